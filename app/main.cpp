@@ -1,6 +1,132 @@
-#include <cstdio>
+// The brumlo program: initialise, run the frame loop (input, update, draw), shut down.
+#include <SDL2/SDL.h>
 
-int main() {
-  std::puts("brumlo");
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;  // -1: until the window closes (or, headless, a few seconds)
+  uint32_t seed = 0;
+  bool seedGiven = false;
+};
+
+std::optional<long> ParseNumber(std::string_view s) {
+  long v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: brumlo [--headless] [--frames N] [--seed N]\n"
+               "  --headless   run without a window on the virtual clock\n"
+               "  --frames N   stop after N frames\n"
+               "  --seed N     seed the global random source\n");
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](const char* what) -> std::optional<long> {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: %s needs a number\n", what);
+        return std::nullopt;
+      }
+      auto v = ParseNumber(argv[++i]);
+      if (!v || *v < 0)
+        std::fprintf(stderr, "brumlo: %s needs a non-negative number, not \"%s\"\n", what, argv[i]);
+      return v && *v >= 0 ? v : std::nullopt;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      auto v = value("--frames");
+      if (!v) return false;
+      o.frames = *v;
+    } else if (a == "--seed") {
+      auto v = value("--seed");
+      if (!v) return false;
+      o.seed = static_cast<uint32_t>(*v);
+      o.seedGiven = true;
+    } else if (a == "--help" || a == "-h") {
+      Usage();
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "brumlo: unknown option %s\n", argv[i]);
+      Usage();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseArgs(argc, argv, options)) return 2;
+  if (!options.headless && !HasDisplay()) {
+    std::fprintf(stderr, "brumlo: no display found; running headless\n");
+    options.headless = true;
+  }
+  if (options.headless && options.frames < 0) options.frames = 300;  // five seconds of game time
+
+  eng::EngineOptions engineOptions;
+  engineOptions.virtualClock = options.headless;
+  engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
+  eng::Engine engine(engineOptions);
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (!options.headless) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "brumlo: cannot open a window (%s); running headless\n", SDL_GetError());
+      options.headless = true;
+      if (options.frames < 0) options.frames = 300;
+      engine.SetClock(nullptr);
+    } else {
+      window = SDL_CreateWindow("Brumlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    }
+  }
+
+  bool running = true;
+  for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
+    if (window) {
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev))
+        if (ev.type == SDL_QUIT) running = false;
+    }
+    engine.Frame();
+    if (renderer) {
+      SDL_SetRenderDrawColor(renderer, 38, 52, 78, 255);
+      SDL_RenderClear(renderer);
+      SDL_RenderPresent(renderer);
+    }
+  }
+
+  engine.Shutdown();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  if (!options.headless) SDL_Quit();
   return 0;
 }

@@ -15,9 +15,15 @@ LogState& State() {
 }
 }  // namespace
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
   auto& s = State();
@@ -30,13 +36,19 @@ void Debug::Write(LogLevel level, std::string_view text) {
   for (auto* sink : sinks) sink->Write(level, text);
 }
 
-void Debug::AddSink(LogSink* sink) { State().sinks.push_back(sink); }
+void Debug::AddSink(LogSink* sink) {
+  State().sinks.push_back(sink);
+}
 void Debug::RemoveSink(LogSink* sink) {
   auto& v = State().sinks;
   v.erase(std::remove(v.begin(), v.end(), sink), v.end());
 }
-void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-bool Debug::ConsoleEnabled() { return State().console; }
+void Debug::SetConsoleEnabled(bool enabled) {
+  State().console = enabled;
+}
+bool Debug::ConsoleEnabled() {
+  return State().console;
+}
 
 LogCapture::LogCapture(bool silenceConsole) : _restoreConsole(Debug::ConsoleEnabled()) {
   if (silenceConsole) Debug::SetConsoleEnabled(false);
@@ -46,7 +58,9 @@ LogCapture::~LogCapture() {
   Debug::RemoveSink(this);
   Debug::SetConsoleEnabled(_restoreConsole);
 }
-void LogCapture::Write(LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); }
+void LogCapture::Write(LogLevel level, std::string_view text) {
+  _lines.push_back({level, std::string(text)});
+}
 bool LogCapture::Contains(std::string_view text) const {
   return std::any_of(_lines.begin(), _lines.end(), [&](const Line& l) { return l.text == text; });
 }
@@ -55,7 +69,8 @@ bool LogCapture::ContainsPart(std::string_view part) const {
                      [&](const Line& l) { return l.text.find(part) != std::string::npos; });
 }
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(_lines.begin(), _lines.end(), [&](const Line& l) { return l.level == level; }));
 }
 
 }  // namespace eng

@@ -44,8 +44,8 @@ class LogCapture : public LogSink {
   void Write(LogLevel level, std::string_view text) override;
 
   const std::vector<Line>& Lines() const { return _lines; }
-  bool Contains(std::string_view text) const;                  // a line equal to text
-  bool ContainsPart(std::string_view part) const;              // a line containing part
+  bool Contains(std::string_view text) const;      // a line equal to text
+  bool ContainsPart(std::string_view part) const;  // a line containing part
   int Count(LogLevel level) const;
   void Clear() { _lines.clear(); }
 

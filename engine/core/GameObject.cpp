@@ -1,0 +1,162 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {}
+
+GameObject::~GameObject() {
+  // Children go first; components after, so a component's destructor may still see its object.
+  _ownedChildren.clear();
+  _components.clear();
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Debug::LogError("Layer " + std::to_string(layer) + " of " + name + " is outside 0..31; kept " +
+                    std::to_string(_layer));
+    return;
+  }
+  if (layer == _layer) return;
+  _layer = layer;
+  if (_inScene)
+    if (Engine* e = Engine::TryCurrent()) e->NotifyLayerChanged(*this);
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;  // a hook that repeats the change does nothing
+  _activeSelf = active;
+  bool parentActive = !_transform.parent() || _transform.parent()->gameObject()._activeInHierarchy;
+  if (!_inScene) {
+    _activeInHierarchy = false;
+    return;
+  }
+  RefreshActiveInHierarchy(parentActive);
+  if (Engine* e = Engine::TryCurrent()) e->SyncActivation(*this);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+  _activeInHierarchy = _inScene && parentActive && _activeSelf;
+  for (Transform* c : _transform.children()) c->gameObject().RefreshActiveInHierarchy(_activeInHierarchy);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  assert(c && "AttachComponent: no component given");
+  Component* raw = c.get();
+  raw->_gameObject = this;
+  _components.push_back(std::move(c));
+  if (_inScene)
+    if (Engine* e = Engine::TryCurrent()) e->OnComponentAttached(*raw);
+  return raw->IsAlive() ? raw : nullptr;
+}
+
+Component* GameObject::AddComponentByType(const TypeInfo& type) {
+  if (type.kind != TypeKind::Component || !type.factory) {
+    Debug::LogError("AddComponent: " + type.fullName + " is not a component type that can be created");
+    return nullptr;
+  }
+  std::unique_ptr<Object> o = type.factory();
+  return AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(o.release())));
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+  for (auto& c : _components)
+    if (c->IsAlive() && c->GetType().IsA(type)) return c.get();
+  return nullptr;
+}
+
+std::unique_ptr<GameObject> GameObject::ReleaseFromOwner() {
+  auto take = [this](std::vector<std::unique_ptr<GameObject>>& v) -> std::unique_ptr<GameObject> {
+    auto it = std::find_if(v.begin(), v.end(), [this](auto& p) { return p.get() == this; });
+    if (it == v.end()) return nullptr;
+    auto owned = std::move(*it);
+    v.erase(it);
+    return owned;
+  };
+  if (Transform* p = _transform.parent()) return take(p->gameObject()._ownedChildren);
+  if (_scene) return take(_scene->_roots);
+  return nullptr;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+  _scene = scene;
+  for (auto& c : _ownedChildren) c->SetSceneRecursive(scene);
+}
+
+void GameObject::AdoptDetachedChild(std::unique_ptr<GameObject> child) {
+  child->_transform._parent = &_transform;
+  _transform._children.push_back(&child->_transform);
+  child->SetSceneRecursive(_scene);
+  _ownedChildren.push_back(std::move(child));
+}
+
+void GameObject::AdoptIntoOwner(std::unique_ptr<GameObject> self) {
+  Transform* p = _transform.parent();
+  bool wasInScene = _inScene;
+  if (!self) {
+    // A detached template root stays with its creator; only its pointers changed.
+    assert((!p || !p->gameObject()._inScene) &&
+           "SetParent: a detached template cannot be parented into a scene; Instantiate it instead");
+    return;
+  }
+  if (p) {
+    p->gameObject()._ownedChildren.push_back(std::move(self));
+    SetSceneRecursive(p->gameObject()._scene);
+  } else if (_scene) {
+    _scene->_roots.push_back(std::move(self));
+  } else {
+    assert(!"SetParent: the object has no owner to return to");
+    self.release();  // never reached in a correct program; keep the object rather than free it in use
+    return;
+  }
+  if (wasInScene) {
+    RefreshActiveInHierarchy(!p || p->gameObject()._activeInHierarchy);
+    if (Engine* e = Engine::TryCurrent()) e->SyncActivation(*this);
+  }
+}
+
+GameObject* GameObject::Find(const std::string& n) {
+  Engine* e = Engine::TryCurrent();
+  if (!e) return nullptr;
+  for (Scene* s : e->LoadedScenes()) {
+    GameObject* found = nullptr;
+    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
+      if (!go._activeInHierarchy) return false;
+      if (go.name == n && go.IsAlive() && !go._destroying) {
+        found = &go;
+        return true;
+      }
+      for (Transform* c : go._transform.children())
+        if (walk(c->gameObject())) return true;
+      return false;
+    };
+    for (GameObject* root : s->GetRootGameObjects())
+      if (walk(*root)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t) {
+  std::vector<GameObject*> out;
+  Engine* e = Engine::TryCurrent();
+  if (!e) return out;
+  std::function<void(GameObject&)> walk = [&](GameObject& go) {
+    if (!go._activeInHierarchy) return;
+    if (go.tag == t && go.IsAlive()) out.push_back(&go);
+    for (Transform* c : go._transform.children()) walk(c->gameObject());
+  };
+  for (Scene* s : e->LoadedScenes())
+    for (GameObject* root : s->GetRootGameObjects()) walk(*root);
+  return out;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& t) {
+  auto all = FindGameObjectsWithTag(t);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace eng
