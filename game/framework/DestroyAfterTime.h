@@ -8,7 +8,9 @@ class DestroyAfterTime : public eng::Component {
 
   float time = 1;
   void Fields(eng::FieldVisitor& v) { v("time", time); }
-  static void Methods(eng::MethodTable<DestroyAfterTime>& m) { m.Add("DelayDone", &DestroyAfterTime::DelayDone); }
+  static void Methods(eng::MethodTable<DestroyAfterTime>& m) {
+    m.Add("DelayDone", &DestroyAfterTime::DelayDone);
+  }
 
   void OnStart() override { Invoke("DelayDone", time); }
   void DelayDone() { eng::Destroy(&gameObject()); }

@@ -4,8 +4,8 @@
 // object of that name with the component, and initialises it once. No start-up code has to create
 // managers. The state is separate for each T and lives for one engine run.
 //
-//   class PoolManager : public ManagerInstance<PoolManager> { ENG_TYPE(PoolManager, ManagerInstance<PoolManager>) };
-//   PoolManager::script()->Get(...);
+//   class PoolManager : public ManagerInstance<PoolManager> { ENG_TYPE(PoolManager,
+//   ManagerInstance<PoolManager>) }; PoolManager::script()->Get(...);
 #include <string>
 #include <vector>
 

@@ -10,7 +10,8 @@ void PauseButton::ClickAction() {
   using UIState = StateController::UIState;
   if (mode == Mode::Resume) {
     if (PauseManager* manager = PauseManager::script()) manager->ResumeAll();
-    if (StateController* states = StateController::script()) states->ChangeState(UIState::IN_GAME, true, true);
+    if (StateController* states = StateController::script())
+      states->ChangeState(UIState::IN_GAME, true, true);
     return;
   }
   EventTool::LogEvent("pending_show", "");

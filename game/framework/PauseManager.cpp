@@ -65,6 +65,7 @@ void PauseManager::Remove(Pauseable* pauseable) {
 }
 
 size_t PauseManager::RegisteredCount() const {
-  return static_cast<size_t>(std::count_if(_pauseables.begin(), _pauseables.end(),
-                                           [](const eng::Ref<Pauseable>& r) { return static_cast<bool>(r); }));
+  return static_cast<size_t>(
+      std::count_if(_pauseables.begin(), _pauseables.end(),
+                    [](const eng::Ref<Pauseable>& r) { return static_cast<bool>(r); }));
 }

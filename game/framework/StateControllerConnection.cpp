@@ -8,7 +8,8 @@ void StateControllerConnection::OnStart() {
   StateController* controller = StateController::script();
   assert(controller && "A StateControllerConnection needs a StateController in its scene; add one");
   if (!controller) {
-    eng::Debug::LogError("StateControllerConnection on " + gameObject().name + ": the scene has no StateController");
+    eng::Debug::LogError("StateControllerConnection on " + gameObject().name +
+                         ": the scene has no StateController");
     return;
   }
   _controller.Reset(controller);

@@ -33,6 +33,7 @@ std::string WeakReference::GetWellFormattedPath() const {
   static const std::string PREFAB = ".prefab";
   size_t at = path.rfind(RESOURCES);
   std::string out = at == std::string::npos ? path : path.substr(at + RESOURCES.size());
-  for (size_t p = out.find(PREFAB); p != std::string::npos; p = out.find(PREFAB, p)) out.erase(p, PREFAB.size());
+  for (size_t p = out.find(PREFAB); p != std::string::npos; p = out.find(PREFAB, p))
+    out.erase(p, PREFAB.size());
   return out;
 }
