@@ -1,10 +1,9 @@
 // Frame cost of the software renderer at 1280 x 720 on a scene the size of a busy fight:
 // 200 sprites (160 images, 40 vector shapes), 20 lines, one 200-vertex mesh rewritten every frame,
 // 500 particles and 30 texts. Goal: under 8 ms per frame.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
@@ -60,7 +59,8 @@ struct Scene {
   std::vector<Transform2D> spots;
   MeshData water;
   std::mt19937 rng{42};
-  ParticleSimulation particles{ParticleSettings{}, [this] { return std::uniform_real_distribution<float>(0, 1)(rng); }};
+  ParticleSimulation particles{ParticleSettings{},
+                               [this] { return std::uniform_real_distribution<float>(0, 1)(rng); }};
   ScreenTransitionPass transition;
   float time = 0;
   unsigned parts = ~0u;  // PART_* bits drawn
@@ -150,10 +150,12 @@ void BM_SoftwareFrame1280x720(benchmark::State& state) {
   scene.parts = static_cast<unsigned>(state.range(0));
   scene.Frame();  // first frame fills the caches
   for (auto _ : state) scene.Frame();
-  state.SetLabel(std::to_string(scene.list.ItemCount()) + " items, " + std::to_string(scene.list.VertexCount()) +
-                 " vertices, " + std::to_string(scene.list.LastBatchCount()) + " device calls, " +
+  state.SetLabel(std::to_string(scene.list.ItemCount()) + " items, " +
+                 std::to_string(scene.list.VertexCount()) + " vertices, " +
+                 std::to_string(scene.list.LastBatchCount()) + " device calls, " +
                  std::to_string(scene.particles.ParticleCount()) + " particles");
-  std::filesystem::path shot = std::filesystem::temp_directory_path() / "brumlo_bench_render.png";
+  std::filesystem::path shot =
+      std::filesystem::temp_directory_path() / ("brumlo_bench_render_" + std::to_string(scene.parts) + ".png");
   scene.device->SavePng(shot.string());
 }
 // The whole scene, then each part alone over the cleared frame (0: clear and present only).

@@ -19,7 +19,8 @@ Rect CameraView::PixelRect(Vec2 screenSize) const {
 }
 
 Vec2 CameraView::WorldToViewport(Vec2 world) const {
-  assert(orthographicSize > 0 && aspect > 0 && "CameraView: give orthographicSize and aspect positive values");
+  assert(orthographicSize > 0 && aspect > 0 &&
+         "CameraView: give orthographicSize and aspect positive values");
   Vec2 local = (world - position.xy()).Rotated(-roll);
   Vec2 half = HalfExtents();
   return {local.x / (2 * half.x) + 0.5f, local.y / (2 * half.y) + 0.5f};
@@ -51,7 +52,8 @@ Vec2 CameraView::ScreenToWorld(Vec2 s, Vec2 screenSize) const {
 }
 
 Affine2D CameraView::WorldToScreenTransform(Vec2 screenSize) const {
-  assert(orthographicSize > 0 && aspect > 0 && "CameraView: give orthographicSize and aspect positive values");
+  assert(orthographicSize > 0 && aspect > 0 &&
+         "CameraView: give orthographicSize and aspect positive values");
   Rect r = PixelRect(screenSize);
   Vec2 half = HalfExtents();
   float sx = r.width / (2 * half.x), sy = -r.height / (2 * half.y);  // y flips: world up, screen down

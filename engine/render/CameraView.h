@@ -21,12 +21,12 @@ struct Affine2D {
 };
 
 struct CameraView {
-  Vec3 position;                    // z is ignored by the maths; kept for content that sets it
-  float roll = 0;                   // degrees, counter-clockwise; the world turns the other way on screen
-  float orthographicSize = 5;       // half the visible height in world units; must be positive
-  float aspect = 16.0f / 9.0f;      // visible width / height; see FitAspect
-  Rect viewport{0, 0, 1, 1};        // normalised, origin bottom-left of the screen
-  float depth = 0;                  // cameras draw in ascending depth, later ones on top
+  Vec3 position;                // z is ignored by the maths; kept for content that sets it
+  float roll = 0;               // degrees, counter-clockwise; the world turns the other way on screen
+  float orthographicSize = 5;   // half the visible height in world units; must be positive
+  float aspect = 16.0f / 9.0f;  // visible width / height; see FitAspect
+  Rect viewport{0, 0, 1, 1};    // normalised, origin bottom-left of the screen
+  float depth = 0;              // cameras draw in ascending depth, later ones on top
   bool enabled = true;
   uint32_t layerMask = 0xFFFFFFFFu;  // bit n set: draws items on layer n (0..31)
 

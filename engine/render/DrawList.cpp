@@ -104,7 +104,8 @@ void DrawList::Flush(const CameraView& camera, RenderDevice& device) {
       v.position = toScreen.Apply(v.position);
       _batchVertices.push_back(v);
     }
-    for (uint32_t i = 0; i < item.indexCount; ++i) _batchIndices.push_back(_indices[item.indexStart + i] + base);
+    for (uint32_t i = 0; i < item.indexCount; ++i)
+      _batchIndices.push_back(_indices[item.indexStart + i] + base);
   }
   emit();
   device.SetClip(std::nullopt);
@@ -116,7 +117,8 @@ void DrawList::FlushCameras(std::span<const CameraView> cameras, RenderDevice& d
   for (const auto& c : cameras) {
     if (c.enabled) order.push_back(&c);
   }
-  std::stable_sort(order.begin(), order.end(), [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
   for (const CameraView* c : order) Flush(*c, device);
 }
 

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-FramePacer::FramePacer(FrameRateSettings settings, bool headless) : _settings(settings), _headless(headless) {}
+FramePacer::FramePacer(FrameRateSettings settings, bool headless)
+    : _settings(settings), _headless(headless) {}
 
 void FramePacer::SetSettings(FrameRateSettings settings) {
   _settings = settings;
@@ -17,7 +18,9 @@ double FramePacer::FrameSeconds() const {
   return 1.0 / (_settings.targetFrameRate >= 1 ? _settings.targetFrameRate : DEFAULT_FRAME_RATE);
 }
 
-bool FramePacer::Paced() const { return !_headless && _settings.vSyncCount <= 0 && _settings.targetFrameRate >= 1; }
+bool FramePacer::Paced() const {
+  return !_headless && _settings.vSyncCount <= 0 && _settings.targetFrameRate >= 1;
+}
 
 double FramePacer::NextWait(double now) {
   if (!Paced()) return 0;
@@ -34,7 +37,8 @@ double FramePacer::NextWait(double now) {
 
 void FramePacer::WaitForNextFrame() {
   if (!Paced()) return;
-  double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  double now =
+      static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   double wait = NextWait(now);
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }

@@ -22,7 +22,8 @@ struct GlyphCache::Layout {
 };
 
 GlyphCache::GlyphCache(RenderDevice& device) : _device(device), _chain{DEFAULT_LATIN_FONT, DEFAULT_CJK_FONT} {
-  if (TTF_Init() != 0) Debug::LogError(std::string("Text drawing unavailable, SDL_ttf failed: ") + TTF_GetError());
+  if (TTF_Init() != 0)
+    Debug::LogError(std::string("Text drawing unavailable, SDL_ttf failed: ") + TTF_GetError());
 }
 
 GlyphCache::~GlyphCache() {
@@ -57,7 +58,8 @@ std::vector<int> GlyphCache::Faces(const TextStyle& style) {
   std::vector<int> faces;
   auto add = [&](const std::string& path) {
     int index = FaceIndex(path, size);
-    if (_faces[static_cast<size_t>(index)].font && std::find(faces.begin(), faces.end(), index) == faces.end()) {
+    if (_faces[static_cast<size_t>(index)].font &&
+        std::find(faces.begin(), faces.end(), index) == faces.end()) {
       faces.push_back(index);
     }
   };
@@ -106,7 +108,8 @@ GlyphCache::Glyph GlyphCache::Rasterise(int faceIndex, char32_t codepoint, int p
   }
   g.top = primaryAscent - TTF_FontAscent(font);
   if (maxX <= minX || maxY <= minY) return g;  // blank: a space
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered =
+      TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
   if (!rendered) return g;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);

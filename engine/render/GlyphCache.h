@@ -57,10 +57,10 @@ class GlyphCache {
     TTF_Font* font;  // null when the file could not be opened
   };
   struct Glyph {
-    int page = -1;           // -1: nothing to draw (blank or too large)
+    int page = -1;                            // -1: nothing to draw (blank or too large)
     int x = 0, y = 0, width = 0, height = 0;  // in the page
-    int advance = 0;         // pixels
-    int top = 0;             // pixels from the line top to the bitmap top
+    int advance = 0;                          // pixels
+    int top = 0;                              // pixels from the line top to the bitmap top
   };
   struct Page {
     std::shared_ptr<Texture> texture;

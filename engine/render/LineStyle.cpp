@@ -5,7 +5,9 @@
 
 namespace eng {
 namespace {
-Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
+Vec2 Perp(Vec2 v) {
+  return {-v.y, v.x};
+}
 }  // namespace
 
 void DrawLine(DrawList& list, const DrawOrder& order, std::span<const Vec2> points, const LineStyle& style,

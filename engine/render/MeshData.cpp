@@ -15,7 +15,8 @@ std::string MeshData::Problem() const {
     }
   }
   if (!uv.empty() && uv.size() != vertices.size()) {
-    return "uv has " + std::to_string(uv.size()) + " entries for " + std::to_string(vertices.size()) + " vertices";
+    return "uv has " + std::to_string(uv.size()) + " entries for " + std::to_string(vertices.size()) +
+           " vertices";
   }
   if (!colors.empty() && colors.size() != vertices.size()) {
     return "colors has " + std::to_string(colors.size()) + " entries for " + std::to_string(vertices.size()) +

@@ -13,12 +13,17 @@ namespace eng {
 
 struct MeshData {
   std::vector<Vec2> vertices;
-  std::vector<int> triangles;  // three indices per triangle, each below vertices.size()
-  std::vector<Vec2> uv;        // empty, or one per vertex
-  std::vector<Color> colors;   // empty (white), or one per vertex
+  std::vector<int> triangles;    // three indices per triangle, each below vertices.size()
+  std::vector<Vec2> uv;          // empty, or one per vertex
+  std::vector<Color> colors;     // empty (white), or one per vertex
   Color color = Color::White();  // multiplies every vertex colour
 
-  void Clear() { vertices.clear(); triangles.clear(); uv.clear(); colors.clear(); }
+  void Clear() {
+    vertices.clear();
+    triangles.clear();
+    uv.clear();
+    colors.clear();
+  }
   // Empty when the mesh can be drawn; otherwise what is wrong with it.
   std::string Problem() const;
 };

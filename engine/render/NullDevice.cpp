@@ -12,11 +12,7 @@ NullDevice::NullDevice(int width, int height) : _width(width), _height(height) {
 
 void NullDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture*,
                               BlendMode) {
-  if (!IndicesValid(vertices, indices)) {
-    assert(false && "DrawGeometry: pass three indices per triangle, each below the vertex count");
-    Debug::LogError("DrawGeometry skipped: indices out of range or not a multiple of three");
-    return;
-  }
+  if (!CheckIndices(vertices, indices)) return;
   _triangles += static_cast<long>(indices.size() / 3);
 }
 

@@ -34,18 +34,18 @@ struct ParticleSettings {
   bool playOnCreate = true;  // starts playing when the simulation is made
   float emissionRate = 10;   // particles per second while emitting
   std::vector<ParticleBurst> bursts;
-  int maxParticles = 1000;   // emission beyond this many live particles is dropped
-  FloatRange startLifetime{5, 5};  // seconds
-  FloatRange startSpeed{5, 5};     // world units per second
-  FloatRange startSize{1, 1};      // world units (full width)
+  int maxParticles = 1000;               // emission beyond this many live particles is dropped
+  FloatRange startLifetime{5, 5};        // seconds
+  FloatRange startSpeed{5, 5};           // world units per second
+  FloatRange startSize{1, 1};            // world units (full width)
   Color startColorMin = Color::White();  // each particle's colour is a random blend between these two
   Color startColorMax = Color::White();
   std::vector<FloatKey> sizeOverLifetime;   // multiplies the start size; empty: 1
   std::vector<ColorKey> colorOverLifetime;  // multiplies the start colour; empty: white
-  Vec2 gravity{0, 0};        // world units per second squared
-  float emitAngle = 90;      // degrees, the emission direction relative to the emitter's rotation
-  float spreadAngle = 360;   // degrees, full width of the emission cone around emitAngle
-  float emitRadius = 0;      // particles start uniformly within this distance of the emitter
+  Vec2 gravity{0, 0};                       // world units per second squared
+  float emitAngle = 90;     // degrees, the emission direction relative to the emitter's rotation
+  float spreadAngle = 360;  // degrees, full width of the emission cone around emitAngle
+  float emitRadius = 0;     // particles start uniformly within this distance of the emitter
 
   // The curves at normalised age t.
   float SizeAt(float t) const;

@@ -58,8 +58,12 @@ void ParticleSimulation::Stop(bool clear) {
   if (clear) _particles.clear();
 }
 
-void ParticleSimulation::Pause() { _paused = true; }
-void ParticleSimulation::Resume() { _paused = false; }
+void ParticleSimulation::Pause() {
+  _paused = true;
+}
+void ParticleSimulation::Resume() {
+  _paused = false;
+}
 
 void ParticleSimulation::Detach() {
   _detached = true;
@@ -166,7 +170,8 @@ void DrawParticles(DrawList& list, const DrawOrder& order, const ParticleSimulat
       list.AddTriangle(a, a + 2, a + 3);
     } else {
       int a = list.AddVertex(p.position + ring[0] * half, c);
-      for (int i = 1; i < DISC_SEGMENTS; ++i) list.AddVertex(p.position + ring[static_cast<size_t>(i)] * half, c);
+      for (int i = 1; i < DISC_SEGMENTS; ++i)
+        list.AddVertex(p.position + ring[static_cast<size_t>(i)] * half, c);
       for (int i = 1; i + 1 < DISC_SEGMENTS; ++i) list.AddTriangle(a, a + i, a + i + 1);
     }
   }

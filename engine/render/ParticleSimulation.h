@@ -52,7 +52,7 @@ class ParticleSimulation {
   // emitter's pose (world position, rotation in degrees).
   void Advance(float dt, Vec2 emitterPosition, float emitterRotation = 0);
 
-  bool IsPlaying() const { return _playing; }    // emitting or paused while emitting
+  bool IsPlaying() const { return _playing; }  // emitting or paused while emitting
   bool IsPaused() const { return _paused; }
   bool IsEmitting() const { return _playing && !_paused; }
   bool IsDetached() const { return _detached; }

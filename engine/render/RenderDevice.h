@@ -48,8 +48,8 @@ class RenderDevice {
   virtual void Begin(Color clearColor) = 0;
   // Draws indexed triangles (three indices each) in screen pixels. A null texture draws vertex
   // colours only. Indices must be below vertices.size(); a call that breaks this asserts.
-  virtual void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
-                            BlendMode blend) = 0;
+  virtual void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
+                            const Texture* texture, BlendMode blend) = 0;
   // Limits drawing to a rectangle until the next SetClip or Begin; nullopt draws everywhere.
   virtual void SetClip(std::optional<PixelRect> clip) = 0;
   // Ends the frame. Shows it on a window; never waits in the headless devices.
@@ -73,8 +73,13 @@ class RenderDevice {
 
  protected:
   RenderDevice();
-  // True when indices come in threes and each names one of vertices.
-  static bool IndicesValid(std::span<const Vertex> vertices, std::span<const int> indices);
+  // True when indices come in threes and each names one of vertices; otherwise asserts, or logs
+  // the refused call where assertions are off.
+  static bool CheckIndices(std::span<const Vertex> vertices, std::span<const int> indices);
+  // Helpers for the SDL-backed devices; each logs its failure and returns false or null.
+  static bool WritePng(SDL_Surface* frame, const std::string& path);
+  static SDL_Surface* ToArgb(SDL_Surface* pixels);  // a new ARGB8888 copy; the caller frees it
+  static bool CheckTextureSize(int width, int height);
 
  private:
   std::unique_ptr<TextureCache> _textures;

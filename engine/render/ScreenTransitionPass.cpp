@@ -11,16 +11,21 @@ namespace eng {
 namespace {
 
 void Unknown(std::string_view name, const char* kind) {
-  Debug::LogWarning("Screen transition has no " + std::string(kind) + " parameter '" + std::string(name) + "'");
+  Debug::LogWarning("Screen transition has no " + std::string(kind) + " parameter '" + std::string(name) +
+                    "'");
 }
 
 }  // namespace
 
 bool ScreenTransitionPass::SetFloat(std::string_view name, float value) {
-  if (name == "cover") cover = value;
-  else if (name == "vignette") vignette = value;
-  else if (name == "sections") sections = static_cast<int>(std::lround(std::clamp(value, 1.0f, 4096.0f)));
-  else return Unknown(name, "float"), false;
+  if (name == "cover")
+    cover = value;
+  else if (name == "vignette")
+    vignette = value;
+  else if (name == "sections")
+    sections = static_cast<int>(std::lround(std::clamp(value, 1.0f, 4096.0f)));
+  else
+    return Unknown(name, "float"), false;
   return true;
 }
 
@@ -102,7 +107,9 @@ void ScreenTransitionPass::Draw(RenderDevice& device) const {
       auto alpha = static_cast<uint8_t>(std::lround(255.0f * strength * std::min(r * r, 1.0f)));
       for (int s = 0; s < SEGMENTS; ++s) {
         float a = 2 * PI * static_cast<float>(s) / SEGMENTS;
-        v.push_back({centre + Vec2{std::cos(a) * radii.x * r, std::sin(a) * radii.y * r}, Color32{0, 0, 0, alpha}, {}});
+        v.push_back({centre + Vec2{std::cos(a) * radii.x * r, std::sin(a) * radii.y * r},
+                     Color32{0, 0, 0, alpha},
+                     {}});
       }
     }
     auto at = [](int ring, int s) { return 1 + (ring - 1) * SEGMENTS + (s % SEGMENTS); };

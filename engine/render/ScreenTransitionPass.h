@@ -17,10 +17,10 @@ class RenderDevice;
 
 class ScreenTransitionPass {
  public:
-  float cover = 0;                            // 0 open .. 1 covered; clamped when drawn
-  Color backgroundColor = Color::Black();     // colour of the bands (its alpha is honoured)
-  int sections = 1;                           // number of bands across the screen; at least 1 when drawn
-  float vignette = 0;                         // darkness at the corners, 0 (none) .. 1 (black)
+  float cover = 0;                         // 0 open .. 1 covered; clamped when drawn
+  Color backgroundColor = Color::Black();  // colour of the bands (its alpha is honoured)
+  int sections = 1;                        // number of bands across the screen; at least 1 when drawn
+  float vignette = 0;                      // darkness at the corners, 0 (none) .. 1 (black)
 
   // Set a parameter by name. An unknown name or a value of the wrong kind is logged and returns
   // false. "sections" takes SetInt or SetFloat (rounded).

@@ -14,10 +14,14 @@ namespace {
 
 SDL_BlendMode ToSdl(BlendMode blend) {
   switch (blend) {
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+      return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MOD;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -26,7 +30,8 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 
 SdlRendererDevice::SdlRendererDevice(std::shared_ptr<RendererOwner> owner, int width, int height)
     : _owner(std::move(owner)), _width(width), _height(height) {
-  assert(_owner && _owner->renderer && "SdlRendererDevice needs a live renderer: create it before the device");
+  assert(_owner && _owner->renderer &&
+         "SdlRendererDevice needs a live renderer: create it before the device");
 }
 
 void SdlRendererDevice::Begin(Color clearColor) {
@@ -41,11 +46,7 @@ void SdlRendererDevice::Begin(Color clearColor) {
 void SdlRendererDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices,
                                      const Texture* texture, BlendMode blend) {
   if (vertices.empty() || indices.empty()) return;
-  if (!IndicesValid(vertices, indices)) {
-    assert(false && "DrawGeometry: pass three indices per triangle, each below the vertex count");
-    Debug::LogError("DrawGeometry skipped: indices out of range or not a multiple of three");
-    return;
-  }
+  if (!CheckIndices(vertices, indices)) return;
   SDL_Renderer* r = _owner->renderer;
   SDL_Texture* tex = texture ? texture->Handle() : nullptr;
   if (tex) {
@@ -57,9 +58,10 @@ void SdlRendererDevice::DrawGeometry(std::span<const Vertex> vertices, std::span
   constexpr int stride = static_cast<int>(sizeof(Vertex));
   // Color32 holds four bytes in SDL_Color's order; SDL reads them as bytes.
   static_assert(sizeof(Color32) == sizeof(SDL_Color));
-  int rc = SDL_RenderGeometryRaw(r, tex, &v->position.x, stride, reinterpret_cast<const SDL_Color*>(&v->color),
-                                 stride, &v->uv.x, stride, static_cast<int>(vertices.size()), indices.data(),
-                                 static_cast<int>(indices.size()), static_cast<int>(sizeof(int)));
+  int rc =
+      SDL_RenderGeometryRaw(r, tex, &v->position.x, stride, reinterpret_cast<const SDL_Color*>(&v->color),
+                            stride, &v->uv.x, stride, static_cast<int>(vertices.size()), indices.data(),
+                            static_cast<int>(indices.size()), static_cast<int>(sizeof(int)));
   if (rc != 0) Debug::LogError(std::string("DrawGeometry failed: ") + SDL_GetError());
 }
 
@@ -102,22 +104,14 @@ SDL_Surface* SdlRendererDevice::CopyFrame() {
 bool SdlRendererDevice::SavePng(const std::string& path) {
   SDL_Surface* frame = CopyFrame();
   if (!frame) return false;
-  int rc = IMG_SavePNG(frame, path.c_str());
+  bool saved = WritePng(frame, path);
   SDL_FreeSurface(frame);
-  if (rc != 0) {
-    Debug::LogError("Could not save the frame as PNG to " + path + ": " + IMG_GetError());
-    return false;
-  }
-  return true;
+  return saved;
 }
 
 std::shared_ptr<Texture> SdlRendererDevice::CreateTexture(SDL_Surface* pixels) {
-  if (!pixels) return nullptr;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) {
-    Debug::LogError(std::string("Texture conversion failed: ") + SDL_GetError());
-    return nullptr;
-  }
+  SDL_Surface* argb = ToArgb(pixels);
+  if (!argb) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(_owner->renderer, argb);
   int w = argb->w, h = argb->h;
   SDL_FreeSurface(argb);
@@ -130,10 +124,7 @@ std::shared_ptr<Texture> SdlRendererDevice::CreateTexture(SDL_Surface* pixels) {
 }
 
 std::shared_ptr<Texture> SdlRendererDevice::CreateBlankTexture(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    Debug::LogError("Blank texture needs a positive size, got " + std::to_string(width) + "x" + std::to_string(height));
-    return nullptr;
-  }
+  if (!CheckTextureSize(width, height)) return nullptr;
   SDL_Texture* t =
       SDL_CreateTexture(_owner->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) {

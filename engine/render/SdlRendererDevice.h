@@ -1,6 +1,6 @@
 #pragma once
-// The part shared by the window and software devices: both draw through one SDL_Renderer with
-// SDL_RenderGeometryRaw, so every backend rasterises the same triangles.
+// A device that draws through an SDL_Renderer with SDL_RenderGeometryRaw: the window device, on an
+// accelerated renderer or SDL's software one.
 #include <memory>
 
 #include "engine/render/RenderDevice.h"

@@ -6,7 +6,8 @@
 
 namespace eng {
 
-std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(int width, int height, const std::string& title, bool vsync) {
+std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(int width, int height, const std::string& title,
+                                                         bool vsync) {
   if (width <= 0 || height <= 0) {
     Debug::LogError("Window device needs a positive size, got " + std::to_string(width) + "x" +
                     std::to_string(height));
@@ -18,8 +19,8 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(int width, int height, 
     return nullptr;
   }
   owner->videoInitialised = true;
-  owner->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_SHOWN);
+  owner->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_SHOWN);
   if (!owner->window) {
     Debug::LogError(std::string("Window failed to open: ") + SDL_GetError());
     return nullptr;
@@ -37,10 +38,13 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(int width, int height, 
   return std::unique_ptr<SdlWindowDevice>(new SdlWindowDevice(std::move(owner), width, height, accelerated));
 }
 
-SdlWindowDevice::SdlWindowDevice(std::shared_ptr<RendererOwner> owner, int width, int height, bool accelerated)
+SdlWindowDevice::SdlWindowDevice(std::shared_ptr<RendererOwner> owner, int width, int height,
+                                 bool accelerated)
     : SdlRendererDevice(std::move(owner), width, height), _accelerated(accelerated) {}
 
-void SdlWindowDevice::Present() { SDL_RenderPresent(_owner->renderer); }
+void SdlWindowDevice::Present() {
+  SDL_RenderPresent(_owner->renderer);
+}
 
 void SdlWindowDevice::SetVSync(bool enabled) {
   if (SDL_RenderSetVSync(_owner->renderer, enabled ? 1 : 0) != 0) {

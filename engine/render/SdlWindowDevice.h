@@ -12,7 +12,8 @@ class SdlWindowDevice : public SdlRendererDevice {
  public:
   // Initialises SDL video for as long as the device lives. Returns null (logged) when no window
   // can be opened.
-  static std::unique_ptr<SdlWindowDevice> Create(int width, int height, const std::string& title, bool vsync = false);
+  static std::unique_ptr<SdlWindowDevice> Create(int width, int height, const std::string& title,
+                                                 bool vsync = false);
 
   RenderBackend Backend() const override { return RenderBackend::Window; }
   void Present() override;

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-SortingLayers::SortingLayers() { _layers.push_back({DEFAULT, 0}); }
+SortingLayers::SortingLayers() {
+  _layers.push_back({DEFAULT, 0});
+}
 
 void SortingLayers::Set(const std::string& name, int order) {
   for (auto& layer : _layers) {
@@ -35,7 +37,8 @@ int SortingLayers::OrderOf(std::string_view name) const {
 
 std::vector<std::string> SortingLayers::Names() const {
   std::vector<Layer> sorted = _layers;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Layer& a, const Layer& b) { return a.order < b.order; });
   std::vector<std::string> names;
   names.reserve(sorted.size());
   for (auto& l : sorted) names.push_back(l.name);

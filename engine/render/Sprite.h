@@ -14,11 +14,11 @@ namespace eng {
 class TextureCache;
 
 struct Sprite {
-  std::string texturePath;            // image file, loaded once through the device's TextureCache
-  Rect region;                        // pixels in the image, x, y from its top-left; empty: the whole image
-  Vec2 pivot{0.5f, 0.5f};             // normalised point of the region at the transform's position, y up
-  float pixelsPerUnit = 100;          // image pixels per world unit
-  std::optional<VectorShape> shape;   // when set, the sprite is this shape and the image fields are unused
+  std::string texturePath;           // image file, loaded once through the device's TextureCache
+  Rect region;                       // pixels in the image, x, y from its top-left; empty: the whole image
+  Vec2 pivot{0.5f, 0.5f};            // normalised point of the region at the transform's position, y up
+  float pixelsPerUnit = 100;         // image pixels per world unit
+  std::optional<VectorShape> shape;  // when set, the sprite is this shape and the image fields are unused
 };
 
 // How a sprite is drawn this frame.

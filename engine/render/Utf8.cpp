@@ -29,8 +29,10 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     bool ok = i + static_cast<size_t>(extra) < n;
     for (int k = 1; ok && k <= extra; ++k) {
       auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((b & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (b & 0x3F);
+      if ((b & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (b & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are malformed too.
     if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {

@@ -37,18 +37,22 @@ std::vector<Vec2> ShapeOutline(const VectorShape& shape) {
       return EllipsePoints({shape.radius, shape.radius}, shape.segments > 2 ? shape.segments : 48);
     case ShapeKind::Ellipse:
       return EllipsePoints(shape.size * 0.5f, shape.segments > 2 ? shape.segments : 48);
-    case ShapeKind::Polygon: return shape.points;
+    case ShapeKind::Polygon:
+      return shape.points;
     case ShapeKind::RoundedBox: {
       Vec2 half = shape.size * 0.5f;
       float r = std::clamp(shape.cornerRadius, 0.0f, std::min(std::fabs(half.x), std::fabs(half.y)));
       int perCorner = shape.segments > 3 ? shape.segments / 4 : 12;
       if (r <= 0) return {{half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}, {-half.x, -half.y}};
       std::vector<Vec2> pts;
-      const Vec2 centres[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r}, {-half.x + r, -half.y + r},
+      const Vec2 centres[4] = {{half.x - r, half.y - r},
+                               {-half.x + r, half.y - r},
+                               {-half.x + r, -half.y + r},
                                {half.x - r, -half.y + r}};
       for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= perCorner; ++i) {
-          float a = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner)) * PI * 0.5f;
+          float a = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner)) *
+                    PI * 0.5f;
           pts.push_back(centres[corner] + Vec2{std::cos(a), std::sin(a)} * r);
         }
       }
@@ -97,8 +101,8 @@ std::vector<int> TriangulatePolygon(const std::vector<Vec2>& polygon) {
   return out;
 }
 
-void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& shape, const Transform2D& transform,
-                     Color tint, bool flipX, bool flipY) {
+void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& shape,
+                     const Transform2D& transform, Color tint, bool flipX, bool flipY) {
   std::vector<Vec2> outline = ShapeOutline(shape);
   if (outline.size() < 3) return;
   Transform2D t = transform;
@@ -110,7 +114,8 @@ void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& 
     if (shape.kind == ShapeKind::Polygon) {
       triangles = TriangulatePolygon(outline);
     } else {  // convex: a fan from the first border point
-      for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) triangles.insert(triangles.end(), {0, i, i + 1});
+      for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+        triangles.insert(triangles.end(), {0, i, i + 1});
     }
     if (!triangles.empty()) {
       Vec2 dir = Vec2{1, 0}.Rotated(shape.gradient.angle);
@@ -130,7 +135,8 @@ void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& 
         }
         list.AddVertex(toWorld.Apply(p), Color32::From(c * tint));
       }
-      for (size_t i = 0; i + 2 < triangles.size(); i += 3) list.AddTriangle(triangles[i], triangles[i + 1], triangles[i + 2]);
+      for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        list.AddTriangle(triangles[i], triangles[i + 1], triangles[i + 2]);
     }
   }
   if (shape.outlineWidth > 0) {

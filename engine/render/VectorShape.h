@@ -27,10 +27,10 @@ struct VectorShape {
   std::vector<Vec2> points;   // Polygon: a simple polygon, either winding (concave is fine)
   bool fill = true;
   Color fillColor = Color::White();
-  ShapeGradient gradient;     // replaces fillColor when enabled
-  float outlineWidth = 0;     // centred on the border; 0 draws no outline
+  ShapeGradient gradient;  // replaces fillColor when enabled
+  float outlineWidth = 0;  // centred on the border; 0 draws no outline
   Color outlineColor = Color::Black();
-  int segments = 0;           // vertices on a full curve; 0 picks 48 (12 per rounded corner)
+  int segments = 0;  // vertices on a full curve; 0 picks 48 (12 per rounded corner)
 };
 
 // The border in local units, counter-clockwise or as given for a polygon, first point not repeated.
@@ -39,8 +39,9 @@ std::vector<Vec2> ShapeOutline(const VectorShape& shape);
 // Appends the fill and then the outline (so the outline draws on top), each multiplied by tint.
 // A flip mirrors the shape about its local axis before the transform. A polygon with fewer than
 // three points or a shape with no area draws nothing.
-void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& shape, const Transform2D& transform,
-                     Color tint = Color::White(), bool flipX = false, bool flipY = false);
+void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& shape,
+                     const Transform2D& transform, Color tint = Color::White(), bool flipX = false,
+                     bool flipY = false);
 
 // Triangle indices (three per triangle) filling a simple polygon by ear clipping; empty when the
 // polygon is degenerate.

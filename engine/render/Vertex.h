@@ -12,7 +12,9 @@ namespace eng {
 struct Color32 {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   constexpr bool operator==(const Color32&) const = default;
-  static constexpr Color32 From(Color c) { return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)}; }
+  static constexpr Color32 From(Color c) {
+    return {Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
+  }
   constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/SortingLayers.h"
+#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullDevice.h"
-#include "RenderTestSupport.h"
+#include "engine/render/SortingLayers.h"
 
 using namespace rendertest;
 using eng::DrawOrder;

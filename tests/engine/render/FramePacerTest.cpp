@@ -35,8 +35,8 @@ TEST(FramePacer, WaitsOnlyForAPacedWindowedRun) {
 
 TEST(FramePacer, ALateFrameRestartsTheSchedule) {
   FramePacer pacer({50, 0}, false);
-  pacer.NextWait(0);                            // due at 0.02
+  pacer.NextWait(0);                                // due at 0.02
   EXPECT_NEAR(pacer.NextWait(0.019), 0.001, 1e-9);  // next due at 0.04
-  EXPECT_EQ(pacer.NextWait(0.5), 0.0);          // far behind: no burst of catch-up frames
+  EXPECT_EQ(pacer.NextWait(0.5), 0.0);              // far behind: no burst of catch-up frames
   EXPECT_NEAR(pacer.NextWait(0.51), 0.01, 1e-9);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/LineStyle.h"
 #include "engine/render/MeshData.h"
-#include "RenderTestSupport.h"
 
 using namespace rendertest;
 using eng::Color;
@@ -37,8 +37,8 @@ TEST_F(LinePixels, CornersAreMitredAndLoopsClose) {
   eng::DrawLine(list, {}, square, style, {{0, 0}, 0, {1, 1}});
   Render();
   Save("line_loop");
-  EXPECT_TRUE(Near(At(-30, 0), Color::White()));   // the closing side exists
-  EXPECT_TRUE(Near(At(32, 32), Color::White()));   // mitred corner filled
+  EXPECT_TRUE(Near(At(-30, 0), Color::White()));  // the closing side exists
+  EXPECT_TRUE(Near(At(32, 32), Color::White()));  // mitred corner filled
   EXPECT_TRUE(Near(At(0, 0), Color::Black()));
   list.Clear();
   const Vec2 single[] = {{1, 1}, {1, 1}};
@@ -81,11 +81,15 @@ TEST(MeshData, RejectsBrokenMeshesWithTheReason) {
     const char* problem;
   };
   const Case cases[] = {
-      {"index out of range", {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 3}, {}, {}}, "triangles[2] = 3 names no vertex"},
+      {"index out of range",
+       {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 3}, {}, {}},
+       "triangles[2] = 3 names no vertex"},
       {"negative index", {{{0, 0}, {1, 0}, {0, 1}}, {0, -1, 2}, {}, {}}, "triangles[1] = -1"},
       {"partial triangle", {{{0, 0}, {1, 0}}, {0, 1}, {}, {}}, "not a multiple of three"},
       {"short uv", {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}, {{0, 0}}, {}}, "uv has 1 entries"},
-      {"long colours", {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}, {}, std::vector<Color>(4)}, "colors has 4 entries"},
+      {"long colours",
+       {{{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}, {}, std::vector<Color>(4)},
+       "colors has 4 entries"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

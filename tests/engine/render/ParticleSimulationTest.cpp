@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/render/ParticleSimulation.h"
 #include "RenderTestSupport.h"
+#include "engine/render/ParticleSimulation.h"
 
 using namespace rendertest;
 using eng::ParticleSettings;
@@ -153,7 +153,8 @@ TEST(ParticleSimulation, SeededRunsRepeatAndSettingsShapeParticles) {
   g.startLifetime = {5, 5};
   ParticleSimulation fall(g, Seeded(1));
   Step(fall, 10);
-  EXPECT_NEAR(fall.Particles()[0].velocity.y, -10 * 0.125f * 9, 1e-4f);  // born in the first step, then 9 steps
+  EXPECT_NEAR(fall.Particles()[0].velocity.y, -10 * 0.125f * 9,
+              1e-4f);  // born in the first step, then 9 steps
   EXPECT_FLOAT_EQ(s.SizeAt(0.25f), 0.75f);
   EXPECT_FLOAT_EQ(s.SizeAt(2), 0);
 }

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/SdlWindowDevice.h"
 #include "engine/render/TextureCache.h"
-#include "RenderTestSupport.h"
 
 using namespace rendertest;
 

@@ -29,9 +29,9 @@ inline ::testing::AssertionResult Near(eng::Color actual, eng::Color expected, f
   auto off = [&](float a, float b) { return std::fabs(a - b) > tolerance; };
   if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
       off(actual.a, expected.a)) {
-    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ", "
-                                         << actual.a << ") expected (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ", " << expected.a << ")";
+    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
+                                         << ", " << actual.a << ") expected (" << expected.r << ", "
+                                         << expected.g << ", " << expected.b << ", " << expected.a << ")";
   }
   return ::testing::AssertionSuccess();
 }
@@ -64,7 +64,8 @@ class PixelTest : public ::testing::Test {
 };
 
 // An axis-aligned filled square, for order tests.
-inline void Square(eng::DrawList& list, const eng::DrawOrder& order, eng::Vec2 centre, float half, eng::Color color) {
+inline void Square(eng::DrawList& list, const eng::DrawOrder& order, eng::Vec2 centre, float half,
+                   eng::Color color) {
   eng::Color32 c = eng::Color32::From(color);
   list.BeginItem(order);
   list.AddVertex(centre + eng::Vec2{-half, -half}, c);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/ScreenTransitionPass.h"
-#include "RenderTestSupport.h"
 
 using namespace rendertest;
 using eng::Color;

@@ -1,20 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "RenderTestSupport.h"
 
 using namespace rendertest;
 using eng::Color;
 
 namespace {
 
-// An 8 x 8 image of four quadrants: red, green on top; blue, white below. (SDL's software
-// triangle filler samples images under 4 pixels wide wrongly, so the quadrants are 4 x 4.)
+// An 8 x 8 image of four quadrants: red, green on top; blue, white below.
 std::string FourColourImage() {
   std::string path = ScreenshotPath("sprite_source");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -93,7 +91,8 @@ TEST_F(SpritePixels, VectorShapesFillOutlineAndGradient) {
   circle.outlineColor = GREEN;
   eng::Sprite round;
   round.shape = circle;
-  ASSERT_TRUE(eng::DrawSprite(list, {}, round, {{-20, 20}, 0, {1, 1}}, device->Textures(), {Color{1, 1, 1, 1}}));
+  ASSERT_TRUE(
+      eng::DrawSprite(list, {}, round, {{-20, 20}, 0, {1, 1}}, device->Textures(), {Color{1, 1, 1, 1}}));
 
   eng::VectorShape box;
   box.kind = eng::ShapeKind::RoundedBox;
@@ -120,8 +119,8 @@ TEST_F(SpritePixels, VectorShapesFillOutlineAndGradient) {
   EXPECT_TRUE(Near(At(-20, 20), RED));
   EXPECT_TRUE(Near(At(-20, 40), GREEN));  // on the border
   EXPECT_TRUE(Near(At(-37, 37), Color::Black()));
-  EXPECT_TRUE(Near(At(25, 12), BLUE, 0.1f));             // gradient bottom
-  EXPECT_TRUE(Near(At(25, 38), Color::White(), 0.1f));   // gradient top
+  EXPECT_TRUE(Near(At(25, 12), BLUE, 0.1f));            // gradient bottom
+  EXPECT_TRUE(Near(At(25, 38), Color::White(), 0.1f));  // gradient top
   EXPECT_TRUE(Near(At(25, 25), Color{0.5f, 0.5f, 1, 1}, 0.05f));
   EXPECT_TRUE(Near(At(6.5f, 10.5f + 0.5f), Color::Black()));  // rounded corner cut off
   EXPECT_TRUE(Near(At(-40, -40), GREEN));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/Utf8.h"
-#include "RenderTestSupport.h"
 
 using namespace rendertest;
 using eng::Color;
