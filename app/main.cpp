@@ -11,6 +11,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SecurePrefs.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ struct Options {
   long frames = -1;  // -1: until the window closes (or, headless, a few seconds)
   uint32_t seed = 0;
   bool seedGiven = false;
+  std::string dataDir;
 };
 
 std::optional<long> ParseNumber(std::string_view s) {
@@ -30,10 +34,12 @@ std::optional<long> ParseNumber(std::string_view s) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: brumlo [--headless] [--frames N] [--seed N]\n"
-               "  --headless   run without a window on the virtual clock\n"
-               "  --frames N   stop after N frames\n"
-               "  --seed N     seed the global random source\n");
+               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
+               "  --headless      run without a window on the virtual clock\n"
+               "  --frames N      stop after N frames\n"
+               "  --seed N        seed the global random source\n"
+               "  --data-dir DIR  keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
+               "                  $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -60,6 +66,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       if (!v) return false;
       o.seed = static_cast<uint32_t>(*v);
       o.seedGiven = true;
+    } else if (a == "--data-dir") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --data-dir needs a directory\n");
+        return false;
+      }
+      o.dataDir = argv[++i];
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -88,6 +100,15 @@ int main(int argc, char** argv) {
     options.headless = true;
   }
   if (options.headless && options.frames < 0) options.frames = 300;  // five seconds of game time
+
+  // The player's records: opened before anything can read them. A store that cannot open keeps
+  // its values in memory for this run (and says so), so the game still plays.
+  if (!options.dataDir.empty()) eng::DataDir::SetOverride(options.dataDir);
+  const std::filesystem::path dataDir = eng::DataDir::Path();
+  if (!dataDir.empty() && eng::DataDir::Ensure(dataDir)) {
+    eng::Prefs::Open(dataDir);
+    eng::SecurePrefs::Open(dataDir);
+  }
 
   eng::EngineOptions engineOptions;
   engineOptions.virtualClock = options.headless;
@@ -125,6 +146,8 @@ int main(int argc, char** argv) {
   }
 
   engine.Shutdown();
+  eng::SecurePrefs::Close();
+  eng::Prefs::Close();
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window) SDL_DestroyWindow(window);
   if (!options.headless) SDL_Quit();
