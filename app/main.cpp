@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -19,6 +22,8 @@ struct Options {
   long frames = -1;  // -1: until the window closes (or, headless, a few seconds)
   uint32_t seed = 0;
   bool seedGiven = false;
+  bool checkContent = false;
+  std::string contentRoot = eng::ContentDatabase::DefaultRoot();
 };
 
 std::optional<long> ParseNumber(std::string_view s) {
@@ -30,10 +35,12 @@ std::optional<long> ParseNumber(std::string_view s) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: brumlo [--headless] [--frames N] [--seed N]\n"
-               "  --headless   run without a window on the virtual clock\n"
-               "  --frames N   stop after N frames\n"
-               "  --seed N     seed the global random source\n");
+               "usage: brumlo [--headless] [--frames N] [--seed N] [--content DIR] [--check-content]\n"
+               "  --headless        run without a window on the virtual clock\n"
+               "  --frames N        stop after N frames\n"
+               "  --seed N          seed the global random source\n"
+               "  --content DIR     read the content from DIR instead of the project's content/\n"
+               "  --check-content   validate every content file, list every error, exit non-zero on any\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -60,6 +67,14 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       if (!v) return false;
       o.seed = static_cast<uint32_t>(*v);
       o.seedGiven = true;
+    } else if (a == "--content") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --content needs a folder\n");
+        return false;
+      }
+      o.contentRoot = argv[++i];
+    } else if (a == "--check-content") {
+      o.checkContent = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -83,6 +98,12 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) return 2;
+  if (options.checkContent) {
+    eng::ContentCheck::Result check = eng::ContentCheck::Run(options.contentRoot);
+    for (const eng::ContentError& e : check.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    std::printf("brumlo: %zu content files checked, %zu errors\n", check.files, check.errors.size());
+    return check.errors.empty() ? 0 : 1;
+  }
   if (!options.headless && !HasDisplay()) {
     std::fprintf(stderr, "brumlo: no display found; running headless\n");
     options.headless = true;
@@ -93,6 +114,9 @@ int main(int argc, char** argv) {
   engineOptions.virtualClock = options.headless;
   engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
   eng::Engine engine(engineOptions);
+  eng::ContentDatabase content(options.contentRoot);
+  eng::ContentDatabase::Install(&content);
+  eng::ContentPollSystem contentPoll(engine, content);
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
