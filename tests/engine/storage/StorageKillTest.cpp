@@ -94,8 +94,13 @@ TEST(StorageKill, AcknowledgedWritesSurviveKillAtRandomMoments) {
     }
     close(fds[0]);
 
-    EXPECT_EQ(storagetest::Sql(dir.Path() / eng::Prefs::FILE_NAME, "PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(storagetest::Sql(dir.Path() / eng::SecurePrefs::FILE_NAME, "PRAGMA integrity_check"), "ok");
+    // A child killed before it made a store leaves no file; opening one just to check it would make
+    // an empty store without its key, which the next open rightly reports.
+    for (const char* name : {eng::Prefs::FILE_NAME, eng::SecurePrefs::FILE_NAME}) {
+      if (std::filesystem::exists(dir.Path() / name)) {
+        EXPECT_EQ(storagetest::Sql(dir.Path() / name, "PRAGMA integrity_check"), "ok") << name;
+      }
+    }
     ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
     ASSERT_TRUE(eng::SecurePrefs::Open(dir.Path()));
     CheckSlots(plainExpected, candidate, eng::Prefs::GetInt, "plain");
