@@ -166,7 +166,10 @@ int main(int argc, char** argv) {
   eng::FrameRateSettings frameRate{options.fps > 0 ? options.fps : -1, options.vsync ? 1 : 0};
   auto render = std::make_unique<eng::RenderSystem>(
       engine,
-      eng::RenderDevice::Create(options.headless ? eng::RenderBackend::Software : eng::RenderBackend::Window,
+      // Headless runs draw only when a screenshot is asked for; otherwise they run the logic alone.
+      eng::RenderDevice::Create(!options.headless            ? eng::RenderBackend::Window
+                                : options.screenshot.empty() ? eng::RenderBackend::None
+                                                             : eng::RenderBackend::Software,
                                 1280, 720, "Brumlo"),
       frameRate);
   const bool windowed = render->Device() && render->Device()->Backend() == eng::RenderBackend::Window;
