@@ -11,9 +11,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/LanguageStore.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -23,6 +29,7 @@ struct Options {
   uint32_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string inputScript;
 };
 
 std::optional<long> ParseNumber(std::string_view s) {
@@ -34,12 +41,13 @@ std::optional<long> ParseNumber(std::string_view s) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
+               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
                "  --headless      run without a window on the virtual clock\n"
                "  --frames N      stop after N frames\n"
                "  --seed N        seed the global random source\n"
                "  --data-dir DIR  keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
-               "                  $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n");
+               "                  $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
+               "  --input FILE    replay the scripted input stream in FILE (JSON) from the first frame\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -72,6 +80,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         return false;
       }
       o.dataDir = argv[++i];
+    } else if (a == "--input") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --input needs a file\n");
+        return false;
+      }
+      o.inputScript = argv[++i];
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -114,10 +128,23 @@ int main(int argc, char** argv) {
   engineOptions.virtualClock = options.headless;
   engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
   eng::Engine engine(engineOptions);
+  eng::InputSystem input(engine);
+  eng::UiSystem ui(engine);  // after the input: its pointer routing reads this frame's touches
+  if (!options.inputScript.empty()) {
+    auto script = eng::ScriptedInput::FromFile(options.inputScript);
+    if (!script) return 2;  // the reason is logged
+    input.Play(std::move(*script));
+  }
+  // Texts: the player's remembered language, else the system's.
+  eng::Localization localization;
+  eng::PrefsLanguageStore languageStore;
+  localization.LoadTables(eng::Localization::DefaultTextsDir());
+  localization.Start(&languageStore, eng::Platform::systemLanguage());
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   if (!options.headless) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "brumlo: cannot open a window (%s); running headless\n", SDL_GetError());
       options.headless = true;
@@ -127,6 +154,13 @@ int main(int argc, char** argv) {
       window = SDL_CreateWindow("Brumlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+      if (window) {
+        int w = 0, h = 0;
+        float dpi = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
+        input.SetScreen(w, h, dpi);
+      }
     }
   }
 
@@ -134,14 +168,24 @@ int main(int argc, char** argv) {
   for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
     if (window) {
       SDL_Event ev;
-      while (SDL_PollEvent(&ev))
+      while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) running = false;
+        input.FeedSdlEvent(ev);
+      }
     }
+    uint64_t frameStart = SDL_GetPerformanceCounter();
     engine.Frame();
     if (renderer) {
       SDL_SetRenderDrawColor(renderer, 38, 52, 78, 255);
       SDL_RenderClear(renderer);
       SDL_RenderPresent(renderer);
+    }
+    // Pace to the target frame rate when one is set (the display's pace otherwise).
+    if (window && eng::QualitySettings::targetFrameRate() > 0) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+      double wait = 1.0 / eng::QualitySettings::targetFrameRate() - spent;
+      if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
     }
   }
 
