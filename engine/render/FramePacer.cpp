@@ -1,0 +1,46 @@
+#include "engine/render/FramePacer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+FramePacer::FramePacer(FrameRateSettings settings, bool headless)
+    : _settings(settings), _headless(headless) {}
+
+void FramePacer::SetSettings(FrameRateSettings settings) {
+  _settings = settings;
+  _nextFrame = -1;
+}
+
+double FramePacer::FrameSeconds() const {
+  return 1.0 / (_settings.targetFrameRate >= 1 ? _settings.targetFrameRate : DEFAULT_FRAME_RATE);
+}
+
+bool FramePacer::Paced() const {
+  return !_headless && _settings.vSyncCount <= 0 && _settings.targetFrameRate >= 1;
+}
+
+double FramePacer::NextWait(double now) {
+  if (!Paced()) return 0;
+  const double frame = FrameSeconds();
+  if (_nextFrame < 0 || now - _nextFrame > frame) {
+    // First frame, or more than a frame late: start the schedule again instead of rushing to catch up.
+    _nextFrame = now + frame;
+    return 0;
+  }
+  double wait = std::max(0.0, _nextFrame - now);
+  _nextFrame += frame;
+  return wait;
+}
+
+void FramePacer::WaitForNextFrame() {
+  if (!Paced()) return;
+  double now =
+      static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  double wait = NextWait(now);
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// A sprite: a region of an image file, or a vector shape. Drawn as one item at a transform, tinted
+// by a colour (alpha included) and optionally mirrored.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Transform2D.h"
+#include "engine/render/VectorShape.h"
+
+namespace eng {
+
+class TextureCache;
+
+struct Sprite {
+  std::string texturePath;           // image file, loaded once through the device's TextureCache
+  Rect region;                       // pixels in the image, x, y from its top-left; empty: the whole image
+  Vec2 pivot{0.5f, 0.5f};            // normalised point of the region at the transform's position, y up
+  float pixelsPerUnit = 100;         // image pixels per world unit
+  std::optional<VectorShape> shape;  // when set, the sprite is this shape and the image fields are unused
+};
+
+// How a sprite is drawn this frame.
+struct SpriteLook {
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+  BlendMode blend = BlendMode::Alpha;
+};
+
+// Appends the sprite. An image that cannot be loaded (logged once by the cache) draws nothing and
+// returns false; so does a non-positive pixelsPerUnit.
+bool DrawSprite(DrawList& list, const DrawOrder& order, const Sprite& sprite, const Transform2D& transform,
+                TextureCache& textures, const SpriteLook& look = {});
+
+// The sprite's image size in world units before the transform (zero for a shape or a missing image).
+Vec2 SpriteSize(const Sprite& sprite, TextureCache& textures);
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "game/ui/UIShowHideAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/UI.h"
+#include "game/ui/UISettings.h"
+
+void UIShowHideAnimation::Methods(eng::MethodTable<UIShowHideAnimation>& m) {
+  m.Add("SetActive", &UIShowHideAnimation::SetActive);
+  m.Add("ShowComplete", static_cast<void (UIShowHideAnimation::*)()>(&UIShowHideAnimation::ShowComplete));
+  m.Add("HideComplete", static_cast<void (UIShowHideAnimation::*)()>(&UIShowHideAnimation::HideComplete));
+}
+
+namespace {
+float TimePlusDelay(const AnimationTimingData* timing) {
+  return timing ? timing->GetTimePlusDelay() : 0.0f;
+}
+}  // namespace
+
+void UIShowHideAnimation::OnStart() {
+  if (!startHidden) return;
+  PlayHideAnimation(true, 0);
+  _shown = false;
+  if (setInactiveOnHide) gameObject().SetActive(false);
+}
+
+void UIShowHideAnimation::CancelPending() {
+  CancelInvoke("SetActive");
+  CancelInvoke("HideComplete");
+  CancelInvoke("ShowComplete");
+}
+
+void UIShowHideAnimation::Show(bool instant, float addedDelay) {
+  CancelPending();
+  if (addedDelay <= 0)
+    gameObject().SetActive(true);
+  else
+    Invoke("SetActive", addedDelay);
+  if (_shown) {
+    isAnimating = false;
+    if (OnShown.HasSubscribers()) OnShown();
+  } else {
+    isAnimating = true;
+    PlayShowAnimation(instant, addedDelay);
+    if (instant) {
+      isAnimating = false;
+      if (OnShown.HasSubscribers()) OnShown();
+    } else {
+      float wait = TimePlusDelay(GetTimingData());
+      OnAnimationStart();
+      Invoke("ShowComplete", wait + addedDelay);
+    }
+  }
+  _shown = true;
+}
+
+void UIShowHideAnimation::Hide(bool instant, float addedDelay) {
+  CancelPending();
+  if (!_shown) {
+    if (debug) eng::Debug::Log("it was hidden.");
+    HideComplete(false);
+    return;
+  }
+  isAnimating = true;
+  PlayHideAnimation(instant, addedDelay);
+  if (instant) {
+    HideComplete(false);
+  } else {
+    float wait = TimePlusDelay(GetHideTimingData());
+    OnAnimationStart();
+    Invoke("HideComplete", wait + addedDelay);
+  }
+  _shown = false;
+}
+
+AnimationTimingData* UIShowHideAnimation::GetHideTimingData() const {
+  if (_hideTimingData) return _hideTimingData;
+  UISettings* settings = UI::settings();
+  return settings ? settings->defaultHideTimingData : nullptr;
+}
+
+void UIShowHideAnimation::PlayShowAnimation(bool instant, float addedDelay) {
+  if (OnShow.HasSubscribers()) OnShow(instant, addedDelay, GetTimingData());
+}
+
+void UIShowHideAnimation::PlayHideAnimation(bool instant, float addedDelay) {
+  if (debug)
+    eng::Debug::Log("Firing hide animation events for " + gameObject().name + " instant? " +
+                    (instant ? "True" : "False"));
+  if (OnHide.HasSubscribers()) OnHide(instant, addedDelay, GetHideTimingData());
+}
+
+void UIShowHideAnimation::ShowComplete(bool fireAnimationComplete) {
+  isAnimating = false;
+  if (OnShown.HasSubscribers()) OnShown();
+  _shown = true;
+  if (fireAnimationComplete) AnimationComplete();
+}
+
+void UIShowHideAnimation::HideComplete(bool fireAnimationComplete) {
+  isAnimating = false;
+  if (setInactiveOnHide) gameObject().SetActive(false);
+  if (OnHidden.HasSubscribers()) OnHidden();
+  _shown = false;
+  if (fireAnimationComplete) AnimationComplete();
+}
+
+void UIShowHideAnimation::SetActive() {
+  gameObject().SetActive(true);
+}
