@@ -16,6 +16,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/render/FramePacer.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  eng::FramePacer pacer({eng::QualitySettings::targetFrameRate(), 0}, options.headless);
   bool running = true;
   for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
     if (window) {
@@ -173,7 +175,6 @@ int main(int argc, char** argv) {
         input.FeedSdlEvent(ev);
       }
     }
-    uint64_t frameStart = SDL_GetPerformanceCounter();
     engine.Frame();
     if (renderer) {
       SDL_SetRenderDrawColor(renderer, 38, 52, 78, 255);
@@ -181,12 +182,8 @@ int main(int argc, char** argv) {
       SDL_RenderPresent(renderer);
     }
     // Pace to the target frame rate when one is set (the display's pace otherwise).
-    if (window && eng::QualitySettings::targetFrameRate() > 0) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                     static_cast<double>(SDL_GetPerformanceFrequency());
-      double wait = 1.0 / eng::QualitySettings::targetFrameRate() - spent;
-      if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
-    }
+    pacer.SetSettings({eng::QualitySettings::targetFrameRate(), 0});
+    pacer.WaitForNextFrame();
   }
 
   engine.Shutdown();

@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SortingLayers.h"
 
 namespace eng {
 
@@ -15,8 +15,24 @@ Canvas* EnclosingCanvas(const Canvas& c) {
 }
 }  // namespace
 
+namespace {
+const SortingLayers*& UsedLayers() {
+  static const SortingLayers* layers = nullptr;
+  return layers;
+}
+}  // namespace
+
+void Canvas::UseSortingLayers(const SortingLayers* layers) {
+  UsedLayers() = layers;
+}
+
+const SortingLayers& Canvas::sortingLayers() {
+  static const SortingLayers defaults;
+  return UsedLayers() ? *UsedLayers() : defaults;
+}
+
 int Canvas::sortingLayerValue() const {
-  return SortingLayers::Value(sortingLayerName);
+  return sortingLayers().OrderOf(sortingLayerName);
 }
 
 bool Canvas::isRootCanvas() const {

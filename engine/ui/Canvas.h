@@ -19,6 +19,7 @@
 namespace eng {
 
 class RectTransform;
+class SortingLayers;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -34,7 +35,12 @@ class Canvas : public Component {
   // The camera a screen-space-camera or world-space canvas is seen through, by name ("CameraUI").
   std::string worldCameraName;
 
+  // The order of sortingLayerName in the project's sorting layers (see UseSortingLayers).
   int sortingLayerValue() const;
+  // The sorting layers canvases sort by (the drawing layer's, defined by content). Not owned;
+  // nullptr: only "Default" is known.
+  static void UseSortingLayers(const SortingLayers* layers);
+  static const SortingLayers& sortingLayers();
   bool isRootCanvas() const;
   // The outermost canvas above (itself when it is a root).
   Canvas* rootCanvas();

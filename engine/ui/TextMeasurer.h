@@ -25,9 +25,6 @@ class EstimateTextMeasurer final : public TextMeasurer {
   Vec2 Measure(std::string_view utf8, const std::string& font, float fontSize) override;
 };
 
-// Decodes UTF-8; malformed bytes decode as U+FFFD, one per byte, so any input is safe.
-// Returns the code point at `i` and advances `i`.
-char32_t NextCodePoint(std::string_view s, size_t& i);
 // East Asian wide characters (CJK ideographs, kana, hangul, full-width forms).
 bool IsWideCodePoint(char32_t c);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/SortingLayers.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElements.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -52,7 +52,6 @@ TEST_F(CanvasTest, DrawOrderByLayerValueOrderAndTreeWithNestedCanvases) {
   nested->sortingLayerName = "UI";
   nested->sortingOrder = 4;
   EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"a1", "a2", "b1", "n1"}));
-  EXPECT_EQ(eng::SortingLayers::Value("UI"), 1);
 
   a->SetEnabled(false);  // hides A's own graphics; the nested canvas decides for itself
   EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"b1", "n1"}));

@@ -89,19 +89,15 @@ TEST_F(GraphicTest, TextWidthIsReadyTheFrameAfterItIsSet) {
   EXPECT_FLOAT_EQ(text->preferredHeight(), 48);
 }
 
-TEST(TextMeasurer, MalformedUtf8IsSafe) {
+TEST(TextMeasurer, MalformedUtf8MeasuresAsReplacementCharacters) {
+  eng::EstimateTextMeasurer m;
   const std::string bad[] = {"\xff", "\xe4\xbd", "\xc0\xaf", "\xed\xa0\x80", std::string("a\0b", 3)};
   for (const std::string& s : bad) {
-    size_t i = 0, steps = 0;
-    while (i < s.size()) {
-      eng::NextCodePoint(s, i);
-      ++steps;
-    }
-    EXPECT_EQ(i, s.size());
-    EXPECT_LE(steps, s.size());
+    Vec2 size = m.Measure(s, "", 10);
+    EXPECT_GT(size.x, 0);
+    EXPECT_LE(size.x, 10.0f * static_cast<float>(s.size()));
   }
-  size_t i = 0;
-  EXPECT_EQ(eng::NextCodePoint("\xe9\x87\x91", i), U'金');
+  EXPECT_FLOAT_EQ(m.Measure("\xe9\x87\x91", "", 10).x, 10) << "one wide character, not three bytes";
 }
 
 TEST_F(GraphicTest, MeshGraphicDropsBadIndicesAndTintsVertices) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -66,13 +67,19 @@ struct UiFixture : ::testing::Test {
   eng::InputSystem input{engine};
   eng::UiSystem ui{engine};
   std::vector<std::string> lines;
+  eng::SortingLayers layers;
 
   UiFixture() {
     PointerLog::lines = &lines;
+    layers.Set("UI", 1);
+    eng::Canvas::UseSortingLayers(&layers);
     input.SetScreen(1920, 1080, 96);
     engine.Frame();
   }
-  ~UiFixture() override { PointerLog::lines = nullptr; }
+  ~UiFixture() override {
+    PointerLog::lines = nullptr;
+    eng::Canvas::UseSortingLayers(nullptr);
+  }
 
   eng::Canvas* MakeCanvas(const std::string& name, int order = 0, const std::string& layer = "Default") {
     auto* go = engine.CreateObject(name);
