@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -31,6 +34,8 @@ struct Options {
   bool seedGiven = false;
   std::string dataDir;
   std::string inputScript;
+  bool checkContent = false;
+  std::string contentRoot = eng::ContentDatabase::DefaultRoot();
 };
 
 std::optional<long> ParseNumber(std::string_view s) {
@@ -42,13 +47,16 @@ std::optional<long> ParseNumber(std::string_view s) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--input FILE]\n"
-               "  --headless      run without a window on the virtual clock\n"
-               "  --frames N      stop after N frames\n"
-               "  --seed N        seed the global random source\n"
-               "  --data-dir DIR  keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
-               "                  $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
-               "  --input FILE    replay the scripted input stream in FILE (JSON) from the first frame\n");
+               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
+               "              [--check-content] [--input FILE]\n"
+               "  --headless        run without a window on the virtual clock\n"
+               "  --frames N        stop after N frames\n"
+               "  --seed N          seed the global random source\n"
+               "  --data-dir DIR    keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
+               "                    $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
+               "  --content DIR     read the content from DIR instead of the project's content/\n"
+               "  --check-content   validate every content file, list every error, exit non-zero on any\n"
+               "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -87,6 +95,14 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         return false;
       }
       o.inputScript = argv[++i];
+    } else if (a == "--content") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --content needs a folder\n");
+        return false;
+      }
+      o.contentRoot = argv[++i];
+    } else if (a == "--check-content") {
+      o.checkContent = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -110,6 +126,12 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) return 2;
+  if (options.checkContent) {
+    eng::ContentCheck::Result check = eng::ContentCheck::Run(options.contentRoot);
+    for (const eng::ContentError& e : check.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    std::printf("brumlo: %zu content files checked, %zu errors\n", check.files, check.errors.size());
+    return check.errors.empty() ? 0 : 1;
+  }
   if (!options.headless && !HasDisplay()) {
     std::fprintf(stderr, "brumlo: no display found; running headless\n");
     options.headless = true;
@@ -129,6 +151,9 @@ int main(int argc, char** argv) {
   engineOptions.virtualClock = options.headless;
   engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
   eng::Engine engine(engineOptions);
+  eng::ContentDatabase content(options.contentRoot);
+  eng::ContentDatabase::Install(&content);
+  eng::ContentPollSystem contentPoll(engine, content);
   eng::InputSystem input(engine);
   eng::UiSystem ui(engine);  // after the input: its pointer routing reads this frame's touches
   if (!options.inputScript.empty()) {
@@ -139,7 +164,7 @@ int main(int argc, char** argv) {
   // Texts: the player's remembered language, else the system's.
   eng::Localization localization;
   eng::PrefsLanguageStore languageStore;
-  localization.LoadTables(eng::Localization::DefaultTextsDir());
+  localization.LoadTables(std::filesystem::path(options.contentRoot) / "texts");
   localization.Start(&languageStore, eng::Platform::systemLanguage());
 
   SDL_Window* window = nullptr;

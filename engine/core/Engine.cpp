@@ -139,6 +139,8 @@ Engine::Engine(EngineOptions options) : _options(options) {
 
 Engine::~Engine() {
   Shutdown();
+  _systems.clear();
+  _ownedSystems.clear();
   CurrentEngine() = _previous;
   TimeState::Current() = _previous ? &_previous->_time : nullptr;
 }

@@ -72,6 +72,10 @@ class Engine {
 
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
+  // The engine's own instance of system T: made and added on the first call, destroyed with the
+  // engine after its teardown (so components may reach it from their destruction hooks).
+  template <class T>
+  T& OwnedSystem();
 
   // ---- objects ----
   // An active empty object at the root of the active scene (or of `scene`).
@@ -165,6 +169,7 @@ class Engine {
   std::unique_ptr<RealClock> _realClock;
   Clock* _clock = nullptr;
   std::vector<EngineSystem*> _systems;
+  std::vector<std::unique_ptr<EngineSystem>> _ownedSystems;
 
   std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
   std::unique_ptr<Scene> _keptScene;            // objects kept across loads
@@ -195,6 +200,17 @@ class Engine {
   bool _shutDown = false;
   Engine* _previous = nullptr;
 };
+
+template <class T>
+T& Engine::OwnedSystem() {
+  for (auto& s : _ownedSystems)
+    if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+  auto made = std::make_unique<T>();
+  T& system = *made;
+  _ownedSystems.push_back(std::move(made));
+  AddSystem(&system);
+  return system;
+}
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {

@@ -17,23 +17,6 @@ Localization*& CurrentService() {
 
 using Table = std::unordered_map<std::string, std::string>;
 
-// Flattens nested categories into "A/B" terms. False (logged) at the first value that is not text.
-bool Flatten(const nlohmann::json& node, const std::string& prefix, const std::string& path,
-             const std::string& source, Table& out) {
-  for (auto it = node.begin(); it != node.end(); ++it) {
-    std::string term = prefix.empty() ? it.key() : prefix + "/" + it.key();
-    std::string p = path + "." + it.key();
-    if (it->is_string()) {
-      out[term] = it->get<std::string>();
-    } else if (it->is_object()) {
-      if (!Flatten(*it, term, p, source, out)) return false;
-    } else {
-      Debug::LogError(source + ": " + p + ": expected a text or an object of texts");
-      return false;
-    }
-  }
-  return true;
-}
 }  // namespace
 
 const std::vector<LanguageInfo>& Localization::Languages() {
@@ -71,23 +54,47 @@ const LanguageInfo* Localization::Find(const std::string& name, const std::strin
   return nullptr;
 }
 
-bool Localization::LoadTable(const std::string& code, const std::string& text, const std::string& source) {
-  if (!Find("", code)) {
-    Debug::LogError(source + ": no language has the code \"" + code + "\"");
-    return false;
-  }
+bool Localization::LoadTable(const std::string& text, const std::string& source) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     Debug::LogError(source + ": not valid JSON");
     return false;
   }
-  if (!doc.is_object()) {
-    Debug::LogError(source + ": $: expected an object of terms");
+  auto fail = [&](const std::string& path, const std::string& what) {
+    Debug::LogError(source + ": " + path + ": " + what);
+    return false;
+  };
+  if (!doc.is_object() || doc.value("type", "") != "LocalizationTable")
+    return fail("/type", "expected \"LocalizationTable\"");
+  auto fields = doc.find("fields");
+  if (fields == doc.end() || !fields->is_object()) return fail("/fields", "expected an object");
+  auto code = fields->find("code");
+  if (code == fields->end() || !code->is_string()) return fail("/fields/code", "expected a language code");
+  auto terms = fields->find("terms");
+  if (terms == fields->end() || !terms->is_array()) return fail("/fields/terms", "expected a list of terms");
+  LocalizationTable table;
+  table.code = code->get<std::string>();
+  for (size_t i = 0; i < terms->size(); ++i) {
+    const auto& t = (*terms)[i];
+    std::string path = "/fields/terms/" + std::to_string(i);
+    if (!t.is_object() || !t.contains("term") || !t["term"].is_string() || !t.contains("text") ||
+        !t["text"].is_string())
+      return fail(path, "expected {\"term\": text, \"text\": text}");
+    table.terms.push_back({t["term"].get<std::string>(), t["text"].get<std::string>()});
+  }
+  if (!Find("", table.code)) return fail("/fields/code", "no language has the code \"" + table.code + "\"");
+  return LoadTable(table);
+}
+
+bool Localization::LoadTable(const LocalizationTable& table) {
+  if (!Find("", table.code)) {
+    Debug::LogError((table.path.empty() ? std::string("Localization") : table.path) +
+                    ": no language has the code \"" + table.code + "\"");
     return false;
   }
-  Table table;
-  if (!Flatten(doc, "", "$", source, table)) return false;
-  _tables[code] = std::move(table);
+  Table terms;
+  for (const LocalizedTerm& t : table.terms) terms[t.term] = t.text;
+  _tables[table.code] = std::move(terms);
   return true;
 }
 
@@ -103,7 +110,7 @@ bool Localization::LoadTables(const std::filesystem::path& dir) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    all = LoadTable(l.code, ss.str(), file.string()) && all;
+    all = LoadTable(ss.str(), file.string()) && all;
   }
   return all;
 }

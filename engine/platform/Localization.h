@@ -1,9 +1,8 @@
 #pragma once
 // The localization service: term tables per language, the current language, the remembered choice.
-// Terms are keys such as "General/AmountCoins"; a table is a JSON object of strings, optionally
-// nested by category ({"General": {"AmountCoins": "..."}} is the term "General/AmountCoins").
-// A term without a translation in the current language reads as empty text (never an error: the
-// callers show their own placeholders).
+// Terms are keys such as "General/AmountCoins"; a table is one language's LocalizationTable data
+// asset (content/texts/en.json, content/texts/zh.json). A term without a translation in the current language
+// reads as empty text (never an error: the callers show their own placeholders).
 //
 // One service is current at a time (the most recently constructed live one); main thread only.
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/platform/LanguageStore.h"
+#include "engine/platform/LocalizationTable.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace eng {
@@ -39,8 +39,11 @@ class Localization {
   // Reads every language's table from dir. A table that is missing or malformed is logged (file,
   // JSON path, what was expected) and left empty; the others still load. True when all loaded.
   bool LoadTables(const std::filesystem::path& dir);
-  // One table from JSON text; replaces that language's table only when the text is valid.
-  bool LoadTable(const std::string& code, const std::string& json, const std::string& source);
+  // One table from the JSON text of a LocalizationTable asset; replaces that language's table only
+  // when the whole text is valid and its code names a known language.
+  bool LoadTable(const std::string& json, const std::string& source);
+  // A table the content database loaded. False (logged) when its code names no known language.
+  bool LoadTable(const LocalizationTable& table);
 
   // Picks the start language: the remembered choice when it names a known language, else the
   // system's ("zh*" gives Simplified Chinese, anything else English). Raises nothing.

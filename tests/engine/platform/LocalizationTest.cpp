@@ -75,15 +75,17 @@ TEST_F(LocalizationTest, DefaultComesFromTheSystemLanguage) {
 
 TEST_F(LocalizationTest, BrokenTableIsReportedAndKeepsTheLoadedOne) {
   const std::pair<const char*, const char*> bad[] = {
-      {"{\"General\": ", "zh.json: not valid JSON"},
-      {"[1]", "zh.json: $: expected an object of terms"},
-      {R"({"General": {"AmountCoins": 5}})",
-       "zh.json: $.General.AmountCoins: expected a text or an object of texts"},
+      {"{\"type\": ", "zh.json: not valid JSON"},
+      {"[1]", "zh.json: /type: expected \"LocalizationTable\""},
+      {R"({"type": "LocalizationTable", "fields": {"code": "zh-CN", "terms": [{"term": "General/AmountCoins", "text": 5}]}})",
+       "zh.json: /fields/terms/0: expected {\"term\": text, \"text\": text}"},
+      {R"({"type": "LocalizationTable", "fields": {"code": "fr", "terms": []}})",
+       "zh.json: /fields/code: no language has the code \"fr\""},
   };
   size_t before = loc.TermCount("zh-CN");
   for (auto& [text, line] : bad) {
     eng::LogCapture log;
-    EXPECT_FALSE(loc.LoadTable("zh-CN", text, "zh.json"));
+    EXPECT_FALSE(loc.LoadTable(text, "zh.json"));
     EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_EQ(loc.TermCount("zh-CN"), before);
   }
