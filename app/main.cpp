@@ -30,6 +30,7 @@
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
+#include "game/framework/ContentResources.h"
 
 namespace {
 
@@ -201,6 +202,9 @@ int main(int argc, char** argv) {
   eng::ContentDatabase content(options.contentRoot);
   eng::ContentDatabase::Install(&content);
   eng::ContentPollSystem contentPoll(engine, content);
+  // Managers and resource references of the game load their templates and assets from the content.
+  ContentResources resources(content);
+  Resources::SetSource(&resources);
   eng::InputSystem input(engine);
   eng::UiSystem ui(engine);  // after the input: its pointer routing reads this frame's touches
   if (!options.inputScript.empty()) {
@@ -273,6 +277,7 @@ int main(int argc, char** argv) {
   }
 
   engine.Shutdown();
+  Resources::SetSource(nullptr);
   eng::SecurePrefs::Close();
   eng::Prefs::Close();
   uiOverlay.reset();
