@@ -6,26 +6,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "DemoScene.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPollSystem.h"
-#include "DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/LanguageStore.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
+#include "game/framework/ContentResources.h"
 
 namespace {
 
@@ -51,21 +56,22 @@ std::optional<long> ParseNumber(std::string_view s) {
 }
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
-               "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync] [--input FILE]\n"
-               "  --headless        run without a window on the virtual clock\n"
-               "  --frames N        stop after N frames\n"
-               "  --seed N          seed the global random source\n"
-               "  --data-dir DIR    keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
-               "                    $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
-               "  --content DIR     read the content from DIR instead of the project's content/\n"
-               "  --check-content   validate every content file, list every error, exit non-zero on any\n"
-               "  --screenshot F    save the last frame drawn as PNG (headless runs)\n"
-               "  --fps N           target frame rate (0: the platform default; default 60)\n"
-               "  --no-vsync        do not wait for the display between frames\n"
+  std::fprintf(
+      stderr,
+      "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
+      "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync] [--input FILE]\n"
+      "  --headless        run without a window on the virtual clock\n"
+      "  --frames N        stop after N frames\n"
+      "  --seed N          seed the global random source\n"
+      "  --data-dir DIR    keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
+      "                    $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
+      "  --content DIR     read the content from DIR instead of the project's content/\n"
+      "  --check-content   validate every content file, list every error, exit non-zero on any\n"
+      "  --screenshot F    save the last frame drawn as PNG (headless runs)\n"
+      "  --fps N           target frame rate (0: the platform default; default 60)\n"
+      "  --no-vsync        do not wait for the display between frames\n"
 
-               "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n");
+      "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -136,6 +142,27 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   return true;
 }
 
+// UI images name their sprite by an image file under the content folder, with or without ".png";
+// a name with no such file draws the image in its colour alone.
+eng::UiDrawer::SpriteLookup ContentSprites(std::filesystem::path root) {
+  auto known = std::make_shared<std::unordered_map<std::string, std::optional<eng::Sprite>>>();
+  return [root = std::move(root), known](const std::string& name) -> const eng::Sprite* {
+    auto it = known->find(name);
+    if (it == known->end()) {
+      std::optional<eng::Sprite> sprite;
+      std::error_code ec;
+      for (const std::filesystem::path& file : {root / name, root / (name + ".png")})
+        if (std::filesystem::is_regular_file(file, ec)) {
+          sprite = eng::Sprite{};
+          sprite->texturePath = file.string();
+          break;
+        }
+      it = known->emplace(name, std::move(sprite)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+  };
+}
+
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -175,6 +202,9 @@ int main(int argc, char** argv) {
   eng::ContentDatabase content(options.contentRoot);
   eng::ContentDatabase::Install(&content);
   eng::ContentPollSystem contentPoll(engine, content);
+  // Managers and resource references of the game load their templates and assets from the content.
+  ContentResources resources(content);
+  Resources::SetSource(&resources);
   eng::InputSystem input(engine);
   eng::UiSystem ui(engine);  // after the input: its pointer routing reads this frame's touches
   if (!options.inputScript.empty()) {
@@ -203,6 +233,9 @@ int main(int argc, char** argv) {
                                                              : eng::RenderBackend::Software,
                                 1280, 720, "Brumlo"),
       frameRate);
+  // The UI draws over the cameras (world-space canvases with their camera, the rest on top).
+  auto uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
+  uiOverlay->SetSpriteLookup(ContentSprites(options.contentRoot));
   const bool windowed = render->Device() && render->Device()->Backend() == eng::RenderBackend::Window;
   if (!options.headless && !windowed) {
     std::fprintf(stderr, "brumlo: cannot open a window; running headless\n");
@@ -244,8 +277,10 @@ int main(int argc, char** argv) {
   }
 
   engine.Shutdown();
+  Resources::SetSource(nullptr);
   eng::SecurePrefs::Close();
   eng::Prefs::Close();
+  uiOverlay.reset();
   render.reset();
   SDL_Quit();
   return status;

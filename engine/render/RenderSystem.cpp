@@ -94,6 +94,15 @@ void RenderSystem::AdoptParticles(std::shared_ptr<ParticleSimulation> simulation
   _orphans.push_back({std::move(simulation), order, std::move(texture), blend});
 }
 
+void RenderSystem::AddOverlay(RenderOverlay* overlay) {
+  assert(overlay && "RenderSystem::AddOverlay: pass an overlay");
+  if (std::find(_overlays.begin(), _overlays.end(), overlay) == _overlays.end()) _overlays.push_back(overlay);
+}
+
+void RenderSystem::RemoveOverlay(RenderOverlay* overlay) {
+  std::erase(_overlays, overlay);
+}
+
 void RenderSystem::AdvanceOrphans() {
   const float dt = Time::deltaTime();
   for (auto& o : _orphans) o.simulation->Advance(dt, {}, 0);
@@ -135,6 +144,7 @@ void RenderSystem::OnDraw() {
   _stats = {};
   AdvanceOrphans();
   if (!_device) return;
+  for (RenderOverlay* overlay : _overlays) overlay->BeforeDraw();
 
   auto cams = Camera::allCameras();
   _cameras.assign(cams.begin(), cams.end());
@@ -187,6 +197,11 @@ void RenderSystem::OnDraw() {
     }
   }
   if (!begun) _device->Begin(emptyColor);
+  for (RenderOverlay* overlay : _overlays) {
+    _device->SetClip(std::nullopt);
+    overlay->DrawOverScreen(*_device);
+  }
+  _device->SetClip(std::nullopt);
   _device->Present();
 }
 
@@ -197,6 +212,7 @@ void RenderSystem::DrawCamera(Camera& camera, RenderDevice& target, bool already
   if (camera.clearFlags == CameraClearFlags::SolidColor && !alreadyCleared)
     Fill(target, ToPixels(view.PixelRect(size)), camera.backgroundColor);
   _list.Flush(view, target);
+  for (RenderOverlay* overlay : _overlays) overlay->DrawOverCamera(camera, view, target);
   ++_stats.cameras;
   camera.postDraw.Invoke(target);
   target.SetClip(std::nullopt);

@@ -3,7 +3,8 @@
 // renderer (enabled, on an active object), orders them by sorting group, sorting layer, order in
 // layer and age, submits them to one draw list, and flushes that list through every enabled camera
 // in ascending depth: first the cameras that draw into images, then those that draw onto the
-// screen, each followed by its post-draw hooks. Then it presents.
+// screen, each followed by its overlays' part and its post-draw hooks. Then the overlays draw over
+// the whole screen, and it presents.
 //
 // It owns the device the program chose (window, software headless, or none) and the sorting
 // layers. Only one render system exists at a time; components reach it through Current(). The
@@ -18,6 +19,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderOverlay.h"
 #include "engine/render/SortingLayers.h"
 
 namespace eng {
@@ -56,6 +58,11 @@ class RenderSystem final : public EngineSystem {
   void AdoptParticles(std::shared_ptr<ParticleSimulation> simulation, DrawOrder order, std::string texture,
                       BlendMode blend);
   size_t AdoptedParticleSystems() const { return _orphans.size(); }
+
+  // Overlays are drawn in the order added; not owned, each must be removed before it is destroyed.
+  // Adding one twice has no effect.
+  void AddOverlay(RenderOverlay* overlay);
+  void RemoveOverlay(RenderOverlay* overlay);
 
   // Colour of the screen where no camera clears.
   Color emptyColor = Color::Black();
@@ -101,6 +108,7 @@ class RenderSystem final : public EngineSystem {
   std::vector<Entry> _entries;
   std::vector<Camera*> _cameras;
   std::vector<Orphan> _orphans;
+  std::vector<RenderOverlay*> _overlays;
   std::vector<Ref<RenderImage>> _images;  // images holding a texture of this device
   FrameStats _stats;
 };

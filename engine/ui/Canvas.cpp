@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,13 @@ const SortingLayers& Canvas::sortingLayers() {
 
 int Canvas::sortingLayerValue() const {
   return sortingLayers().OrderOf(sortingLayerName);
+}
+
+Camera* Canvas::worldCamera() const {
+  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  if (!root->worldCameraName.empty())
+    if (Camera* named = Camera::FindByName(root->worldCameraName)) return named;
+  return Camera::main();
 }
 
 bool Canvas::isRootCanvas() const {

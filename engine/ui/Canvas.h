@@ -18,6 +18,7 @@
 
 namespace eng {
 
+class Camera;
 class RectTransform;
 class SortingLayers;
 
@@ -35,6 +36,9 @@ class Canvas : public Component {
   // The camera a screen-space-camera or world-space canvas is seen through, by name ("CameraUI").
   std::string worldCameraName;
 
+  // The camera this canvas's root is seen through when it is in world space: the enabled camera
+  // named worldCameraName, else the main camera; null when neither exists.
+  Camera* worldCamera() const;
   // The order of sortingLayerName in the project's sorting layers (see UseSortingLayers).
   int sortingLayerValue() const;
   // The sorting layers canvases sort by (the drawing layer's, defined by content). Not owned;

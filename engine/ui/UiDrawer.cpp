@@ -67,21 +67,32 @@ void UiDrawer::SetSpriteLookup(SpriteLookup lookup) {
 }
 
 void UiDrawer::DrawUi(const std::vector<UiDrawCommand>& commands) {
+  DrawSome(commands, nullptr, _worldCamera);
+}
+
+void UiDrawer::DrawSome(const std::vector<UiDrawCommand>& commands, const Filter& which,
+                        const CameraView* worldCamera) {
+  auto accepted = [&](const UiDrawCommand& c) { return !which || which(c); };
   Vec2 screen{static_cast<float>(_device.Width()), static_cast<float>(_device.Height())};
   const DrawOrder order{};  // equal keys: the list keeps submission order, which is draw order
   size_t i = 0;
   while (i < commands.size()) {
     // A run of commands seen the same way (space and clip) is flushed through one camera.
     const UiDrawCommand& first = commands[i];
+    if (!accepted(first)) {
+      ++i;
+      continue;
+    }
     size_t end = i;
-    while (end < commands.size() && commands[end].screenSpace == first.screenSpace &&
-           commands[end].clipped == first.clipped && (!first.clipped || commands[end].clip == first.clip))
+    while (end < commands.size() && accepted(commands[end]) &&
+           commands[end].screenSpace == first.screenSpace && commands[end].clipped == first.clipped &&
+           (!first.clipped || commands[end].clip == first.clip))
       ++end;
     std::optional<CameraView> camera;
     if (first.screenSpace)
       camera = PixelCamera(screen, first.clipped ? &first.clip : nullptr);
-    else if (_worldCamera)
-      camera = *_worldCamera;
+    else if (worldCamera)
+      camera = *worldCamera;
     if (camera) {
       DrawList list;
       for (size_t k = i; k < end; ++k) {

@@ -33,6 +33,11 @@ class UiDrawer final : public UiRenderer {
   void SetWorldCamera(const CameraView* camera) { _worldCamera = camera; }
 
   void DrawUi(const std::vector<UiDrawCommand>& commands) override;
+  // Draws, in their order, only the commands `which` accepts; world-space ones through worldCamera
+  // (not drawn when it is null).
+  using Filter = std::function<bool(const UiDrawCommand&)>;
+  void DrawSome(const std::vector<UiDrawCommand>& commands, const Filter& which,
+                const CameraView* worldCamera);
 
  private:
   RenderDevice& _device;

@@ -1,7 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,12 @@
 namespace eng {
 
 UiSystem::UiSystem(Engine& engine) : _engine(engine) {
+  _events.SetScreenToWorld([](Vec2 screen, const Canvas& root) {
+    Camera* camera = root.worldCamera();
+    if (!camera) return screen;
+    Vec3 world = camera->ScreenToWorldPoint(Vec3(screen));
+    return Vec2{world.x, world.y};
+  });
   _engine.AddSystem(this);
 }
 
@@ -29,9 +37,15 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::OnDraw() {
+  RefreshCommands();
+  if (_renderer) _renderer->DrawUi(_commands);
+}
+
+void UiSystem::RefreshCommands() {
+  if (_commandsFrame == Time::frameCount()) return;
   CanvasLayout::Run();
   _commands = BuildCommands();
-  if (_renderer) _renderer->DrawUi(_commands);
+  _commandsFrame = Time::frameCount();
 }
 
 std::vector<UiDrawCommand> UiSystem::BuildCommands() {

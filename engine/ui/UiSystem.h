@@ -1,9 +1,12 @@
 #pragma once
 // The UI's part in the frame. At the input step it advances the input (when an InputSystem runs),
 // lays the canvases out if fingers are down, and routes pointer events; at the drawing step it lays
-// the canvases out and hands this frame's draw commands to the renderer. Construct it after the
+// the canvases out and hands this frame's draw commands to the renderer. World-space canvases are
+// hit through their camera's screen-to-world conversion (Canvas::worldCamera), unless the event
+// system is given another. Construct it after the
 // engine (and after the input system, when there is one); it registers itself and unregisters when
 // destroyed.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -28,6 +31,9 @@ class UiSystem final : public EngineSystem {
 
   // The commands of the last drawing step.
   const std::vector<UiDrawCommand>& lastCommands() const { return _commands; }
+  // Lays out and rebuilds lastCommands now, unless that was already done in this frame's drawing
+  // step (for drawers that may run before this system's OnDraw).
+  void RefreshCommands();
   // Builds the commands for the canvases as they are now (layout as of the last pass).
   static std::vector<UiDrawCommand> BuildCommands();
 
@@ -36,6 +42,7 @@ class UiSystem final : public EngineSystem {
   EventSystem _events;
   UiRenderer* _renderer = nullptr;
   std::vector<UiDrawCommand> _commands;
+  uint64_t _commandsFrame = UINT64_MAX;  // Time::frameCount of the last build
 };
 
 }  // namespace eng

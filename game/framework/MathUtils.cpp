@@ -1,7 +1,10 @@
 #include "game/framework/MathUtils.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 constexpr float PI_F = 3.1415927f;
@@ -101,4 +104,28 @@ eng::Vec2 MathUtils::GetPointOnRect(float rectWidth, float rectHeight, float ang
     y = hh + hw * std::tan(DOUBLE_PI - theta);
   }
   return {x - hw, y - hh};
+}
+
+namespace {
+// Clamps to [-limit, limit] without std::clamp's precondition (a negative limit gives the limit).
+float Limit(float value, float limit) {
+  return std::min(std::max(value, -limit), limit);
+}
+}  // namespace
+
+void MathUtils::MoveWithAngle(eng::Rigidbody2D& body, float angleInDegress, float force) {
+  body.SetPosition(body.position() + GetForceFromAngle(angleInDegress, force));
+}
+
+void MathUtils::AddForceWithAngle(eng::Rigidbody2D& body, float angleInDegress, float force) {
+  body.AddForce(GetForceFromAngle(angleInDegress, force), eng::ForceMode2D::Force);
+}
+
+void MathUtils::LimitVelocity(eng::Rigidbody2D& body, float maxX, float maxY) {
+  eng::Vec2 v = body.velocity();
+  body.SetVelocity({Limit(v.x, maxX), Limit(v.y, maxY)});
+}
+
+void MathUtils::LimitAngularVelocity(eng::Rigidbody2D& body, float max) {
+  body.SetAngularVelocity(Limit(body.angularVelocity(), max));
 }

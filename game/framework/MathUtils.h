@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+namespace eng {
+class Rigidbody2D;
+}
+
 class MathUtils {
  public:
   static constexpr float DOUBLE_PI = 6.2831855f;
@@ -22,6 +26,14 @@ class MathUtils {
   static float GetAngleFromVelocity(eng::Vec2 vel);
   // (cos a, sin a) * force: the game's one way from a direction to a vector.
   static eng::Vec2 GetForceFromAngle(float angleInDegress, float force);
+  // Teleports the body by GetForceFromAngle(angleInDegress, force) from where it is.
+  static void MoveWithAngle(eng::Rigidbody2D& body, float angleInDegress, float force);
+  // Adds GetForceFromAngle(angleInDegress, force) to the body as a continuous force.
+  static void AddForceWithAngle(eng::Rigidbody2D& body, float angleInDegress, float force);
+  // Clamps the velocity's components to [-maxX, maxX] and [-maxY, maxY] (a negative limit acts as
+  // that limit exactly) and writes it back.
+  static void LimitVelocity(eng::Rigidbody2D& body, float maxX, float maxY);
+  static void LimitAngularVelocity(eng::Rigidbody2D& body, float max);
   // k = 1 / (end - start); k * ratio - k * start, clamped to 0..1.
   static float RatioFromRatio(float start, float end, float ratio);
   static eng::Vec3 CalculateBezierPoint(float t, eng::Vec3 p0, eng::Vec3 p1, eng::Vec3 p2, eng::Vec3 p3);

@@ -1,11 +1,19 @@
 #pragma once
 // List shuffles and random picks (from the engine's global random source, never the seeded one),
-// and a colour operation.
+// animation-state lookups, a colour operation and a world-to-panel position operation.
 #include <cassert>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+
+namespace eng {
+class Animation;
+class AnimationState;
+class Camera;
+class RectTransform;
+class Transform;
+}  // namespace eng
 
 class TarnwickExtensions {
  public:
@@ -40,6 +48,25 @@ class TarnwickExtensions {
     assert(!list.empty() && "PickRandom of an empty list: test the list first");
     return PickRandom(list, 1).at(0);
   }
+  // The state at 0-based `index` in the player's state list; nullptr when index < 0 or past the end.
+  static eng::AnimationState* GetStateAtIndex(eng::Animation& animation, int index);
+  // The first state in list order whose clip plays; when none plays, the default clip's state
+  // (nullptr without a default clip).
+  static eng::AnimationState* GetActiveState(eng::Animation& animation);
+
+  // Where a world point appears on screen through cameraOfWorldElement (the main camera when null),
+  // as a local point of containerRect. canvasCamera sees the container when its canvas is in world
+  // space (null: the canvas's own camera); a screen-space container takes the screen point as it is.
+  // Without any camera to project through, the world point is taken as a screen point.
+  static eng::Vec2 GetAnchoredPositionForOtherElement(eng::RectTransform& containerRect,
+                                                      eng::Vec3 gameElementWorldPosition,
+                                                      eng::Camera* canvasCamera,
+                                                      eng::Camera* cameraOfWorldElement);
+  static eng::Vec2 GetAnchoredPositionForOtherElement(eng::RectTransform& containerRect,
+                                                      const eng::Transform& gameElementTransform,
+                                                      eng::Camera* canvasCamera,
+                                                      eng::Camera* cameraOfWorldElement);
+
   static eng::Color FadeColor(eng::Color color, float newAlpha) {
     color.a = newAlpha;
     return color;

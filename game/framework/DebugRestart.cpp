@@ -1,0 +1,12 @@
+#include "game/framework/DebugRestart.h"
+
+#ifdef BRUMLO_DEBUG_BUILD
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+
+void DebugRestart::OnUpdate() {
+  if (!eng::Input::GetKeyUp(eng::KeyCode::R)) return;
+  if (eng::Scene* active = eng::SceneManager::GetActiveScene())
+    eng::SceneManager::LoadScene(active->name(), eng::LoadSceneMode::Single);
+}
+#endif

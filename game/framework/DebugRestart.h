@@ -1,0 +1,13 @@
+#pragma once
+// Debug builds only: releasing R reloads the active scene by its name as the only scene (no
+// transition, no record of the load).
+#ifdef BRUMLO_DEBUG_BUILD
+#include "engine/core/Component.h"
+
+class DebugRestart : public eng::Component {
+  ENG_TYPE(DebugRestart, eng::Component)
+
+  // Each frame: a release of R in this frame asks for the reload (done at the end of the frame).
+  void OnUpdate() override;
+};
+#endif

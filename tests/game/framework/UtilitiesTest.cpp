@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/framework/CameraUtils.h"
+#include "game/framework/EnableOnPlay.h"
+#include "game/framework/MathUtils.h"
+#include "game/framework/ScreenUtils.h"
+#include "game/framework/ScrollRectHandlers.h"
+#include "game/framework/ScrollRectHelpers.h"
+#include "game/framework/TarnwickExtensions.h"
+#include "tests/engine/ui/UiFixture.h"
+
+#ifdef BRUMLO_DEBUG_BUILD
+#include "engine/core/Scene.h"
+#include "game/framework/DebugRestart.h"
+#endif
+
+namespace {
+
+using eng::Vec2;
+
+// The UI fixture's 1920 x 1080 screen and a main camera at world (0, 0) showing 10 units of height.
+struct UtilitiesTest : test::UiFixture {
+  eng::Camera* MakeCamera(const std::string& name, Vec2 at = {}) {
+    auto* go = engine.CreateObject(name);
+    go->transform().SetPosition(eng::Vec3{at.x, at.y, -10});
+    auto* c = go->AddComponent<eng::Camera>();
+    c->orthographicSize = 5;
+    return c;
+  }
+};
+
+TEST_F(UtilitiesTest, CameraByNameIsCachedAndFoundOnceEnabled) {
+  EXPECT_EQ(CameraUtils::FindCameraByName("CameraUI"), nullptr);
+  EXPECT_EQ(CameraUtils::FindCameraByName("CameraUI"), nullptr);
+  eng::Camera* ui = MakeCamera("CameraUI");
+  EXPECT_EQ(CameraUtils::FindCameraByName("CameraUI"), ui) << "a miss is searched again";
+  EXPECT_EQ(CameraUtils::GetCachedCamera("CameraUI"), ui);
+  eng::DestroyImmediate(&ui->gameObject());
+  EXPECT_EQ(CameraUtils::GetCachedCamera("CameraUI"), nullptr) << "a destroyed camera is dropped";
+  eng::Camera* again = MakeCamera("CameraUI");
+  EXPECT_EQ(CameraUtils::FindCameraByName("CameraUI"), again);
+}
+
+TEST_F(UtilitiesTest, ScreenSizeInWorldUnits) {
+  eng::Camera* camera = MakeCamera("Main", {3, 4});
+  Vec2 size = ScreenUtils::GetScreenSizeInWorldCoords(*camera);
+  EXPECT_NEAR(size.x, 10.0f * 1920 / 1080, 1e-3f);
+  EXPECT_NEAR(size.y, 10.0f, 1e-4f);
+}
+
+TEST_F(UtilitiesTest, EnableOnPlaySwitchesItsCanvasOn) {
+  auto* go = engine.CreateObject("hud");
+  auto* canvas = go->AddComponent<eng::Canvas>();
+  canvas->SetEnabled(false);
+  go->AddComponent<EnableOnPlay>();
+  EXPECT_TRUE(canvas->enabled());
+}
+
+TEST_F(UtilitiesTest, AnchoredPositionOfAWorldPointOnAScreenPanel) {
+  // Cameras convert against the default screen (no render system here): the UI is given the same.
+  input.SetScreen(1280, 720, 96);
+  engine.Frame();
+  eng::Camera* main = MakeCamera("Main");
+  main->gameObject().tag = "MainCamera";
+  auto* canvas = MakeCanvas("hud");
+  auto* panel = MakeRect(*canvas, "panel", {100, 0}, {400, 400});
+  eng::Canvas::ForceUpdateCanvases();
+  // 72 pixels per world unit, 2/3 pixel per canvas unit: world (1, 1) is 108 canvas units right of
+  // and above the screen's centre; the panel's centre is 100 right of it.
+  Vec2 p =
+      TarnwickExtensions::GetAnchoredPositionForOtherElement(*panel, eng::Vec3{1, 1, 0}, nullptr, nullptr);
+  EXPECT_NEAR(p.x, 8, 1e-3f);
+  EXPECT_NEAR(p.y, 108, 1e-3f);
+  // Another camera for the world element.
+  eng::Camera* side = MakeCamera("Side", {1, 1});
+  p = TarnwickExtensions::GetAnchoredPositionForOtherElement(*panel, eng::Vec3{1, 1, 0}, nullptr, side);
+  EXPECT_NEAR(p.x, -100, 1e-3f);
+  EXPECT_NEAR(p.y, 0, 1e-3f);
+}
+
+TEST_F(UtilitiesTest, BodyOperationsMoveAddForceAndClamp) {
+  auto* body = engine.CreateObject("body")->AddComponent<eng::Rigidbody2D>();
+  body->SetGravityScale(0);
+  body->SetPosition({1, 1});
+  MathUtils::MoveWithAngle(*body, 90, 2);
+  EXPECT_NEAR(body->position().x, 1, 1e-5f);
+  EXPECT_NEAR(body->position().y, 3, 1e-5f);
+
+  body->SetVelocity({5, -7});
+  MathUtils::LimitVelocity(*body, 2, 3);
+  EXPECT_NEAR(body->velocity().x, 2, 1e-5f);
+  EXPECT_NEAR(body->velocity().y, -3, 1e-5f);
+  body->SetAngularVelocity(-400);
+  MathUtils::LimitAngularVelocity(*body, 100);
+  EXPECT_NEAR(body->angularVelocity(), -100, 1e-3f);
+  MathUtils::LimitAngularVelocity(*body, -5);  // a negative limit is that limit, not a fault
+  EXPECT_NEAR(body->angularVelocity(), -5, 1e-3f);
+
+  body->SetVelocity({0, 0});
+  body->SetAngularVelocity(0);
+  MathUtils::AddForceWithAngle(*body, 0, 10);
+  engine.RunFrames(3);
+  EXPECT_GT(body->velocity().x, 0) << "pushed along +x";
+  EXPECT_NEAR(body->velocity().y, 0, 1e-4f);
+}
+
+struct ScrollFixture : UtilitiesTest {
+  eng::ScrollRect* scroll = nullptr;
+  ScrollRectHelpers* helpers = nullptr;
+  eng::RectTransform* content = nullptr;
+  void SetUp() override {
+    auto* canvas = MakeCanvas("list");
+    auto* viewport = MakeImage(*canvas, "view", {0, 0}, {400, 400});
+    content = MakeRect(*viewport, "content", {0, 0}, {400, 2000});
+    scroll = viewport->gameObject().AddComponent<eng::ScrollRect>();
+    scroll->content = content;
+    helpers = viewport->gameObject().AddComponent<ScrollRectHelpers>();
+    helpers->content = content;
+    engine.Frame();
+  }
+};
+
+TEST_F(ScrollFixture, ScrollToTweensTheVerticalPositionToTheChild) {
+  auto* row = MakeRect(*content, "row", {0, -500}, {400, 100});
+  helpers->ScrollTo(row, 0, 0.5f, eng::Ease::Linear);
+  engine.RunSeconds(1);
+  // 1 - (-0.5 * 100 + 500 - 0) / 2000
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 450.0f / 2000, 1e-3f);
+}
+
+TEST_F(ScrollFixture, ScrollToATargetDestroyedInTheFirstFrameDoesNothing) {
+  auto* row = MakeRect(*content, "row", {0, -500}, {400, 100});
+  float before = scroll->verticalNormalizedPosition();
+  helpers->ScrollTo(row, 0, 0.5f, eng::Ease::Linear);
+  eng::Destroy(&row->gameObject());
+  engine.RunSeconds(1);
+  EXPECT_EQ(scroll->verticalNormalizedPosition(), before);
+  EXPECT_EQ(eng::Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(ScrollFixture, BeginDragIsRelayed) {
+  auto* handlers = scroll->gameObject().AddComponent<ScrollRectHandlers>();
+  int begun = 0;
+  handlers->BeginDragHandler.Add([&] { ++begun; });
+  Gesture({0, 0}, {{0, 60}, {0, 120}});
+  EXPECT_EQ(begun, 1);
+}
+
+#ifdef BRUMLO_DEBUG_BUILD
+TEST_F(UtilitiesTest, DebugRestartReloadsTheActiveSceneWhenRIsReleased) {
+  int builds = 0;
+  eng::SceneManager::RegisterScene("Level", [&](eng::Scene& s) {
+    ++builds;
+    s.CreateObject("restart")->AddComponent<DebugRestart>();
+  });
+  eng::SceneManager::LoadSceneNow("Level");
+  ASSERT_EQ(builds, 1);
+  input.Push(eng::InputEvent::Key(true, eng::KeyCode::R));
+  engine.Frame();
+  EXPECT_EQ(builds, 1) << "pressing alone does nothing";
+  input.Push(eng::InputEvent::Key(false, eng::KeyCode::R));
+  engine.RunFrames(2);
+  EXPECT_EQ(builds, 2);
+}
+#endif
+
+}  // namespace
