@@ -1,7 +1,7 @@
 #include "engine/assets/ObjectTreeLoader.h"
 
 #include <cassert>
-#include <set>
+#include <map>
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPath.h"
@@ -296,10 +296,11 @@ bool ObjectTreeLoader::Finish() {
   _current = nullptr;
   // Content rules, once every field of the file is read; the last entry of a component (an override)
   // names the place.
-  std::set<Component*> validated;
-  for (size_t i = _pending.size(); i-- > 0;) {
+  std::map<Component*, size_t> lastEntry;
+  for (size_t i = 0; i < _pending.size(); ++i) lastEntry[_pending[i].component] = i;
+  for (size_t i = 0; i < _pending.size(); ++i) {
     PendingFields& p = _pending[i];
-    if (!validated.insert(p.component).second) continue;
+    if (lastEntry[p.component] != i) continue;
     if (auto* rules = dynamic_cast<ContentValidated*>(p.component))
       ValidateContentOf(*rules, _db, p.scope->file, p.path);
   }

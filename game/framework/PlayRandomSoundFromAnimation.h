@@ -19,12 +19,7 @@ class PlayRandomSoundFromAnimation : public eng::Component {
     m.Add("PlaySound3", &PlayRandomSoundFromAnimation::PlaySound3);
   }
 
-  void PlaySound() { PlayOne(_sound); }
-  void PlaySound2() { PlayOne(_sound2); }
-  void PlaySound3() { PlayOne(_sound3); }
-
- private:
-  static void PlayOne(eng::Ref<RandomSound>& sound) {
-    if (sound) sound->Play(false);
-  }
+  void PlaySound();
+  void PlaySound2();
+  void PlaySound3();
 };

@@ -12,7 +12,5 @@ class PlaySoundFromAnimation : public eng::Component {
     m.Add("PlaySound", &PlaySoundFromAnimation::PlaySound);
   }
 
-  void PlaySound() {
-    if (_sound) _sound->Play();
-  }
+  void PlaySound();
 };

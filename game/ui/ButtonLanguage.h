@@ -13,7 +13,5 @@ class ButtonLanguage : public UIButton {
     v("language", language);
   }
 
-  void ClickAction() override {
-    if (LanguageManager* manager = LanguageManager::script()) manager->SetLanguageCode(language);
-  }
+  void ClickAction() override;
 };
