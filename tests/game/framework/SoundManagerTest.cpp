@@ -2,8 +2,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/framework/AdvancedSound.h"
+#include "game/framework/CollisionSoundLooped.h"
+#include "game/framework/CollisionSoundWithCooldown.h"
 #include "game/framework/FadeInSound.h"
 #include "game/framework/LoopedSoundBasedOnAngularVel.h"
 #include "game/framework/PauseManager.h"
@@ -281,6 +284,47 @@ TEST_F(RandomSoundTest, APausedLayerHoldsAPlayingSoundAndLeavesAStoppedOneStoppe
   pauseManager->Resume(&game);
   EXPECT_TRUE(playing->IsPlaying());
   EXPECT_FALSE(stopped->IsPlaying());
+}
+
+TEST_F(RandomSoundTest, ContactSoundsFollowTheirCooldownAndTheBodysSpeed) {
+  auto* other = engine.CreateObject("Other")->AddComponent<eng::BoxCollider2D>();
+  auto* rb = engine.CreateObject("Body")->AddComponent<eng::Rigidbody2D>();
+  eng::SoundSource* thud = MakeSource("Thud");
+  auto* cooldown = engine.CreateObject("Crate")->AddComponent<CollisionSoundWithCooldown>();
+  cooldown->_sounds.emplace_back(thud);
+  cooldown->_cooldownTime = 0.5f;
+  cooldown->OnTriggerEnter(*other);  // within the first 0.5 s after the load: silent
+  EXPECT_FALSE(thud->IsPlaying());
+  EXPECT_EQ(cooldown->GetSpeedRatio(), -1.0f);
+  engine.RunSeconds(0.6f);
+  cooldown->speedRigidbody = rb;
+  rb->SetVelocity({-300, 100});
+  cooldown->OnTriggerEnter(*other);
+  EXPECT_TRUE(thud->IsPlaying());
+  EXPECT_FLOAT_EQ(thud->volume, 0.3f);  // the larger of |vx| and |vy| over 1000
+  thud->Stop();
+  engine.RunSeconds(0.2f);
+  cooldown->OnTriggerEnter(*other);
+  EXPECT_FALSE(thud->IsPlaying());
+
+  eng::SoundSource* rumble = MakeSource("Rumble");
+  rumble->volume = 0.5f;
+  rumble->loop = true;
+  auto* looped = engine.CreateObject("Log")->AddComponent<CollisionSoundLoopedVolumeBasedOnAngularVel>();
+  looped->_sound = rumble;
+  looped->speedRigibody = rb;
+  looped->_pitchMin = 1;
+  looped->_pitchMax = 2;
+  looped->OnCreate();  // takes the start volume once the fields are set
+  rb->SetAngularVelocity(-500);
+  looped->OnTriggerEnter(*other);
+  looped->OnTriggerEnter(*other);
+  engine.Frame();
+  EXPECT_TRUE(rumble->IsPlaying());
+  EXPECT_FLOAT_EQ(rumble->pitch, 1.5f);
+  EXPECT_FLOAT_EQ(rumble->volume, 0.25f);
+  looped->OnTriggerExit(*other);  // the first contact that ends stops it
+  EXPECT_FALSE(rumble->IsPlaying());
 }
 
 }  // namespace
