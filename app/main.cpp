@@ -17,6 +17,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPollSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -243,6 +244,9 @@ int main(int argc, char** argv) {
     if (options.frames < 0) options.frames = 300;
     engine.SetClock(nullptr);
   }
+  // Sound: the audio device in a window (SDL's dummy driver without a sound card); headless runs
+  // mix on the frame clock, so they stay repeatable.
+  eng::AudioSystem audio(engine, options.headless ? eng::AudioOutputMode::Headless : eng::AudioOutputMode::Device);
   if (windowed) {
     float dpi = 0;
     SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);

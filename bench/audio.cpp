@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/audio/SynthDescription.h"
+#include "engine/audio/SynthSound.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -65,6 +69,36 @@ void BM_Spectrum(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Spectrum)->Unit(benchmark::kMicrosecond);
+
+// One headless frame with N looping scene sound sources whose volume and pitch follow a speed each
+// frame (the speed-driven sounds' pattern: every change takes the mixer lock), the mixer rendering
+// the frame's 1/60 s.
+void BM_SpeedDrivenSourcesFrame(benchmark::State& state) {
+  eng::Engine engine;
+  eng::AudioSystem audio(engine, eng::AudioOutputMode::Headless);
+  eng::SynthSound loop;
+  loop.description.duration = 1.0f;
+  loop.description.voice.waveform = eng::SynthWaveform::Saw;
+  std::vector<eng::SoundSource*> sources;
+  for (int i = 0; i < state.range(0); ++i) {
+    auto* s = engine.CreateObject("Loop")->AddComponent<eng::SoundSource>();
+    s->synth = &loop;
+    s->loop = true;
+    s->Play();
+    sources.push_back(s);
+  }
+  float t = 0;
+  for (auto _ : state) {
+    t += 0.01f;
+    for (size_t i = 0; i < sources.size(); ++i) {
+      const float ratio = 0.5f + 0.5f * std::sin(t + static_cast<float>(i));
+      sources[i]->SetVolume(0.1f * ratio);
+      sources[i]->SetPitch(1.0f + ratio);
+    }
+    engine.Frame();
+  }
+}
+BENCHMARK(BM_SpeedDrivenSourcesFrame)->ArgName("sources")->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/ContentValidation.h"
 #include "engine/assets/ObjectTreeLoader.h"
 #include "engine/core/Engine.h"
 
@@ -76,6 +77,21 @@ void ContentDatabase::SetRoot(std::string root) {
   assert(!_loadedAnything &&
          "ContentDatabase::SetRoot: set the root before loading anything (or use a new database)");
   _root = std::move(root);
+}
+
+void ValidateContentOf(ContentValidated& object, ContentDatabase& db, const std::string& file,
+                       const std::string& fieldsPath) {
+  struct Issues final : ContentIssues {
+    ContentDatabase& db;
+    const std::string& file;
+    const std::string& base;
+    Issues(ContentDatabase& d, const std::string& f, const std::string& b) : db(d), file(f), base(b) {}
+    void Report(const std::string& field, const std::string& message) override {
+      db.Report({file, field.empty() ? base : base + "/" + field, message});
+    }
+    ContentDatabase& Database() override { return db; }
+  } issues(db, file, fieldsPath);
+  object.ValidateContent(issues);
 }
 
 void ContentDatabase::Report(ContentError error) {
@@ -177,6 +193,8 @@ Asset* ContentDatabase::LoadAssetNow(const std::string& path) {
       asset->path = path;
       if (auto fields = doc->find("fields"); fields != doc->end())
         reader.Read(*fields, "/fields", type->fullName, [&](FieldVisitor& v) { asset->VisitFields(v); });
+      if (auto* rules = dynamic_cast<ContentValidated*>(asset.get()))
+        ValidateContentOf(*rules, *this, path, "/fields");
     }
     return asset != nullptr;
   });

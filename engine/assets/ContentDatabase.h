@@ -144,6 +144,11 @@ class ContentDatabase final : public ContentErrorSink, public ReferenceResolver 
   bool _tearingDown = false;
 };
 
+class ContentValidated;
+// Runs the object's content rules, reporting each issue to `db` under `fieldsPath` of `file`.
+void ValidateContentOf(ContentValidated& object, ContentDatabase& db, const std::string& file,
+                       const std::string& fieldsPath);
+
 template <class T>
 T* ContentDatabase::Load(const std::string& path) {
   Asset* a = LoadAsset(path);

@@ -1,9 +1,11 @@
 #include "engine/assets/ObjectTreeLoader.h"
 
 #include <cassert>
+#include <map>
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -189,8 +191,9 @@ void ObjectTreeLoader::ForEachEntry(const json& list, Scope& scope, const std::s
 }
 
 void ObjectTreeLoader::QueueFields(Component& c, const json& entry, Scope& scope, const std::string& path) {
+  // Queued also without fields: content rules (ContentValidated) run for every component.
   auto fields = entry.find("fields");
-  if (fields != entry.end()) _pending.push_back({&c, &*fields, &scope, path + "/fields"});
+  _pending.push_back({&c, fields != entry.end() ? &*fields : nullptr, &scope, path + "/fields"});
 }
 
 void ObjectTreeLoader::ReadOverrides(GameObject& root, const json& list, Scope& scope,
@@ -284,12 +287,23 @@ bool ObjectTreeLoader::Resolve(const json& value, const TypeInfo& target, const 
 bool ObjectTreeLoader::Finish() {
   for (size_t i = 0; i < _pending.size(); ++i) {
     PendingFields& p = _pending[i];
+    if (!p.fields) continue;
     _current = p.scope;
     JsonFieldReader reader(p.scope->file, *this, _db);
     reader.Read(*p.fields, p.path, p.component->GetType().fullName,
                 [&](FieldVisitor& v) { p.component->VisitFields(v); });
   }
   _current = nullptr;
+  // Content rules, once every field of the file is read; the last entry of a component (an override)
+  // names the place.
+  std::map<Component*, size_t> lastEntry;
+  for (size_t i = 0; i < _pending.size(); ++i) lastEntry[_pending[i].component] = i;
+  for (size_t i = 0; i < _pending.size(); ++i) {
+    PendingFields& p = _pending[i];
+    if (lastEntry[p.component] != i) continue;
+    if (auto* rules = dynamic_cast<ContentValidated*>(p.component))
+      ValidateContentOf(*rules, _db, p.scope->file, p.path);
+  }
   return _db.Errors().size() == _errorsAtStart;
 }
 

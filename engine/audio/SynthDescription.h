@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Reflection.h"
 
 namespace eng {
 
@@ -27,6 +28,13 @@ struct SynthEnvelope {
   float decay = 0.05f;
   float sustain = 0.7f;
   float release = 0.05f;
+
+  void Fields(FieldVisitor& v) {
+    v("attack", attack);
+    v("decay", decay);
+    v("sustain", sustain);
+    v("release", release);
+  }
 };
 
 struct SynthVoice {
@@ -43,6 +51,15 @@ struct SynthVoice {
   // Semitone offsets from the swept frequency, played in equal steps across the duration, each with
   // the whole envelope; empty plays one note for the whole sound.
   std::vector<int> notes;
+
+  void Fields(FieldVisitor& v) {
+    v("waveform", waveform);
+    v("startFrequency", startFrequency);
+    v("endFrequency", endFrequency);
+    v("volume", volume);
+    v("envelope", envelope);
+    v("notes", notes);
+  }
 };
 
 struct SynthDescription {
@@ -54,6 +71,18 @@ struct SynthDescription {
   std::optional<SynthVoice> layer;
 
   static constexpr float MAX_DURATION = 30.0f;
+
+  // The authored part: everything but `name` (the loader's) and `layer` (an optional, which content
+  // writes as a list of at most one voice; see SynthSound).
+  void Fields(FieldVisitor& v) {
+    v("duration", duration);
+    v("volume", volume);
+    // Content writes the seed as a whole number 0..INT_MAX; a negative one keeps the default.
+    int seedValue = seed <= static_cast<uint32_t>(INT_MAX) ? static_cast<int>(seed) : INT_MAX;
+    v("seed", seedValue);
+    if (seedValue >= 0) seed = static_cast<uint32_t>(seedValue);
+    v("voice", voice);
+  }
 };
 
 // Renders a mono clip of exactly round(duration * AUDIO_SAMPLE_RATE) frames whose peak is at most 1
@@ -63,3 +92,5 @@ struct SynthDescription {
 AudioClip SynthesizeClip(const SynthDescription& description);
 
 }  // namespace eng
+
+ENG_ENUM(eng::SynthWaveform, {"Sine", 0}, {"Square", 1}, {"Triangle", 2}, {"Saw", 3}, {"Noise", 4})
