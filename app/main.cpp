@@ -1,6 +1,7 @@
 // The brumlo program: initialise, run the frame loop (input, update, draw), shut down.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPollSystem.h"
+#include "DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
@@ -23,6 +29,11 @@ struct Options {
   uint32_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  bool checkContent = false;
+  std::string contentRoot = eng::ContentDatabase::DefaultRoot();
+  std::string screenshot;  // headless: the last frame is saved here as PNG
+  int fps = 60;            // target frame rate; 0: the platform default
+  bool vsync = true;
 };
 
 std::optional<long> ParseNumber(std::string_view s) {
@@ -34,12 +45,18 @@ std::optional<long> ParseNumber(std::string_view s) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
-               "  --headless      run without a window on the virtual clock\n"
-               "  --frames N      stop after N frames\n"
-               "  --seed N        seed the global random source\n"
-               "  --data-dir DIR  keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
-               "                  $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n");
+               "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
+               "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync]\n"
+               "  --headless        run without a window on the virtual clock\n"
+               "  --frames N        stop after N frames\n"
+               "  --seed N          seed the global random source\n"
+               "  --data-dir DIR    keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
+               "                    $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
+               "  --content DIR     read the content from DIR instead of the project's content/\n"
+               "  --check-content   validate every content file, list every error, exit non-zero on any\n"
+               "  --screenshot F    save the last frame drawn as PNG (headless runs)\n"
+               "  --fps N           target frame rate (0: the platform default; default 60)\n"
+               "  --no-vsync        do not wait for the display between frames\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -72,6 +89,26 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         return false;
       }
       o.dataDir = argv[++i];
+    } else if (a == "--content") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --content needs a folder\n");
+        return false;
+      }
+      o.contentRoot = argv[++i];
+    } else if (a == "--check-content") {
+      o.checkContent = true;
+    } else if (a == "--screenshot") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --screenshot needs a file name\n");
+        return false;
+      }
+      o.screenshot = argv[++i];
+    } else if (a == "--fps") {
+      auto v = value("--fps");
+      if (!v) return false;
+      o.fps = static_cast<int>(std::min(*v, 1000L));
+    } else if (a == "--no-vsync") {
+      o.vsync = false;
     } else if (a == "--help" || a == "-h") {
       Usage();
       std::exit(0);
@@ -95,6 +132,12 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseArgs(argc, argv, options)) return 2;
+  if (options.checkContent) {
+    eng::ContentCheck::Result check = eng::ContentCheck::Run(options.contentRoot);
+    for (const eng::ContentError& e : check.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    std::printf("brumlo: %zu content files checked, %zu errors\n", check.files, check.errors.size());
+    return check.errors.empty() ? 0 : 1;
+  }
   if (!options.headless && !HasDisplay()) {
     std::fprintf(stderr, "brumlo: no display found; running headless\n");
     options.headless = true;
@@ -114,42 +157,58 @@ int main(int argc, char** argv) {
   engineOptions.virtualClock = options.headless;
   engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
   eng::Engine engine(engineOptions);
+  eng::ContentDatabase content(options.contentRoot);
+  eng::ContentDatabase::Install(&content);
+  eng::ContentPollSystem contentPoll(engine, content);
 
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  if (!options.headless) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "brumlo: cannot open a window (%s); running headless\n", SDL_GetError());
-      options.headless = true;
-      if (options.frames < 0) options.frames = 300;
-      engine.SetClock(nullptr);
-    } else {
-      window = SDL_CreateWindow("Brumlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-      renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    }
+  // Drawing: a window when there is a display, else the software renderer off screen. A window
+  // that cannot be opened falls back to the software renderer, and the run goes headless.
+  eng::FrameRateSettings frameRate{options.fps > 0 ? options.fps : -1, options.vsync ? 1 : 0};
+  auto render = std::make_unique<eng::RenderSystem>(
+      engine,
+      // Headless runs draw only when a screenshot is asked for; otherwise they run the logic alone.
+      eng::RenderDevice::Create(!options.headless            ? eng::RenderBackend::Window
+                                : options.screenshot.empty() ? eng::RenderBackend::None
+                                                             : eng::RenderBackend::Software,
+                                1280, 720, "Brumlo"),
+      frameRate);
+  const bool windowed = render->Device() && render->Device()->Backend() == eng::RenderBackend::Window;
+  if (!options.headless && !windowed) {
+    std::fprintf(stderr, "brumlo: cannot open a window; running headless\n");
+    options.headless = true;
+    if (options.frames < 0) options.frames = 300;
+    engine.SetClock(nullptr);
   }
+
+  // The start scene: content's "Arena" when it has one, else the demo built in code.
+  app::RegisterDemoScene();
+  eng::SceneManager::LoadSceneNow(app::DEMO_SCENE);
 
   bool running = true;
   for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
-    if (window) {
+    if (windowed) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev))
         if (ev.type == SDL_QUIT) running = false;
     }
-    engine.Frame();
-    if (renderer) {
-      SDL_SetRenderDrawColor(renderer, 38, 52, 78, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderPresent(renderer);
+    engine.Frame();  // draws and presents in its drawing step
+    render->Pacer().WaitForNextFrame();
+  }
+
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    if (render->Device() && render->Device()->SavePng(options.screenshot)) {
+      std::printf("brumlo: screenshot of the last frame saved to %s\n", options.screenshot.c_str());
+    } else {
+      std::fprintf(stderr, "brumlo: could not save the screenshot to %s\n", options.screenshot.c_str());
+      status = 1;
     }
   }
 
   engine.Shutdown();
   eng::SecurePrefs::Close();
   eng::Prefs::Close();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (window) SDL_DestroyWindow(window);
-  if (!options.headless) SDL_Quit();
-  return 0;
+  render.reset();
+  SDL_Quit();
+  return status;
 }

@@ -139,6 +139,10 @@ Engine::Engine(EngineOptions options) : _options(options) {
 
 Engine::~Engine() {
   Shutdown();
+  while (!_ownedSystems.empty()) {
+    RemoveSystem(_ownedSystems.back().get());
+    _ownedSystems.pop_back();
+  }
   CurrentEngine() = _previous;
   TimeState::Current() = _previous ? &_previous->_time : nullptr;
 }

@@ -72,6 +72,16 @@ class Engine {
 
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
+  // Registers `system` and keeps it until the engine is destroyed: it outlives Shutdown's teardown,
+  // so components may still reach it from their disable and destruction hooks.
+  template <class T>
+  T& AdoptSystem(std::unique_ptr<T> system);
+  // The first registered system of type T, or nullptr.
+  template <class T>
+  T* FindSystem() const;
+  // The engine's own instance of system T: made and adopted on the first call.
+  template <class T>
+  T& OwnedSystem();
 
   // ---- objects ----
   // An active empty object at the root of the active scene (or of `scene`).
@@ -165,6 +175,7 @@ class Engine {
   std::unique_ptr<RealClock> _realClock;
   Clock* _clock = nullptr;
   std::vector<EngineSystem*> _systems;
+  std::vector<std::unique_ptr<EngineSystem>> _ownedSystems;  // destroyed last, newest first
 
   std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
   std::unique_ptr<Scene> _keptScene;            // objects kept across loads
@@ -195,6 +206,26 @@ class Engine {
   bool _shutDown = false;
   Engine* _previous = nullptr;
 };
+
+template <class T>
+T& Engine::AdoptSystem(std::unique_ptr<T> system) {
+  T& raw = *system;
+  AddSystem(&raw);
+  _ownedSystems.push_back(std::move(system));
+  return raw;
+}
+template <class T>
+T* Engine::FindSystem() const {
+  for (EngineSystem* s : _systems)
+    if (auto* t = dynamic_cast<T*>(s)) return t;
+  return nullptr;
+}
+template <class T>
+T& Engine::OwnedSystem() {
+  for (auto& s : _ownedSystems)
+    if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+  return AdoptSystem(std::make_unique<T>());
+}
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {

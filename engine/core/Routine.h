@@ -13,6 +13,7 @@
 // Resumption never nests: the scheduler resumes the innermost routine and walks back up to its
 // callers in a loop, so deep or long await chains use no extra stack.
 #include <coroutine>
+#include <exception>
 #include <cstdint>
 #include <functional>
 #include <utility>

@@ -51,6 +51,25 @@ void DrawList::AddTriangle(int a, int b, int c) {
   item.indexCount += 3;
 }
 
+void DrawList::AppendTransformed(const DrawList& source, const DrawOrder& order, const Affine2D& transform,
+                                 Color tint) {
+  const bool tinted = tint != Color::White();
+  for (const Item& item : source._items) {
+    BeginItem(order, item.texture, item.blend);
+    Item& added = _items.back();
+    for (uint32_t i = 0; i < item.vertexCount; ++i) {
+      Vertex v = source._vertices[item.vertexStart + i];
+      v.position = transform.Apply(v.position);
+      if (tinted) v.color = Color32::From(v.color.ToColor() * tint);
+      _vertices.push_back(v);
+    }
+    added.vertexCount = item.vertexCount;
+    _indices.insert(_indices.end(), source._indices.begin() + item.indexStart,
+                    source._indices.begin() + item.indexStart + item.indexCount);
+    added.indexCount = item.indexCount;
+  }
+}
+
 void DrawList::SortIfNeeded() {
   if (_sortedValid) return;
   _sorted.resize(_items.size());

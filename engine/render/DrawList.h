@@ -39,6 +39,12 @@ class DrawList {
   // Indices must name vertices of the current item; asserts (and drops the triangle) otherwise.
   void AddTriangle(int a, int b, int c);
 
+  // Appends every item of source, in its submission order, with the given order, each vertex
+  // moved by transform and its colour multiplied by tint: a shape built once in local units is
+  // stamped into the frame without being rebuilt.
+  void AppendTransformed(const DrawList& source, const DrawOrder& order, const Affine2D& transform,
+                         Color tint = Color::White());
+
   // Draws every item whose layer the camera sees, through the camera, clipped to its viewport.
   // Does nothing for a disabled camera. Leaves the device's clip cleared.
   void Flush(const CameraView& camera, RenderDevice& device);

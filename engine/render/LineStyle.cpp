@@ -13,8 +13,10 @@ Vec2 Perp(Vec2 v) {
 void DrawLine(DrawList& list, const DrawOrder& order, std::span<const Vec2> points, const LineStyle& style,
               const Transform2D& transform, BlendMode blend) {
   Affine2D toWorld = transform.ToAffine();
-  std::vector<Vec2> p;
-  p.reserve(points.size() + 1);
+  // Scratch buffers kept per thread: a line drawn every frame allocates nothing once warmed up.
+  static thread_local std::vector<Vec2> p;
+  static thread_local std::vector<float> along;
+  p.clear();
   for (Vec2 local : points) {
     Vec2 w = toWorld.Apply(local);
     if (p.empty() || (w - p.back()).SqrLength() > 1e-12f) p.push_back(w);
@@ -27,7 +29,7 @@ void DrawLine(DrawList& list, const DrawOrder& order, std::span<const Vec2> poin
   const float widthScale = (std::fabs(transform.scale.x) + std::fabs(transform.scale.y)) * 0.5f;
 
   const size_t segments = loop ? n : n - 1;
-  std::vector<float> along(n + 1, 0.0f);
+  along.assign(n + 1, 0.0f);
   for (size_t i = 0; i < segments; ++i) along[i + 1] = along[i] + Vec2::Distance(p[i], p[(i + 1) % n]);
   const float total = along[segments] > 0 ? along[segments] : 1.0f;
 

@@ -26,16 +26,17 @@ std::string MeshData::Problem() const {
 }
 
 bool DrawMesh(DrawList& list, const DrawOrder& order, const MeshData& mesh, const Transform2D& transform,
-              std::shared_ptr<Texture> texture, BlendMode blend) {
+              std::shared_ptr<Texture> texture, BlendMode blend, Color tint) {
   if (std::string problem = mesh.Problem(); !problem.empty()) {
     Debug::LogError("Mesh not drawn: " + problem);
     return false;
   }
   if (mesh.triangles.empty()) return true;
   Affine2D toWorld = transform.ToAffine();
+  const Color base = mesh.color * tint;
   list.BeginItem(order, std::move(texture), blend);
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    Color c = mesh.colors.empty() ? mesh.color : mesh.colors[i] * mesh.color;
+    Color c = mesh.colors.empty() ? base : mesh.colors[i] * base;
     list.AddVertex(toWorld.Apply(mesh.vertices[i]), Color32::From(c), mesh.uv.empty() ? Vec2{} : mesh.uv[i]);
   }
   for (size_t i = 0; i < mesh.triangles.size(); i += 3) {

@@ -28,9 +28,10 @@ struct MeshData {
   std::string Problem() const;
 };
 
-// Appends the mesh as one item. A mesh with a Problem() is not drawn: the problem is logged and the
-// call returns false.
+// Appends the mesh as one item, every colour multiplied by tint. A mesh with a Problem() is not
+// drawn: the problem is logged and the call returns false.
 bool DrawMesh(DrawList& list, const DrawOrder& order, const MeshData& mesh, const Transform2D& transform = {},
-              std::shared_ptr<Texture> texture = nullptr, BlendMode blend = BlendMode::Alpha);
+              std::shared_ptr<Texture> texture = nullptr, BlendMode blend = BlendMode::Alpha,
+              Color tint = Color::White());
 
 }  // namespace eng

@@ -5,27 +5,44 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace eng {
 
 struct FloatRange {
   float min = 0, max = 0;
   float Lerp(float t) const { return min + (max - min) * t; }
+  void Fields(FieldVisitor& v) {
+    v("min", min);
+    v("max", max);
+  }
 };
 
 struct FloatKey {
   float time = 0;  // 0..1
   float value = 1;
+  void Fields(FieldVisitor& v) {
+    v("time", time);
+    v("value", value);
+  }
 };
 
 struct ColorKey {
   float time = 0;  // 0..1
   Color color = Color::White();
+  void Fields(FieldVisitor& v) {
+    v("time", time);
+    v("color", color);
+  }
 };
 
 struct ParticleBurst {
   float time = 0;  // seconds into each cycle
   int count = 10;
+  void Fields(FieldVisitor& v) {
+    v("time", time);
+    v("count", count);
+  }
 };
 
 struct ParticleSettings {
@@ -46,6 +63,27 @@ struct ParticleSettings {
   float emitAngle = 90;     // degrees, the emission direction relative to the emitter's rotation
   float spreadAngle = 360;  // degrees, full width of the emission cone around emitAngle
   float emitRadius = 0;     // particles start uniformly within this distance of the emitter
+
+  // The authored fields, under the names above.
+  void Fields(FieldVisitor& v) {
+    v("duration", duration);
+    v("looping", looping);
+    v("playOnCreate", playOnCreate);
+    v("emissionRate", emissionRate);
+    v("bursts", bursts);
+    v("maxParticles", maxParticles);
+    v("startLifetime", startLifetime);
+    v("startSpeed", startSpeed);
+    v("startSize", startSize);
+    v("startColorMin", startColorMin);
+    v("startColorMax", startColorMax);
+    v("sizeOverLifetime", sizeOverLifetime);
+    v("colorOverLifetime", colorOverLifetime);
+    v("gravity", gravity);
+    v("emitAngle", emitAngle);
+    v("spreadAngle", spreadAngle);
+    v("emitRadius", emitRadius);
+  }
 
   // The curves at normalised age t.
   float SizeAt(float t) const;

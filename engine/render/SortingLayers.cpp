@@ -1,16 +1,24 @@
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 
 namespace eng {
+namespace {
+unsigned NextVersion() {
+  static std::atomic<unsigned> counter{0};
+  return ++counter;
+}
+}  // namespace
 
-SortingLayers::SortingLayers() {
+SortingLayers::SortingLayers() : _version(NextVersion()) {
   _layers.push_back({DEFAULT, 0});
 }
 
 void SortingLayers::Set(const std::string& name, int order) {
+  _version = NextVersion();
   for (auto& layer : _layers) {
     if (layer.name == name) {
       layer.order = order;

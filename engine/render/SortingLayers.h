@@ -20,6 +20,9 @@ class SortingLayers {
   int OrderOf(std::string_view name) const;
   // Layer names in drawing order (ties in the order they were added).
   std::vector<std::string> Names() const;
+  // Changes whenever a layer is added or moved, so callers may cache OrderOf answers; unique across
+  // every SortingLayers of the run, so a cache never mistakes one set of layers for another.
+  unsigned Version() const { return _version; }
 
   static constexpr const char* DEFAULT = "Default";
 
@@ -30,6 +33,26 @@ class SortingLayers {
   };
   std::vector<Layer> _layers;
   mutable std::unordered_set<std::string> _reportedUnknown;
+  unsigned _version;
+};
+
+// One layer name's order, looked up again only when the name or the layers change: what a renderer
+// keeps so that sorting costs no string search per frame.
+class LayerOrderCache {
+ public:
+  int Get(const SortingLayers& layers, const std::string& name) {
+    if (_version != layers.Version() || _name != name) {
+      _version = layers.Version();
+      _name = name;
+      _order = layers.OrderOf(name);
+    }
+    return _order;
+  }
+
+ private:
+  std::string _name;
+  unsigned _version = 0;
+  int _order = 0;
 };
 
 }  // namespace eng

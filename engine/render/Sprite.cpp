@@ -26,8 +26,13 @@ bool DrawSprite(DrawList& list, const DrawOrder& order, const Sprite& sprite, co
     DrawVectorShape(list, order, *sprite.shape, transform, look.color, look.flipX, look.flipY);
     return true;
   }
+  return DrawSpriteTexture(list, order, sprite, textures.Get(sprite.texturePath), transform, look);
+}
+
+bool DrawSpriteTexture(DrawList& list, const DrawOrder& order, const Sprite& sprite,
+                       std::shared_ptr<Texture> texture, const Transform2D& transform,
+                       const SpriteLook& look) {
   if (sprite.pixelsPerUnit <= 0) return false;
-  auto texture = textures.Get(sprite.texturePath);
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return false;
   Rect r = RegionOf(sprite, *texture);
   float w = r.width / sprite.pixelsPerUnit, h = r.height / sprite.pixelsPerUnit;

@@ -34,6 +34,13 @@ struct SpriteLook {
 bool DrawSprite(DrawList& list, const DrawOrder& order, const Sprite& sprite, const Transform2D& transform,
                 TextureCache& textures, const SpriteLook& look = {});
 
+// Appends the sprite's image fields over an explicit texture instead of its texturePath (an
+// off-screen camera image, a texture made at run time). A null texture or a non-positive
+// pixelsPerUnit draws nothing and returns false; the shape is ignored.
+bool DrawSpriteTexture(DrawList& list, const DrawOrder& order, const Sprite& sprite,
+                       std::shared_ptr<Texture> texture, const Transform2D& transform,
+                       const SpriteLook& look = {});
+
 // The sprite's image size in world units before the transform (zero for a shape or a missing image).
 Vec2 SpriteSize(const Sprite& sprite, TextureCache& textures);
 

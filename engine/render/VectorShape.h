@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Transform2D.h"
 
@@ -17,6 +18,14 @@ struct ShapeGradient {
   Color start = Color::White();
   Color end = Color::Black();
   float angle = 90;  // degrees: the direction from start to end (90: bottom to top)
+
+  bool operator==(const ShapeGradient&) const = default;
+  void Fields(FieldVisitor& v) {
+    v("enabled", enabled);
+    v("start", start);
+    v("end", end);
+    v("angle", angle);
+  }
 };
 
 struct VectorShape {
@@ -31,6 +40,21 @@ struct VectorShape {
   float outlineWidth = 0;  // centred on the border; 0 draws no outline
   Color outlineColor = Color::Black();
   int segments = 0;  // vertices on a full curve; 0 picks 48 (12 per rounded corner)
+
+  bool operator==(const VectorShape&) const = default;
+  void Fields(FieldVisitor& v) {
+    v("kind", kind);
+    v("radius", radius);
+    v("size", size);
+    v("cornerRadius", cornerRadius);
+    v("points", points);
+    v("fill", fill);
+    v("fillColor", fillColor);
+    v("gradient", gradient);
+    v("outlineWidth", outlineWidth);
+    v("outlineColor", outlineColor);
+    v("segments", segments);
+  }
 };
 
 // The border in local units, counter-clockwise or as given for a polygon, first point not repeated.
@@ -48,3 +72,5 @@ void DrawVectorShape(DrawList& list, const DrawOrder& order, const VectorShape& 
 std::vector<int> TriangulatePolygon(const std::vector<Vec2>& polygon);
 
 }  // namespace eng
+
+ENG_ENUM(eng::ShapeKind, {"Circle", 0}, {"Ellipse", 1}, {"Polygon", 2}, {"RoundedBox", 3})

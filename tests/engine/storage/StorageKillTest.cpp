@@ -94,8 +94,12 @@ TEST(StorageKill, AcknowledgedWritesSurviveKillAtRandomMoments) {
     }
     close(fds[0]);
 
-    EXPECT_EQ(storagetest::Sql(dir.Path() / eng::Prefs::FILE_NAME, "PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(storagetest::Sql(dir.Path() / eng::SecurePrefs::FILE_NAME, "PRAGMA integrity_check"), "ok");
+    // A child killed before it opened a store leaves no file to check.
+    for (const char* file : {eng::Prefs::FILE_NAME, eng::SecurePrefs::FILE_NAME}) {
+      if (std::filesystem::exists(dir.Path() / file)) {
+        EXPECT_EQ(storagetest::Sql(dir.Path() / file, "PRAGMA integrity_check"), "ok") << file;
+      }
+    }
     ASSERT_TRUE(eng::Prefs::Open(dir.Path()));
     ASSERT_TRUE(eng::SecurePrefs::Open(dir.Path()));
     CheckSlots(plainExpected, candidate, eng::Prefs::GetInt, "plain");
@@ -107,7 +111,9 @@ TEST(StorageKill, AcknowledgedWritesSurviveKillAtRandomMoments) {
     eng::Prefs::Close();
     eng::SecurePrefs::Close();
   }
-  EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0);
+  std::string logged;
+  for (auto& line : log.Lines()) logged += line.text + "\n";
+  EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0) << logged;
   EXPECT_GT(acknowledged, KILLS);  // the loop really wrote between the kills
   RecordProperty("acknowledged", acknowledged);
 }

@@ -38,7 +38,8 @@ class TempDir {
 inline std::string Sql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
   std::string out;
-  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+  // Never creates the file: a check must not leave a store behind that the code would then find.
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
       int rc = sqlite3_step(statement);

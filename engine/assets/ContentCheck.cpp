@@ -1,0 +1,55 @@
+#include "engine/assets/ContentCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPath.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+ContentCheck::Result ContentCheck::Run(const std::string& root) {
+  Result result;
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) {
+    result.errors.push_back({root, "", "no content folder here"});
+    return result;
+  }
+  std::vector<std::string> files;
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".json")
+      files.push_back(it->path().lexically_relative(root).generic_string());
+  }
+  if (ec) result.errors.push_back({root, "", "cannot be listed (" + ec.message() + ")"});
+  std::sort(files.begin(), files.end());
+
+  ContentDatabase db(root, ContentDatabase::Mode::Check);
+  for (const std::string& file : files) {
+    ++result.files;
+    switch (ContentPath::KindOf(file)) {
+      case ContentKind::Scene: {
+        const std::string name = file.substr(7, file.size() - 7 - 5);  // "scenes/" ... ".json"
+        std::vector<std::unique_ptr<GameObject>> roots;
+        db.BuildSceneWith(name, [&](const std::string& n) {
+          roots.push_back(Engine::CreateDetached(n));
+          return roots.back().get();
+        });
+        break;
+      }
+      case ContentKind::Template:
+        db.LoadTemplate(file);
+        break;
+      case ContentKind::DataAsset:
+        db.LoadAsset(file);
+        break;
+    }
+  }
+  result.errors.insert(result.errors.end(), db.Errors().begin(), db.Errors().end());
+  return result;
+}
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderImage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
+
+namespace eng {
+
+void SpriteRenderer::Fields(FieldVisitor& v) {
+  v("sprite", sprite);
+  v("region", region);
+  v("pivot", pivot);
+  v("pixelsPerUnit", pixelsPerUnit);
+  v("image", image);
+  v("shapes", shapes);
+  v("color", color);
+  v("flipX", flipX);
+  v("flipY", flipY);
+  v("blend", blend);
+}
+
+void SpriteRenderer::SetSprite(const Sprite& s) {
+  sprite = s.texturePath;
+  region = s.region;
+  pivot = s.pivot;
+  pixelsPerUnit = s.pixelsPerUnit;
+  image = nullptr;
+  shapes.clear();
+  if (s.shape) shapes.push_back(*s.shape);
+}
+
+void SpriteRenderer::SetShape(const VectorShape& shape) {
+  shapes.assign(1, shape);
+}
+
+Sprite SpriteRenderer::GetSprite() const {
+  Sprite s;
+  s.texturePath = sprite;
+  s.region = region;
+  s.pivot = pivot;
+  s.pixelsPerUnit = pixelsPerUnit;
+  if (!shapes.empty()) s.shape = shapes.front();
+  return s;
+}
+
+Vec2 SpriteRenderer::Size() {
+  if (!shapes.empty()) {
+    bool any = false;
+    Vec2 lo, hi;
+    for (const auto& shape : shapes) {
+      for (Vec2 p : ShapeOutline(shape)) {
+        lo = any ? Vec2{std::min(lo.x, p.x), std::min(lo.y, p.y)} : p;
+        hi = any ? Vec2{std::max(hi.x, p.x), std::max(hi.y, p.y)} : p;
+        any = true;
+      }
+    }
+    return hi - lo;
+  }
+  if (image)
+    return pixelsPerUnit > 0 ? Vec2{image->width / pixelsPerUnit, image->height / pixelsPerUnit} : Vec2{};
+  RenderSystem* system = RenderSystem::Current();
+  if (!system || !system->Device() || sprite.empty()) return {};
+  return SpriteSize(GetSprite(), system->Device()->Textures());
+}
+
+void SpriteRenderer::RebuildShapes() {
+  _shapeCache.Clear();
+  for (const auto& shape : shapes) DrawVectorShape(_shapeCache, {}, shape, {});
+  _cachedShapes = shapes;
+  _cacheValid = true;
+}
+
+void SpriteRenderer::Submit(RenderContext& context) {
+  Transform2D t = ToTransform2D(transform());
+  if (!shapes.empty()) {
+    // Comparing is cheap next to tessellating, and catches shapes edited in place.
+    if (!_cacheValid || _cachedShapes != shapes) RebuildShapes();
+    if (flipX) t.scale.x = -t.scale.x;
+    if (flipY) t.scale.y = -t.scale.y;
+    context.list.AppendTransformed(_shapeCache, context.order, t.ToAffine(), color);
+    return;
+  }
+  // Kept across frames so that the path is copied without allocating once it has been seen.
+  _imageSprite.texturePath = sprite;
+  _imageSprite.region = region;
+  _imageSprite.pivot = pivot;
+  _imageSprite.pixelsPerUnit = pixelsPerUnit;
+  SpriteLook look{color, flipX, flipY, blend};
+  if (image) {
+    DrawSpriteTexture(context.list, context.order, _imageSprite, image->GetTexture(), t, look);
+  } else if (!sprite.empty()) {
+    DrawSprite(context.list, context.order, _imageSprite, t, context.device.Textures(), look);
+  }
+}
+
+}  // namespace eng
