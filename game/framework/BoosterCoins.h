@@ -10,5 +10,5 @@ class BoosterCoins : public Booster {
   void Fields(eng::FieldVisitor& v) { v("multiplier", multiplier); }
 
   // multiplier while in use, else 1.
-  int GetCoinMultiplier() const { return IsInUse() ? multiplier : 1; }
+  int GetCoinMultiplier() const;
 };

@@ -8,5 +8,5 @@ class RepeatPurchase : public PurchaseInfo {
   Price _price;
   void Fields(eng::FieldVisitor& v) { v("_price", _price); }
 
-  Price& GetPrice() override { return _price; }
+  Price& GetPrice() override;
 };

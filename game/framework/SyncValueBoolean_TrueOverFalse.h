@@ -7,9 +7,7 @@ namespace Tarnwick::CloudPlayerPrefs {
 class SyncValueBoolean_TrueOverFalse : public SyncValueBoolean {
   ENG_TYPE_NS(SyncValueBoolean_TrueOverFalse, SyncValueBoolean, "Tarnwick.CloudPlayerPrefs")
 
-  std::string GetResolvedValue(const ConflictData& data) override {
-    return TypeConversion::GetBool(data.localValue) || TypeConversion::GetBool(data.serverValue) ? "t" : "f";
-  }
+  std::string GetResolvedValue(const ConflictData& data) override;
 };
 
 }  // namespace Tarnwick::CloudPlayerPrefs

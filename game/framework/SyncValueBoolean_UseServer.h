@@ -7,7 +7,7 @@ namespace Tarnwick::CloudPlayerPrefs {
 class SyncValueBoolean_UseServer : public SyncValueBoolean {
   ENG_TYPE_NS(SyncValueBoolean_UseServer, SyncValueBoolean, "Tarnwick.CloudPlayerPrefs")
 
-  std::string GetResolvedValue(const ConflictData& data) override { return data.serverValue; }
+  std::string GetResolvedValue(const ConflictData& data) override;
 };
 
 }  // namespace Tarnwick::CloudPlayerPrefs

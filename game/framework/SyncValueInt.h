@@ -10,8 +10,9 @@ namespace Tarnwick::CloudPlayerPrefs {
 class SyncValueInt : public SyncValue {
   ENG_TYPE_NS(SyncValueInt, SyncValue, "Tarnwick.CloudPlayerPrefs")
 
-  int Int() const { return TypeConversion::GetInt(GetValue()); }
-  void SetInt(int value) { SetValue(std::to_string(value)); }
+  int Int() const;
+  // Stores the decimal text.
+  void SetInt(int value);
 };
 
 }  // namespace Tarnwick::CloudPlayerPrefs

@@ -7,7 +7,7 @@ namespace Tarnwick::CloudPlayerPrefs {
 class SyncValueInt_UseServer : public SyncValueInt {
   ENG_TYPE_NS(SyncValueInt_UseServer, SyncValueInt, "Tarnwick.CloudPlayerPrefs")
 
-  std::string GetResolvedValue(const ConflictData& data) override { return data.serverValue; }
+  std::string GetResolvedValue(const ConflictData& data) override;
 };
 
 }  // namespace Tarnwick::CloudPlayerPrefs

@@ -11,8 +11,5 @@ class LevelStats : public eng::Component {
   std::vector<Stat*> statsToResetUponStart;
   void Fields(eng::FieldVisitor& v) { v("statsToResetUponStart", statsToResetUponStart); }
 
-  void OnCreate() override {
-    for (Stat* stat : statsToResetUponStart)
-      if (stat) stat->Reset();
-  }
+  void OnCreate() override;
 };

@@ -8,6 +8,6 @@
 class StatLowNumber : public StatHighNumber {
   ENG_TYPE(StatLowNumber, StatHighNumber)
 
-  void Reset() override { amount = std::numeric_limits<float>::max(); }
-  bool IsShowAble() override { return amount != std::numeric_limits<float>::max(); }
+  void Reset() override;
+  bool IsShowAble() override;
 };

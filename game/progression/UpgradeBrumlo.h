@@ -14,12 +14,5 @@ class UpgradeBrumlo : public UpgradeTemplate {
   eng::Color color;
   std::string helpIcon;  // image path
   eng::Vec2 helpIconPivot;
-  void Fields(eng::FieldVisitor& v) {
-    v("title", title);
-    v("description", description);
-    v("icon", icon);
-    v("color", color);
-    v("helpIcon", helpIcon);
-    v("helpIconPivot", helpIconPivot);
-  }
+  void Fields(eng::FieldVisitor& v);
 };
