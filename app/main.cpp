@@ -17,9 +17,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/LanguageStore.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -29,6 +35,7 @@ struct Options {
   uint32_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;
+  std::string inputScript;
   bool checkContent = false;
   std::string contentRoot = eng::ContentDatabase::DefaultRoot();
   std::string screenshot;  // headless: the last frame is saved here as PNG
@@ -46,7 +53,7 @@ std::optional<long> ParseNumber(std::string_view s) {
 void Usage() {
   std::fprintf(stderr,
                "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
-               "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync]\n"
+               "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync] [--input FILE]\n"
                "  --headless        run without a window on the virtual clock\n"
                "  --frames N        stop after N frames\n"
                "  --seed N          seed the global random source\n"
@@ -56,7 +63,9 @@ void Usage() {
                "  --check-content   validate every content file, list every error, exit non-zero on any\n"
                "  --screenshot F    save the last frame drawn as PNG (headless runs)\n"
                "  --fps N           target frame rate (0: the platform default; default 60)\n"
-               "  --no-vsync        do not wait for the display between frames\n");
+               "  --no-vsync        do not wait for the display between frames\n"
+
+               "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -89,6 +98,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         return false;
       }
       o.dataDir = argv[++i];
+    } else if (a == "--input") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --input needs a file\n");
+        return false;
+      }
+      o.inputScript = argv[++i];
     } else if (a == "--content") {
       if (i + 1 >= argc) {
         std::fprintf(stderr, "brumlo: --content needs a folder\n");
@@ -160,10 +175,26 @@ int main(int argc, char** argv) {
   eng::ContentDatabase content(options.contentRoot);
   eng::ContentDatabase::Install(&content);
   eng::ContentPollSystem contentPoll(engine, content);
+  eng::InputSystem input(engine);
+  eng::UiSystem ui(engine);  // after the input: its pointer routing reads this frame's touches
+  if (!options.inputScript.empty()) {
+    auto script = eng::ScriptedInput::FromFile(options.inputScript);
+    if (!script) return 2;  // the reason is logged
+    input.Play(std::move(*script));
+  }
+  // Texts: the player's remembered language, else the system's.
+  eng::Localization localization;
+  eng::PrefsLanguageStore languageStore;
+  localization.LoadTables(std::filesystem::path(options.contentRoot) / "texts");
+  localization.Start(&languageStore, eng::Platform::systemLanguage());
 
   // Drawing: a window when there is a display, else the software renderer off screen. A window
   // that cannot be opened falls back to the software renderer, and the run goes headless.
-  eng::FrameRateSettings frameRate{options.fps > 0 ? options.fps : -1, options.vsync ? 1 : 0};
+  if (!options.headless) SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
+  // The target frame rate is a quality setting; --fps sets it for this run.
+  if (options.fps > 0) eng::QualitySettings::SetTargetFrameRate(options.fps);
+  const int targetFps = eng::QualitySettings::targetFrameRate();
+  eng::FrameRateSettings frameRate{targetFps > 0 ? targetFps : -1, options.vsync ? 1 : 0};
   auto render = std::make_unique<eng::RenderSystem>(
       engine,
       // Headless runs draw only when a screenshot is asked for; otherwise they run the logic alone.
@@ -179,6 +210,11 @@ int main(int argc, char** argv) {
     if (options.frames < 0) options.frames = 300;
     engine.SetClock(nullptr);
   }
+  if (windowed) {
+    float dpi = 0;
+    SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
+    input.SetScreen(render->Device()->Width(), render->Device()->Height(), dpi);
+  }
 
   // The start scene: content's "Arena" when it has one, else the demo built in code.
   app::RegisterDemoScene();
@@ -188,8 +224,10 @@ int main(int argc, char** argv) {
   for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
     if (windowed) {
       SDL_Event ev;
-      while (SDL_PollEvent(&ev))
+      while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) running = false;
+        input.FeedSdlEvent(ev);
+      }
     }
     engine.Frame();  // draws and presents in its drawing step
     render->Pacer().WaitForNextFrame();

@@ -8,6 +8,7 @@ namespace {
 struct LogState {
   std::vector<LogSink*> sinks;
   bool console = true;
+  bool enabled = true;
 };
 LogState& State() {
   static LogState state;
@@ -27,6 +28,7 @@ void Debug::LogError(std::string_view text) {
 
 void Debug::Write(LogLevel level, std::string_view text) {
   auto& s = State();
+  if (!s.enabled) return;
   if (s.console) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -48,6 +50,12 @@ void Debug::SetConsoleEnabled(bool enabled) {
 }
 bool Debug::ConsoleEnabled() {
   return State().console;
+}
+void Debug::SetEnabled(bool enabled) {
+  State().enabled = enabled;
+}
+bool Debug::Enabled() {
+  return State().enabled;
 }
 
 LogCapture::LogCapture(bool silenceConsole) : _restoreConsole(Debug::ConsoleEnabled()) {

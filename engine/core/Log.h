@@ -27,6 +27,9 @@ class Debug {
   // The console sink writes to stderr; headless benchmarks and noisy tests may turn it off.
   static void SetConsoleEnabled(bool enabled);
   static bool ConsoleEnabled();
+  // The whole log's switch (on by default): while off, no line reaches the console or any sink.
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
 };
 
 // Records every line while alive. Lines are kept as written, without a level prefix.

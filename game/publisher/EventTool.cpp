@@ -4,6 +4,6 @@
 #include "game/publisher/VindleLogType.h"
 
 void EventTool::LogEvent(const std::string& eventName, const std::string& label) {
-  if (VindleAnalyticsManager* manager = VindleAnalyticsManager::Instance())
-    manager->LogEvent(VindleLogType::Analytics | VindleLogType::CloudAnalytics, eventName, label);
+  VindleAnalyticsManager::Instance()->LogEvent(VindleLogType::Analytics + VindleLogType::CloudAnalytics,
+                                               eventName, label);
 }

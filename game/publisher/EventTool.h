@@ -1,9 +1,9 @@
 #pragma once
-// The usual publisher analytics sender: the analytics and cloud-analytics targets.
+// The usual analytics call of game code: the event with its label (may be empty) to the targets
+// Analytics and CloudAnalytics (17) of VindleAnalyticsManager. Fire-and-forget.
 #include <string>
 
 class EventTool {
  public:
-  // Sends `eventName` with `label` (may be empty) through VindleAnalyticsManager with targets 17.
-  static void LogEvent(const std::string& eventName, const std::string& label);
+  static void LogEvent(const std::string& eventName, const std::string& label = "");
 };

@@ -1,10 +1,19 @@
 #include "game/publisher/LogTool.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 
-void LogTool::Log(const std::string& log, const std::string& path, const std::string& name) {
+void LogTool::Log(std::string_view log, std::string_view path, std::string_view name) {
   if (!logFlg) return;
-  size_t slash = path.find_last_of("/\\");
-  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  eng::Debug::Log("[" + file + "_" + name + "]:" + log);
+  size_t slash = path.rfind('/');
+  std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string line;
+  line.reserve(file.size() + name.size() + log.size() + 4);
+  line.append("[").append(file).append("_").append(name).append("]:").append(log);
+  eng::Debug::Log(line);
+}
+
+void LogTool::Init() {
+  eng::Debug::SetEnabled(logFlg);
 }

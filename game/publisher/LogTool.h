@@ -1,14 +1,24 @@
 #pragma once
-// The publisher layer's debug logger: one line per call, tagged with the caller's source file and
-// member name, switched by one flag (on from start-up).
-#include <string>
+// The game's tagged debug log: one line per call, "[" + the caller's source file name + "_" + the
+// caller's method + "]:" + the message, while logFlg is on. Both switches are on in debug builds
+// (BRUMLO_DEBUG_BUILD) and off by default otherwise. Init makes the engine's whole log follow
+// logFlg, so with the flag off the engine writes no line at all. Main thread only.
+#include <string_view>
 
 class LogTool {
  public:
-  static inline bool debug = true;
-  static inline bool logFlg = true;
+#ifdef BRUMLO_DEBUG_BUILD
+  static constexpr bool DEFAULT_ON = true;
+#else
+  static constexpr bool DEFAULT_ON = false;
+#endif
+  // Read by the analytics facade to gate its console lines.
+  static inline bool debug = DEFAULT_ON;
+  static inline bool logFlg = DEFAULT_ON;
 
-  // While logFlg is on, writes "[" + last segment of path + "_" + name + "]:" + log to the debug log
-  // at information level; otherwise nothing.
-  static void Log(const std::string& log, const std::string& path, const std::string& name);
+  // path: the caller's source path (__FILE__); only the part after its last "/" is written.
+  // name: the caller's method. Never fails.
+  static void Log(std::string_view log, std::string_view path, std::string_view name);
+  // Once, at start-up: the engine log's enabled state becomes logFlg.
+  static void Init();
 };

@@ -1,47 +1,34 @@
 #include "game/publisher/ResourceEvent.h"
 
-#include <cstdlib>
-#include <limits>
+#include <climits>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
-#include "game/publisher/LogTool.h"
-
-namespace {
-
-eng::Ref<ResourceEvent>& Stored() {
-  static eng::Ref<ResourceEvent> instance;
-  return instance;
-}
-
-// The analytics service's resource-event entry point; writes what it would send.
-void SendResourceEvent(const std::string& flow, const std::string& currency, int amount,
-                       const std::string& itemType, const std::string& itemId) {
-  LogTool::Log(flow + " " + currency + " " + std::to_string(amount) + " " + itemType + " " + itemId, __FILE__,
-               "RewardAmountEvent");
-}
-
-}  // namespace
+#include "game/publisher/PersistentComponent.h"
+#include "sdk/AnalyticsService.h"
+#include "sdk/Services.h"
 
 ResourceEvent* ResourceEvent::Instance() {
-  if (ResourceEvent* stored = Stored().Get()) return stored;
-  eng::GameObject* go = eng::Engine::Current().CreateObject("ResourceEvent");
-  eng::DontDestroyOnLoad(go);
-  Stored().Reset(go->AddComponent<ResourceEvent>());
-  return Stored().Get();
+  if (s_instance) return s_instance.Get();
+  s_instance.Reset(CreatePersistentComponent<ResourceEvent>("ResourceEvent"));
+  return s_instance.Get();
 }
 
 void ResourceEvent::OnDestroy() {
-  if (Stored() == this) Stored().Reset();
+  if (s_instance == this) s_instance.Reset();
 }
 
-void ResourceEvent::RewardAmountEvent(const std::string& saveId, int total, int amount) {
-  if (amount == 0 || saveId != "coins") return;
-  // |INT_MIN| does not fit an int; a spend that large reports the largest amount.
-  const int magnitude =
-      amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(amount);
-  m_eventExtra = EventExtra{"coins", total, magnitude};
-  if (amount > 0)
-    SendResourceEvent("source", "VindleCoin", magnitude, "reward", videoFLg ? "Video" : "NoVideo");
+void ResourceEvent::RewardAmountEvent(const std::string& saveId, int _total, int _amount) {
+  if (_amount == 0 || saveId != "coins") return;
+  // |INT_MIN| does not fit an int: the magnitude is taken in 64 bits and the record keeps it capped.
+  int64_t magnitude = _amount < 0 ? -static_cast<int64_t>(_amount) : static_cast<int64_t>(_amount);
+  m_eventExtra = {"coins", _total, static_cast<int>(magnitude > INT_MAX ? INT_MAX : magnitude)};
+  auto* analytics = sdk::Services::Analytics();
+  if (!analytics) return;
+  if (_amount > 0)
+    analytics->ResourceEvent(sdk::ResourceFlow::Source, "VindleCoin", static_cast<float>(magnitude), "reward",
+                             videoFLg ? "Video" : "NoVideo");
   else
-    SendResourceEvent("sink", "VindleCoin", magnitude, "spend", "spendCoin");
+    analytics->ResourceEvent(sdk::ResourceFlow::Sink, "VindleCoin", static_cast<float>(magnitude), "spend",
+                             "spendCoin");
 }

@@ -1,31 +1,29 @@
 #pragma once
-// Reports changes of the player's coins to the analytics service as resource events: a gain as a
-// source, a spend as a sink. Every persistent counted-object write calls RewardAmountEvent; only the
-// coins are reported.
+// Reports coin gains and spends to the analytics service as resource events. Called by every
+// persistent write of a counted object; only "coins" with a non-zero change is reported: a gain as
+// a source ("VindleCoin", |amount|, "reward", "NoVideo" or "Video"), a loss as a sink ("VindleCoin",
+// |amount|, "spend", "spendCoin"). Never fails toward the caller.
 #include <string>
 
 #include "engine/core/Component.h"
-
-struct EventExtra {
-  std::string currency;
-  int total = 0;
-  int amount = 0;
-};
+#include "engine/core/Ref.h"
+#include "game/publisher/EventExtra.h"
 
 class ResourceEvent : public eng::Component {
   ENG_TYPE(ResourceEvent, eng::Component)
 
+  // The stored instance, else a new persistent object with the component.
+  static ResourceEvent* Instance();
+
+  void RewardAmountEvent(const std::string& saveId, int _total, int _amount);
+  // Marks the coming gains as earned by a video (nothing in the game sets it yet).
+  void SetVideoFlg(bool flag) { videoFLg = flag; }
+
   EventExtra m_eventExtra;
   bool videoFLg = false;
 
-  // The single reporter, created on first use on a new object kept across scene loads.
-  static ResourceEvent* Instance();
-
-  void SetVideoFlg(bool flag) { videoFLg = flag; }
-  // Nothing when amount is 0 or saveId is not "coins". Otherwise fills m_eventExtra with
-  // ("coins", total, |amount|) and sends one source (amount > 0) or sink (amount < 0) event of
-  // |amount|. Never fails.
-  void RewardAmountEvent(const std::string& saveId, int total, int amount);
-
   void OnDestroy() override;
+
+ private:
+  static inline eng::Ref<ResourceEvent> s_instance;
 };

@@ -1,10 +1,14 @@
 #pragma once
-// Target flags of a publisher analytics call; a call passes their sum.
+// The publisher analytics targets. A call passes the sum of the targets it wants: 17 (Analytics +
+// CloudAnalytics) is the usual pair, 18 the stage events, 32 the publisher SDK's log, 49 screen
+// elements. InstallTracking and CloudAnalytics route nothing.
 namespace VindleLogType {
-inline constexpr int Analytics = 1;
-inline constexpr int EventStats = 2;
-inline constexpr int Attribution = 4;
-inline constexpr int InstallTracking = 8;
-inline constexpr int CloudAnalytics = 16;
-inline constexpr int VindleSdk = 32;
+enum : int {
+  Analytics = 1,
+  EventStats = 2,
+  Attribution = 4,
+  InstallTracking = 8,
+  CloudAnalytics = 16,
+  VindleSdk = 32,
+};
 }  // namespace VindleLogType

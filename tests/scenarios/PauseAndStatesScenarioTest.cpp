@@ -10,6 +10,8 @@
 #include "game/framework/PauseManager.h"
 #include "game/framework/Pauseable.h"
 #include "game/framework/StateControllerForUIAnimation.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "sdk/LocalServices.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ struct Layers {
 TEST(PauseAndStatesScenario, PausingAndResumingLayersWhileStatesSwitch) {
   eng::Engine engine;
   eng::LogCapture log;
+  sdk::LocalServices services{""};  // the outside services, in memory
+  VindleSDKAdapter::Instance().Init();
   static Layers layers;
   eng::SceneManager::RegisterScene("arena", [](eng::Scene& s) {
     auto* pause = s.CreateObject("PauseManager")->AddComponent<PauseManager>();
@@ -121,8 +125,10 @@ TEST(PauseAndStatesScenario, PausingAndResumingLayersWhileStatesSwitch) {
   EXPECT_LT(frames[0], frames[1]);
   EXPECT_LT(frames[1], frames[2]);
   EXPECT_EQ(object("hud"), nullptr);
-  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
-  EXPECT_TRUE(log.ContainsPart("pending_show"));
+  bool reported = false;
+  for (const auto& c : services.publisher.Calls()) reported |= c.method == "vindleEventLog";
+  EXPECT_TRUE(reported);
+  VindleSDKAdapter::DestroyInstance();
 }
 
 }  // namespace

@@ -12,26 +12,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace storagetest {
 
-class TempDir {
+// The storage tests' temporary directory.
+class TempDir : public test::TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brumlo-storage-XXXXXX").string();
-    if (mkdtemp(pattern.data())) _path = pattern;
-    EXPECT_FALSE(_path.empty()) << "mkdtemp failed";
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
+  TempDir() : test::TempDir("brumlo-storage") {}
 };
 
 // Runs sql on file with its own connection; the result of the first column of the first row as text.

@@ -6,6 +6,8 @@
 #include "game/framework/PauseManager.h"
 #include "game/framework/Pauseable.h"
 #include "game/framework/StateController.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "sdk/LocalServices.h"
 
 namespace {
 
@@ -191,6 +193,8 @@ TEST_F(PauseTest, PauseControlsDriveTheirLayers) {
 
 TEST_F(PauseTest, PauseButtonPausesReportsAndSwitchesState) {
   eng::LogCapture log;
+  sdk::LocalServices services{""};  // in memory
+  VindleSDKAdapter::Instance().Init();
   auto* states = engine.CreateObject("states")->AddComponent<StateController>();
   states->ChangeState(StateController::UIState::SETTINGS, false, false);
   auto* pause = engine.CreateObject("pause button")->AddComponent<PauseButton>();
@@ -204,13 +208,17 @@ TEST_F(PauseTest, PauseButtonPausesReportsAndSwitchesState) {
   EXPECT_TRUE(manager->IsAllPaused());
   using S = StateController::UIState;
   EXPECT_EQ(states->ActiveStates(), (std::vector<S>{S::SETTINGS, S::PAUSE}));
-  EXPECT_TRUE(log.Contains("[VindleAnalyticsManager.cpp_DesignEvent]:pending_show"));
-  EXPECT_TRUE(log.Contains(
-      "[VindleAnalyticsManager.cpp_VindleEventLog]:sort=User_Processes type=impression position=pending"));
+  engine.RunFrames(2);  // the services answer on later frames
+  bool reported = false;
+  for (const auto& c : services.publisher.Calls())
+    reported |= c.method == "vindleEventLog" && c.args[0] == "User_Processes" && c.args[1] == "impression" &&
+                c.args[2] == "pending";
+  EXPECT_TRUE(reported);
 
   resume->Click();
   EXPECT_FALSE(t->IsPaused());
   EXPECT_EQ(states->ActiveStates(), (std::vector<S>{S::SETTINGS, S::IN_GAME}));
+  VindleSDKAdapter::DestroyInstance();
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+namespace {
+struct Services {
+  DesktopUrlOpener desktopOpener;
+  DesktopDeviceId desktopId;
+  DesktopSystemLanguage desktopLanguage;
+  UrlOpener* opener = nullptr;
+  DeviceId* id = nullptr;
+  const SystemLanguage* language = nullptr;
+};
+Services& S() {
+  static Services s;
+  return s;
+}
+}  // namespace
+
+UrlOpener& Platform::urlOpener() {
+  return S().opener ? *S().opener : S().desktopOpener;
+}
+DeviceId& Platform::deviceId() {
+  return S().id ? *S().id : S().desktopId;
+}
+const SystemLanguage& Platform::systemLanguage() {
+  return S().language ? *S().language : S().desktopLanguage;
+}
+void Platform::SetUrlOpener(UrlOpener* opener) {
+  S().opener = opener;
+}
+void Platform::SetDeviceId(DeviceId* id) {
+  S().id = id;
+}
+void Platform::SetSystemLanguage(const SystemLanguage* language) {
+  S().language = language;
+}
+
+}  // namespace eng

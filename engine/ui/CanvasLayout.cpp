@@ -1,0 +1,93 @@
+#include "engine/ui/CanvasLayout.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+bool Usable(const GameObject& go) {
+  return go.activeInHierarchy() && !go.IsDestroying();
+}
+
+void ScaleToScreen(Canvas& canvas) {
+  RectTransform& rt = canvas.rectTransform();
+  float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+  float s = h / Canvas::REFERENCE_HEIGHT;
+  Transform& t = canvas.transform();
+  Vec2 center{w * 0.5f, h * 0.5f};
+  Vec2 parentScale{1, 1};
+  if (Transform* p = t.parent()) {
+    center = p->InverseTransformPoint(center);
+    parentScale = p->lossyScale();
+  }
+  auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+  Vec2 scale{div(s, parentScale.x), div(s, parentScale.y)};
+  if (t.localScale() != scale) t.SetLocalScale(scale);
+  if (t.localRotation() != 0) t.SetLocalRotation(0);
+  if (rt.pivot() != Vec2{0.5f, 0.5f}) rt.SetPivot({0.5f, 0.5f});
+  Vec2 size{s > 0 ? w / s : 0, Canvas::REFERENCE_HEIGHT};
+  if (rt.sizeDelta() != size) rt.SetSizeDelta(size);
+  if (rt.anchoredPosition() != center) rt.SetAnchoredPosition(center);
+}
+
+void Measure(RectTransform& rt) {
+  for (Transform* child : rt.transform().children()) {
+    GameObject& go = child->gameObject();
+    if (!Usable(go)) continue;
+    if (RectTransform* c = go.GetComponent<RectTransform>()) Measure(*c);
+  }
+  GameObject& go = rt.gameObject();
+  for (Text* text : go.GetComponents<Text>()) text->Measure();
+  if (auto* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled()) {
+    if (fitter->horizontalFit == FitMode::Unconstrained && fitter->verticalFit == FitMode::Unconstrained)
+      return;
+    Vec2 pref = LayoutPreferredSize(rt);
+    if (fitter->horizontalFit == FitMode::PreferredSize && rt.size().x != pref.x)
+      rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, pref.x);
+    if (fitter->verticalFit == FitMode::PreferredSize && rt.size().y != pref.y)
+      rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, pref.y);
+  }
+}
+
+void Arrange(RectTransform& rt) {
+  GameObject& go = rt.gameObject();
+  if (auto* group = go.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange();
+  for (Transform* child : rt.transform().children()) {
+    GameObject& cgo = child->gameObject();
+    if (!Usable(cgo)) continue;
+    if (RectTransform* c = cgo.GetComponent<RectTransform>()) Arrange(*c);
+  }
+}
+
+void LayoutRoot(Canvas& canvas) {
+  if (canvas.renderMode != RenderMode::WorldSpace) ScaleToScreen(canvas);
+  RectTransform& rt = canvas.rectTransform();
+  Measure(rt);
+  Arrange(rt);
+  rt.SyncTree();
+}
+
+void FindRoots(GameObject& go) {
+  if (!Usable(go)) return;
+  if (Canvas* c = go.GetComponent<Canvas>()) {
+    LayoutRoot(*c);
+    return;  // canvases below belong to this root's pass
+  }
+  for (Transform* child : go.transform().children()) FindRoots(child->gameObject());
+}
+}  // namespace
+
+void CanvasLayout::Run() {
+  Engine* engine = Engine::TryCurrent();
+  if (!engine) return;
+  for (Scene* scene : engine->LoadedScenes())
+    for (GameObject* root : scene->GetRootGameObjects()) FindRoots(*root);
+}
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+// Draws the canvases' commands onto a drawing device, on top of whatever the frame drew before:
+// meshes as textured or coloured triangles, texts through the device's glyph cache (Chinese from
+// the fallback font). Screen-space commands map UI world units (pixels, y up) straight onto the
+// device and honour their masks' clip boxes; world-space commands go through the world camera
+// (unclipped). Call inside the device's frame (after Begin, before Present).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace eng {
+
+class RenderDevice;
+
+class UiDrawer final : public UiRenderer {
+ public:
+  using SpriteLookup = std::function<const Sprite*(const std::string& name)>;
+
+  // The device must outlive the drawer.
+  explicit UiDrawer(RenderDevice& device);
+  ~UiDrawer() override;  // takes its sprite sizes back from Image
+  UiDrawer(const UiDrawer&) = delete;
+  UiDrawer& operator=(const UiDrawer&) = delete;
+
+  // How images' sprite names become sprites (their texture and region). A name the lookup does
+  // not know draws the image in its colour alone. Also gives Image::SetNativeSize the sizes.
+  void SetSpriteLookup(SpriteLookup lookup);
+  // The camera world-space canvases are seen through; without one they are not drawn.
+  void SetWorldCamera(const CameraView* camera) { _worldCamera = camera; }
+
+  void DrawUi(const std::vector<UiDrawCommand>& commands) override;
+
+ private:
+  RenderDevice& _device;
+  SpriteLookup _sprites;
+  const CameraView* _worldCamera = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// The local analytics service: one JSON line per delivered event in its file, the records kept in
+// memory ("initialize" with "build"; "design" with "name"; "resource" with "flow", "currency",
+// "amount", "itemType", "itemId").
+#include "sdk/AnalyticsService.h"
+#include "sdk/LocalService.h"
+
+namespace sdk {
+
+class LocalAnalytics : public AnalyticsService, public LocalService {
+ public:
+  LocalAnalytics(ServiceQueue& queue, std::filesystem::path file);
+
+  bool IsInitialized() const override { return _initialized; }
+  void Initialize(const std::string& build, const std::string& gameKey,
+                  const std::string& secretKey) override;
+  void DesignEvent(const std::string& eventName) override;
+  void ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
+                     const std::string& itemType, const std::string& itemId) override;
+
+  // The keys given to Initialize, for tests that check what was configured.
+  const std::string& GameKey() const { return _gameKey; }
+  const std::string& SecretKey() const { return _secretKey; }
+
+ private:
+  bool Started(const char* call);
+  bool _initialized = false;
+  bool _warnedUninitialized = false;
+  std::string _gameKey;
+  std::string _secretKey;
+};
+
+}  // namespace sdk

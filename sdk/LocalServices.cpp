@@ -1,0 +1,35 @@
+#include "sdk/LocalServices.h"
+
+#include "sdk/Services.h"
+
+namespace sdk {
+namespace {
+std::filesystem::path Under(const std::filesystem::path& dir, const char* file) {
+  return dir.empty() ? std::filesystem::path() : dir / file;
+}
+}  // namespace
+
+LocalServices::LocalServices(const std::filesystem::path& dir)
+    : analytics(queue, Under(dir, "analytics.jsonl")),
+      eventStats(queue, Under(dir, "eventstats.jsonl")),
+      attribution(queue, Under(dir, "attribution.jsonl")),
+      publisher(queue, messages),
+      _engine(eng::Engine::TryCurrent()) {
+  Services::SetAnalytics(&analytics);
+  Services::SetEventStats(&eventStats);
+  Services::SetAttribution(&attribution);
+  Services::SetPublisher(&publisher);
+  Services::SetDevice(&device);
+  if (_engine) _engine->AddSystem(this);
+}
+
+LocalServices::~LocalServices() {
+  if (_engine) _engine->RemoveSystem(this);
+  if (Services::Analytics() == &analytics) Services::SetAnalytics(nullptr);
+  if (Services::EventStats() == &eventStats) Services::SetEventStats(nullptr);
+  if (Services::Attribution() == &attribution) Services::SetAttribution(nullptr);
+  if (Services::Publisher() == &publisher) Services::SetPublisher(nullptr);
+  if (Services::Device() == &device) Services::SetDevice(nullptr);
+}
+
+}  // namespace sdk
