@@ -11,6 +11,18 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::vector<ContentCheck::CrossFileCheck>& CrossFileChecks() {
+  static std::vector<ContentCheck::CrossFileCheck> checks;
+  return checks;
+}
+}  // namespace
+
+bool ContentCheck::AddCrossFileCheck(CrossFileCheck check) {
+  CrossFileChecks().push_back(std::move(check));
+  return true;
+}
+
 ContentCheck::Result ContentCheck::Run(const std::string& root) {
   Result result;
   std::error_code ec;
@@ -49,6 +61,9 @@ ContentCheck::Result ContentCheck::Run(const std::string& root) {
     }
   }
   result.errors.insert(result.errors.end(), db.Errors().begin(), db.Errors().end());
+  std::vector<const Asset*> assets;
+  for (const auto& asset : db._assets) assets.push_back(asset.get());
+  for (const CrossFileCheck& check : CrossFileChecks()) check(assets, result.errors);
   return result;
 }
 

@@ -1,0 +1,5 @@
+#include "game/framework/RepeatPurchase.h"
+
+Price& RepeatPurchase::GetPrice() {
+  return _price;
+}

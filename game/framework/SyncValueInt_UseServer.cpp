@@ -1,0 +1,9 @@
+#include "game/framework/SyncValueInt_UseServer.h"
+
+namespace Tarnwick::CloudPlayerPrefs {
+
+std::string SyncValueInt_UseServer::GetResolvedValue(const ConflictData& data) {
+  return data.serverValue;
+}
+
+}  // namespace Tarnwick::CloudPlayerPrefs

@@ -1,0 +1,6 @@
+#include "game/modes/LevelStats.h"
+
+void LevelStats::OnCreate() {
+  for (Stat* stat : statsToResetUponStart)
+    if (stat) stat->Reset();
+}
