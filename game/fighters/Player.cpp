@@ -1,0 +1,65 @@
+#include "game/fighters/Player.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
+#include "game/fighters/ArrowMovement.h"
+#include "game/fighters/MoveToMarker.h"
+#include "game/fighters/PushForce.h"
+#include "game/progression/BrumloSkin.h"
+#include "game/progression/CharacterUpgrades.h"
+#include "game/publisher/BrumloEvent.h"
+
+void Player::Fields(eng::FieldVisitor& v) {
+  Creature::Fields(v);
+  v("movement", movement);
+  v("skin", skin);
+  v("_moveToMarkerTemplate", _moveToMarkerTemplate);
+  v("upgrades", upgrades);
+}
+
+void Player::OnCreate() {
+  Creature::OnCreate();
+  if (auto* t = _moveToMarkerTemplate.Get()) {
+    eng::GameObject* marker = eng::Instantiate(*t);
+    _moveToMarker.Reset(marker ? marker->GetComponent<MoveToMarker>() : nullptr);
+  }
+  _skinTargets.Collect(gameObject(), false);
+  if (auto* push = pushForce.Get()) {
+    if (upgrades && upgrades->defence) {
+      push->SetLife(static_cast<float>(upgrades->defence->GetValue()));
+    }
+    const int attackStep = upgrades && upgrades->attack ? upgrades->attack->CurrStep() : 0;
+    push->stealStengthMultilplier = static_cast<float>(attackStep) * 0.5f + 1;
+    push->onlyReceiveForceIfLifeRatioIsBelow = 1;
+    push->canRegenerateStrength = true;
+  }
+}
+
+void Player::OnStart() {
+  Creature::OnStart();
+  _skinTargets.ForEach([this](IHaveSkin& s) { s.GiveSkin(skin); });
+  if (auto* marker = _moveToMarker.Get()) marker->GiveSkin(skin);
+}
+
+void Player::OnDestroy() {
+  Creature::OnDestroy();
+  if (auto* marker = _moveToMarker.Get()) eng::Destroy(&marker->gameObject());
+}
+
+void Player::Resurect(eng::Vec2 pos, float time) {
+  Creature::Resurect(pos, time);
+  if (auto* marker = _moveToMarker.Get()) marker->Mark(pos, time);
+}
+
+void Player::DispatchResurectDone() {
+  if (wasDeadUponResurect)
+    if (auto* m = movement.Get()) m->Reset();
+  Creature::DispatchResurectDone();
+}
+
+void Player::Died(eng::Vec2 pos) {
+  if (hasDied) return;
+  Creature::Died(pos);
+  BrumloEvent::Instance()->RecordPlayerDeath();
+  eng::Haptics::Failure();
+}

@@ -1,0 +1,30 @@
+#include "game/progression/BrumloSkin.h"
+
+#include "game/framework/Product.h"
+
+void BrumloSkin::Fields(eng::FieldVisitor& v) {
+  Skin::Fields(v);
+  v("color", color);
+  v("levelSelectorBackgroundColor", levelSelectorBackgroundColor);
+  v("trailColor", trailColor);
+  v("trailMaterial", trailMaterial);
+  v("product", product);
+  v("characterAnimatedForUI", characterAnimatedForUI);
+  v("character", character);
+}
+
+namespace {
+eng::Color Lerp(eng::Color a, eng::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+eng::Color BrumloSkin::GetContrastColor() const {
+  return Lerp(color, eng::Color::White(), 0.3f);
+}
+
+eng::Color BrumloSkin::GetColorMixedWithAlpha(float t) const {
+  eng::Color clear = color;
+  clear.a = 0;
+  return Lerp(color, clear, std::clamp(t, 0.0f, 1.0f));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The game's fighter skin: its colours and the template of the physics fighter made from it.
+#include <algorithm>
+
+#include "engine/core/Math.h"
+#include "game/framework/WeakReference.h"
+#include "game/progression/Skin.h"
+
+class Product;
+
+class BrumloSkin : public Skin {
+  ENG_TYPE(BrumloSkin, Skin)
+
+  eng::Color color = eng::Color::White();
+  eng::Color levelSelectorBackgroundColor = eng::Color::White();
+  eng::Color trailColor = eng::Color::White();
+  std::string trailMaterial;  // material of the power-release particles; may be empty
+  Product* product = nullptr;
+  std::string characterAnimatedForUI;  // template path of the menu fighter; may be empty
+  // The template of the Player that PlayerController::CreatePlayer instantiates.
+  WeakReference character;
+  void Fields(eng::FieldVisitor& v);
+
+  // color blended 30 % toward white, alpha included.
+  eng::Color GetContrastColor() const;
+  // color with its alpha faded by t (clamped to 0..1): alpha = color.a x (1 - t).
+  eng::Color GetColorMixedWithAlpha(float t) const;
+};

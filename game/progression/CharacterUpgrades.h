@@ -1,0 +1,31 @@
+#pragma once
+// The fighter's upgrade tree: attack (its step sets the player's strength), power punch (its
+// availability unlocks the power move, its step sets the power move's bonus) and defence (the
+// player's life). Each may be empty in content; readers test for that.
+#include <typeindex>
+#include <vector>
+
+#include "game/progression/UpgradeAttack.h"
+#include "game/progression/UpgradeDefence.h"
+#include "game/progression/UpgradePowerPunch.h"
+#include "game/progression/UpgradeTreeTemplate.h"
+
+class CharacterUpgrades : public UpgradeTreeTemplate {
+  ENG_TYPE(CharacterUpgrades, UpgradeTreeTemplate)
+
+  UpgradeAttack* attack = nullptr;
+  UpgradePowerPunch* powerPunch = nullptr;
+  UpgradeDefence* defence = nullptr;
+  void Fields(eng::FieldVisitor& v) {
+    UpgradeTreeTemplate::Fields(v);
+    v("attack", attack);
+    v("powerPunch", powerPunch);
+    v("defence", defence);
+  }
+
+  // The kinds the tree must and may hold: attack, power punch, defence, in this order.
+  static std::vector<std::type_index> GetRequiredUpgrades() {
+    return {typeid(UpgradeAttack), typeid(UpgradePowerPunch), typeid(UpgradeDefence)};
+  }
+  static std::vector<std::type_index> GetValidUpgrades() { return GetRequiredUpgrades(); }
+};

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FighterFixture.h"
+#include "game/fighters/ArrowMovement.h"
+#include "game/fighters/CharacterPushForce.h"
+#include "game/fighters/Player.h"
+#include "game/framework/CountedObject.h"
+#include "game/progression/CharacterUpgrades.h"
+
+namespace {
+
+using eng::Vec2;
+
+struct ArrowMovementTest : test::FighterTest {
+  ArrowMovementTest() {
+    powerPunch.name = "PowerPunch";
+    attack.name = "Attack";
+    defence.name = "Defence";
+    defence.baseValue = 100;
+    defence.stepValue = 20;
+    upgrades.powerPunch = &powerPunch;
+    upgrades.attack = &attack;
+    upgrades.defence = &defence;
+    enemyLevel._isPersistent = false;
+  }
+  Player* MakePlayer(Vec2 at = {0, 0}) {
+    eng::GameObject* go = engine.CreateObject("Player");
+    go->tag = "Player";
+    go->SetActive(false);
+    go->transform().SetPosition(at);
+    go->AddComponent<eng::Rigidbody2D>()->SetAngularDrag(0);
+    go->AddComponent<eng::CircleCollider2D>()->SetRadius(0.5f);
+    auto* push = go->AddComponent<CharacterPushForce>();
+    arrow = go->AddComponent<ArrowMovement>();
+    Player* p = go->AddComponent<Player>();
+    p->upgrades = &upgrades;
+    p->movement.Reset(arrow);
+    arrow->_creature.Reset(p);
+    arrow->_pushForce.Reset(push);
+    arrow->upgrades = &upgrades;
+    arrow->enemyLevel = &enemyLevel;
+    for (const char* e : {"Move", "PowerMove", "PowerMoveStartCharge", "PowerMoveDoneCharge"}) {
+      std::string name = e;
+      eng::Event<>* ev = name == "Move"                   ? &arrow->Move
+                         : name == "PowerMove"            ? &arrow->PowerMove
+                         : name == "PowerMoveStartCharge" ? &arrow->PowerMoveStartCharge
+                                                          : &arrow->PowerMoveDoneCharge;
+      ev->Add([this, name] { events.push_back(name); });
+    }
+    go->SetActive(true);
+    Step();
+    return p;
+  }
+  // Holds the aim for `frames` physics frames, releases, and returns the body's speed gained by the
+  // push (measured at the step after the push).
+  float Swipe(Player* p, float angle, int frames) {
+    arrow->SetAimAngle(angle);
+    arrow->BeginMove();
+    Step(frames);
+    arrow->ReleaseMove();
+    const Vec2 before = p->thisRigidbody->velocity();
+    Step(2);  // the push is applied the frame after the release, its force at the next step
+    return (p->thisRigidbody->velocity() - before).Length();
+  }
+
+  UpgradePowerPunch powerPunch;
+  UpgradeAttack attack;
+  UpgradeDefence defence;
+  CharacterUpgrades upgrades;
+  CountedObject enemyLevel;
+  ArrowMovement* arrow = nullptr;
+  std::vector<std::string> events;
+};
+
+TEST_F(ArrowMovementTest, PlayerTakesLifeAndStrengthFromTheUpgrades) {
+  eng::Prefs::SetInt("defence", 3);
+  eng::Prefs::SetInt("attack", 2);
+  Player* p = MakePlayer();
+  EXPECT_EQ(p->pushForce->GetFullLife(), 160);
+  EXPECT_EQ(p->pushForce->stealStengthMultilplier, 2);
+  EXPECT_EQ(p->pushForce->onlyReceiveForceIfLifeRatioIsBelow, 1);
+  EXPECT_TRUE(p->pushForce->canRegenerateStrength);
+}
+
+TEST_F(ArrowMovementTest, AReleasedAimPushesTheBodyTheNextFrameInTheAimedDirection) {
+  Player* p = MakePlayer();
+  arrow->SetAimAngle(90);
+  arrow->BeginMove();
+  Step(5);
+  arrow->ReleaseMove();
+  EXPECT_TRUE(std::find(events.begin(), events.end(), "Move") == events.end());
+  Step(2);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "Move");
+  const Vec2 v = p->thisRigidbody->velocity();
+  EXPECT_NEAR(v.x, 0, 1e-3f);
+  EXPECT_NEAR(v.y, 900 * 0.02f, 0.05f) << "f x 900 at rest and full life, one step";
+}
+
+TEST_F(ArrowMovementTest, FullChargeGivesThePowerMoveWithItsBonus) {
+  eng::Prefs::SetInt("powerpunch", 3);
+  enemyLevel.SetAmount(1);
+  Player* p = MakePlayer();
+  const float normal = Swipe(p, 0, 10);  // 0.2 s: not charged
+  EXPECT_FALSE(arrow->WasLastMovePowerMove());
+  EXPECT_EQ(p->pushForce->multiplier, 1);
+  p->thisRigidbody->SetVelocity({0, 0});
+  p->Resurect({0, 0}, 0);
+  events.clear();
+  const float power = Swipe(p, 0, 25);  // 0.5 s
+  EXPECT_TRUE(arrow->WasLastMovePowerMove());
+  EXPECT_NEAR(power, 2 * normal, 0.05f * normal);
+  EXPECT_FLOAT_EQ(p->pushForce->multiplier, 1.2f) << "step 3 against enemy level 1";
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"PowerMoveStartCharge", "PowerMoveDoneCharge", "PowerMove", "Move"}));
+}
+
+TEST_F(ArrowMovementTest, LockedPowerMoveAndIgnoredInputs) {
+  powerPunch.alwaysAvailable = false;
+  Player* p = MakePlayer();
+  Swipe(p, 0, 40);
+  EXPECT_FALSE(arrow->WasLastMovePowerMove());
+  EXPECT_EQ(events, (std::vector<std::string>{"Move"})) << "no charge events while locked";
+  arrow->inputsToIgnore = 1;
+  events.clear();
+  p->thisRigidbody->SetVelocity({0, 0});
+  EXPECT_EQ(Swipe(p, 0, 5), 0) << "the first release only ends the hold";
+  EXPECT_TRUE(events.empty());
+  EXPECT_GT(Swipe(p, 0, 5), 0);
+}
+
+TEST_F(ArrowMovementTest, PushAgainstTheMotionIsStronger) {
+  Player* p = MakePlayer();
+  p->thisRigidbody->SetVelocity({10, 0});
+  const float along = Swipe(p, 0, 3);
+  p->thisRigidbody->SetVelocity({10, 0});
+  const float against = Swipe(p, 180, 3);
+  EXPECT_NEAR(against / along, 1.4f, 0.02f);
+}
+
+TEST_F(ArrowMovementTest, APushedPlayerHitsAnEnemyOutOfTheArena) {
+  Player* p = MakePlayer({ARENA_RADIUS - 4, 0});
+  AITemplate* enemy = Fighter<AITemplate>("boar", {ARENA_RADIUS - 2.5f, 0});
+  enemy->pushForce->SetLife(10);
+  enemy->pushForce->_life = 0;  // exhausted: takes the full knock-back
+  int died = 0;
+  enemy->OnDead.Add([&](Creature*, Vec2) { ++died; });
+  Swipe(p, 0, 30);
+  for (int i = 0; i < 120 && !died; ++i) Step();
+  EXPECT_EQ(died, 1);
+  EXPECT_EQ(BrumloEvent::Instance()->diedFlg, Creature::DEATH_CAUSE_ARENA);
+  EXPECT_FALSE(p->HasDied());
+}
+
+TEST_F(ArrowMovementTest, ADeadPlayersAimIsDroppedALivingPlayersKept) {
+  Player* p = MakePlayer();
+  arrow->BeginMove();
+  p->Die();
+  p->Resurect({0, 0}, 0);
+  Step(3);
+  EXPECT_FALSE(arrow->IsHeld()) << "resurrection after death drops the hold";
+  arrow->BeginMove();
+  p->Resurect({1, 0}, 0);
+  EXPECT_TRUE(arrow->IsHeld()) << "moving a living player keeps its aim";
+}
+
+}  // namespace

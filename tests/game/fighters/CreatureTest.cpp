@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FighterFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/fighters/ArrowMovement.h"
+
+namespace {
+
+using eng::Vec2;
+
+// Counts the resettable calls below a fighter.
+class ResetProbe : public eng::Component, public IResetableEffect, public IHit {
+  ENG_TYPE(ResetProbe, eng::Component)
+ public:
+  int reverts = 0;
+  std::vector<float> hits;
+  void Revert() override { ++reverts; }
+  void Hit(float amount) override { hits.push_back(amount); }
+};
+
+struct CreatureTest : test::FighterTest {
+  struct Deaths {
+    int count = 0;
+    Vec2 where;
+  };
+  Deaths Watch(Creature* c) {
+    c->OnDead.Add([this](Creature*, Vec2 p) { ++deaths.count, deaths.where = p; });
+    return {};
+  }
+  Deaths deaths;
+};
+
+TEST_F(CreatureTest, LeavingTheArenaKillsOnceWithCauseOne) {
+  Creature* c = Fighter("enemy", {ARENA_RADIUS - 1, 0});
+  Watch(c);
+  c->thisRigidbody->SetVelocity({10, 0});
+  Step(4);
+  EXPECT_EQ(deaths.count, 0) << "still inside";
+  Step(10);
+  EXPECT_EQ(deaths.count, 1);
+  EXPECT_TRUE(c->HasDied());
+  EXPECT_GE(deaths.where.Length(), ARENA_RADIUS) << "on the rim counts as outside";
+  EXPECT_EQ(BrumloEvent::Instance()->diedFlg, Creature::DEATH_CAUSE_ARENA);
+  EXPECT_EQ(c->gameObject().layer(), DEAD_LAYER);
+  Step(20);
+  EXPECT_EQ(deaths.count, 1) << "a dead creature dies once";
+}
+
+TEST_F(CreatureTest, ADangerTriggerKillsWithCauseTwoAndTheFirstCauseStays) {
+  Creature* c = Fighter("enemy", {0, 0});
+  Watch(c);
+  eng::GameObject* pit = engine.CreateObject("pit");
+  pit->SetLayer(DANGER_LAYER);
+  pit->transform().SetPosition(Vec2{3, 0});
+  auto* zone = pit->AddComponent<eng::BoxCollider2D>();
+  zone->SetSize({1, 4});
+  zone->SetIsTrigger(true);
+  eng::GameObject* harmless = engine.CreateObject("harmless");
+  harmless->transform().SetPosition(Vec2{1.5f, 0});
+  auto* other = harmless->AddComponent<eng::BoxCollider2D>();
+  other->SetSize({0.2f, 4});
+  other->SetIsTrigger(true);
+
+  c->thisRigidbody->SetVelocity({8, 0});
+  for (int i = 0; i < 60 && deaths.count == 0; ++i) Step();
+  EXPECT_EQ(deaths.count, 1);
+  EXPECT_NEAR(deaths.where.x, 2, 0.5f) << "killed by the pit, not by the harmless trigger";
+  EXPECT_EQ(BrumloEvent::Instance()->diedFlg, Creature::DEATH_CAUSE_DANGER);
+  c->thisRigidbody->SetVelocity({40, 0});
+  Step(30);  // flies out of the arena too
+  EXPECT_EQ(deaths.count, 1);
+  EXPECT_EQ(BrumloEvent::Instance()->diedFlg, Creature::DEATH_CAUSE_DANGER);
+}
+
+TEST_F(CreatureTest, ResurrectionAtOnceTeleportsRefillsAndRestoresGravity) {
+  ResetProbe* probe = nullptr;
+  Creature* fresh = nullptr;
+  {
+    eng::GameObject* go = engine.CreateObject("fresh");
+    go->SetActive(false);
+    go->transform().SetPosition(Vec2{5, 0});
+    go->AddComponent<eng::Rigidbody2D>();
+    go->AddComponent<eng::CircleCollider2D>();
+    go->AddComponent<PushForce>();
+    fresh = go->AddComponent<Creature>();
+    eng::GameObject* child = engine.CreateObject("effect");
+    child->transform().SetParent(&go->transform(), false);
+    probe = child->AddComponent<ResetProbe>();
+    child->SetActive(false);  // inactive effects are still called
+    go->SetActive(true);
+  }
+  Step();
+  fresh->pushForce->GetPushForceFromAnother(0, 900, 1, nullptr, 1, false);
+  EXPECT_EQ(probe->hits, (std::vector<float>{0.1f}));
+  fresh->thisRigidbody->SetVelocity({3, 4});
+  fresh->thisRigidbody->SetGravityScale(-0.6f);
+  int done = 0;
+  fresh->ResurectDone.Add([&] { ++done; });
+  fresh->Resurect({2, 3}, 0);
+  EXPECT_FALSE(fresh->wasDeadUponResurect);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(fresh->transform().position2(), Vec2(2, 3));
+  EXPECT_EQ(fresh->thisRigidbody->velocity(), Vec2(0, 0));
+  EXPECT_EQ(fresh->thisRigidbody->gravityScale(), 1) << "a resurrected fighter falls down again";
+  EXPECT_EQ(fresh->pushForce->GetLife(), 100);
+  EXPECT_EQ(probe->reverts, 1);
+}
+
+TEST_F(CreatureTest, EasedResurrectionStaysDeadHeldAndArrivesEased) {
+  Creature* c = Fighter("player", {ARENA_RADIUS + 2, 0});
+  Watch(c);
+  Step();
+  ASSERT_TRUE(c->HasDied());
+  int done = 0;
+  c->ResurectDone.Add([&] { ++done; });
+  c->Resurect({0, 0}, 0.5f);
+  EXPECT_TRUE(c->wasDeadUponResurect);
+  EXPECT_FALSE(c->thisRigidbody->simulated()) << "held while carried";
+  Step(6);  // 0.12 s: r = 0.24 -> e = 4 r^3 = 0.055
+  EXPECT_TRUE(c->HasDied());
+  EXPECT_EQ(done, 0);
+  const float x = c->transform().position2().x;
+  EXPECT_GT(x, ARENA_RADIUS);
+  EXPECT_LT(x, ARENA_RADIUS + 2);
+  // A second ease restarts from where the body is.
+  c->Resurect({0, 5}, 0.2f);
+  Step(8);
+  EXPECT_EQ(done, 0);
+  Step(6);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(c->HasDied());
+  EXPECT_TRUE(c->thisRigidbody->simulated());
+  EXPECT_NEAR(c->transform().position2().x, 0, 1e-4f);
+  EXPECT_NEAR(c->transform().position2().y, 5, 1e-4f);
+  EXPECT_EQ(deaths.count, 1) << "no second death while being carried in from outside";
+}
+
+TEST_F(CreatureTest, FreezeSwitchHoldsLaterCreaturesButNotALaterScene) {
+  eng::SceneManager::RegisterScene("fight", [](eng::Scene&) {});
+  eng::SceneManager::RegisterScene("next", [](eng::Scene&) {});
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("fight"));
+  Creature* early = Fighter("early", {ARENA_RADIUS + 1, 0});
+  Creature::SetActive(false);
+  Creature* late = Fighter("late", {ARENA_RADIUS + 1, 3});
+  Step(3);
+  EXPECT_FALSE(early->HasDied()) << "frozen: no arena test";
+  EXPECT_FALSE(late->HasDied()) << "a creature starting while frozen stays frozen";
+  Creature::SetActive(true);
+  Step();
+  EXPECT_TRUE(early->HasDied());
+  EXPECT_TRUE(late->HasDied());
+
+  Creature::SetActive(false);
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("next"));
+  Creature* next = Fighter("next", {ARENA_RADIUS + 1, 0});
+  Step(2);
+  EXPECT_TRUE(Creature::Active()) << "the switch died with the scene that set it";
+  EXPECT_TRUE(next->HasDied());
+}
+
+TEST_F(CreatureTest, PoisonRestoresTheGravityItFound) {
+  Creature* c = Fighter("player", {0, 0});
+  auto* arrow = c->gameObject().AddComponent<ArrowMovement>();
+  eng::Rigidbody2D* body = c->thisRigidbody.Get();
+  body->SetGravityScale(2);
+  arrow->ApplyPoison();
+  EXPECT_FLOAT_EQ(body->gravityScale(), -1.2f);
+  arrow->ApplyPoison();  // a refresh changes nothing more
+  EXPECT_FLOAT_EQ(body->gravityScale(), -1.2f);
+  body->SetGravityScale(1);  // a power-up's fixed restore in between
+  arrow->RemovePoison();
+  arrow->RemovePoison();
+  EXPECT_FLOAT_EQ(body->gravityScale(), 2) << "exactly what the poison found";
+  arrow->RemovePoison();
+  EXPECT_FLOAT_EQ(body->gravityScale(), 2) << "an unmatched removal changes nothing";
+}
+
+}  // namespace
