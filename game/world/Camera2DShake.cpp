@@ -1,0 +1,28 @@
+#include "game/world/Camera2DShake.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Haptics.h"
+
+void Camera2DShake::Shake() {
+  _timeLeft += shakeTime;
+  _isShaking = true;
+  eng::Haptics::Light();
+}
+
+eng::Vec2 Camera2DShake::GetPositionOffsetPostMover(Camera2DMover&, CameraInfo&, float dt) {
+  if (_timeLeft > 0) {
+    _timeLeft -= dt;
+    return RandomInsideUnitCircle() * (_timeLeft * shakeIntensity);
+  }
+  _isShaking = false;
+  return {};
+}
+
+eng::Vec2 Camera2DShake::RandomInsideUnitCircle() {
+  const float angle = eng::Random::value() * 2.0f * eng::PI;
+  const float radius = std::sqrt(eng::Random::value());
+  return {std::cos(angle) * radius, std::sin(angle) * radius};
+}

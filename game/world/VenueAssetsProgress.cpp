@@ -1,0 +1,3 @@
+#include "game/world/VenueAssetsProgress.h"
+
+// Registers the decoration type for content; its behaviour is inline.
