@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/fighters/Controls.h"
 #include "game/fighters/Creature.h"
 #include "game/fighters/PushForce.h"
+#include "game/fighters/SwipeControls.h"
 #include "game/framework/CountedObject.h"
 #include "game/framework/MathUtils.h"
 #include "game/framework/PauseManager.h"
@@ -17,6 +19,7 @@
 
 void ArrowMovement::Fields(eng::FieldVisitor& v) {
   Pauseable::Fields(v);
+  v("controls", controls);
   v("_marker", _marker);
   v("_creature", _creature);
   v("_directHit", _directHit);
@@ -31,10 +34,23 @@ void ArrowMovement::Fields(eng::FieldVisitor& v) {
 void ArrowMovement::OnStart() {
   Pauseable::OnStart();
   _usePowerMove = upgrades && upgrades->powerPunch && upgrades->powerPunch->Available();
+  if (Controls* c = controls.Get()) {
+    c->Move.Add(this, &ArrowMovement::ReleaseMove);
+    c->MoveStarted.Add(this, &ArrowMovement::BeginMove);
+    swipeMarker = dynamic_cast<SwipeControls*>(c) != nullptr;
+  }
   if (auto* marker = _marker.Get()) {
     marker->transform().SetParent(nullptr, true);
     if (swipeMarker) marker->transform().SetLocalScale({0, 0});
   }
+}
+
+void ArrowMovement::OnDestroy() {
+  if (Controls* c = controls.Get()) {
+    c->Move.Remove(this, &ArrowMovement::ReleaseMove);
+    c->MoveStarted.Remove(this, &ArrowMovement::BeginMove);
+  }
+  Pauseable::OnDestroy();
 }
 
 eng::Vec2 ArrowMovement::GetAimForce() const {
@@ -75,6 +91,7 @@ void ArrowMovement::SetPowerMoveTime(float t) {
 
 void ArrowMovement::UpdateWithPause() {
   if (FighterDead()) return;
+  if (const Controls* c = controls.Get()) _aimAngle = c->GetAngle();
   if (_isDown) {
     if (!_wasMarkerScaledAnimatedIn) {
       if (auto* marker = _marker.Get()) {

@@ -5,8 +5,9 @@
 // direction: harder against the current motion, weaker with lost life, doubled with a stronger hit
 // multiplier when the charge was full.
 //
-// The aim comes from the control scheme; until a scheme is attached, BeginMove / ReleaseMove and
-// SetAimAngle drive it directly (the scheme's MoveStarted, Move and GetAngle).
+// The aim comes from the control scheme in `controls` (set before the fighter starts): its
+// MoveStarted begins a hold, its Move releases it, and its GetAngle is the aim, read every frame.
+// Without a scheme, BeginMove / ReleaseMove and SetAimAngle drive the same steps directly.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@
 #include "game/framework/Pauseable.h"
 
 class CharacterUpgrades;
+class Controls;
 class CountedObject;
 class Creature;
 class PushForce;
@@ -38,6 +40,7 @@ class ArrowMovement : public Pauseable, public IPoison, public IDeath {
   eng::Event<> PowerMove;
   eng::Event<> PowerMoveRatioChange;
 
+  eng::Ref<Controls> controls;
   eng::Ref<eng::GameObject> _marker;
   eng::Ref<Creature> _creature;
   eng::Ref<eng::Animation> _directHit;
@@ -53,12 +56,14 @@ class ArrowMovement : public Pauseable, public IPoison, public IDeath {
   void Fields(eng::FieldVisitor& v);
 
   void OnStart() override;
+  void OnDestroy() override;
   void UpdateWithPause() override;
 
   // The scheme's signals: a hold began (ignored while every pause layer is paused) / was released.
   void BeginMove();
   void ReleaseMove();
-  // The aiming direction in degrees (0 = +x, counter-clockwise).
+  // The aiming direction in degrees (0 = +x, counter-clockwise); overwritten every frame while a
+  // scheme is attached.
   void SetAimAngle(float degrees) { _aimAngle = degrees; }
   float GetAimAngle() const { return _aimAngle; }
   eng::Vec2 GetAimForce() const;

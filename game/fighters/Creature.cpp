@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
-#include "game/fighters/FighterHooks.h"
 #include "game/fighters/PushForce.h"
 #include "game/publisher/BrumloEvent.h"
+#include "game/world/MaskContainer.h"
 
 void Creature::Fields(eng::FieldVisitor& v) {
   Pauseable::Fields(v);
@@ -87,10 +87,10 @@ void Creature::UpdateWithPause() {
   else
     groundedTime = 0;
   UpdateWhileAlive();
-  if (hasDied || !dieFromMask || !FighterHooks::insideArena) return;
+  const MaskContainer* arena = MaskContainer::script();
+  if (hasDied || !dieFromMask || !arena) return;
   const eng::Vec2 pos = transform().position2();
-  std::optional<bool> inside = FighterHooks::insideArena(pos);
-  if (inside && !*inside) {
+  if (!arena->IsInsideMask(pos)) {
     BrumloEvent::Instance()->diedFlg = DEATH_CAUSE_ARENA;
     Died(pos);
   }

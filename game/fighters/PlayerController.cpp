@@ -2,13 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/fighters/FighterHooks.h"
+#include "game/fighters/ArrowMovement.h"
+#include "game/fighters/Controls.h"
 #include "game/fighters/Player.h"
 #include "game/progression/BrumloSkin.h"
 #include "game/progression/SkinCollection.h"
+#include "game/world/Camera2D.h"
+#include "game/world/Camera2DTargets.h"
 
 void PlayerController::Fields(eng::FieldVisitor& v) {
   v("_skins", _skins);
+  v("_controls", _controls);
 }
 
 void PlayerController::OnCreate() {
@@ -20,7 +24,11 @@ void PlayerController::OnCreate() {
                          " is no BrumloSkin; give the collection fighter skins");
     return;
   }
-  CreatePlayer(skin);
+  if (!_controls) {
+    std::vector<Controls*> found = eng::FindObjectsOfType<Controls>();
+    if (!found.empty()) _controls.Reset(found.front());
+  }
+  CreatePlayer(skin, _controls.Get());
 }
 
 std::vector<Player*> PlayerController::GetPlayers() const {
@@ -30,7 +38,7 @@ std::vector<Player*> PlayerController::GetPlayers() const {
   return out;
 }
 
-Player* PlayerController::CreatePlayer(BrumloSkin* skin) {
+Player* PlayerController::CreatePlayer(BrumloSkin* skin, Controls* controls) {
   if (!skin) {
     eng::Debug::LogError("PlayerController.CreatePlayer: no skin given");
     return nullptr;
@@ -50,9 +58,11 @@ Player* PlayerController::CreatePlayer(BrumloSkin* skin) {
   Player* player = object ? object->GetComponent<Player>() : nullptr;
   if (!player) return nullptr;
   player->skin = skin;
+  if (auto* movement = player->movement.Get()) movement->controls.Reset(controls);
   _players.emplace_back(player);
   _player.Reset(player);
-  if (FighterHooks::setCameraTarget) FighterHooks::setCameraTarget(object, true);
+  if (Camera2D* camera = Camera2D::script())
+    if (Camera2DTargets* targets = camera->targets.Get()) targets->SetTarget(object, true);
   Create.Invoke(player);
   return player;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The game scene's single owner of players. With a skin collection it creates the one player from
 // the active skin when created; without one, players are created on request (one per versus seat).
-// Players stay in the list until the scene ends. The controller does not position a player: the
-// rules resurrect it at the segment's start.
+// A player created from the skin collection is steered by `_controls`, or when that is empty by the
+// first control scheme in the loaded scenes. Players stay in the list until the scene ends. The controller
+// does not position a player: the rules resurrect it at the segment's start.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,6 +11,7 @@
 #include "game/framework/StaticInstance.h"
 
 class BrumloSkin;
+class Controls;
 class Player;
 class SkinCollection;
 
@@ -18,6 +20,7 @@ class PlayerController : public StaticInstance<PlayerController> {
 
   eng::Event<Player*> Create;
   SkinCollection* _skins = nullptr;
+  eng::Ref<Controls> _controls;
 
   void Fields(eng::FieldVisitor& v);
   void OnCreate() override;
@@ -25,8 +28,9 @@ class PlayerController : public StaticInstance<PlayerController> {
   Player* GetPlayer() const { return _player.Get(); }
   std::vector<Player*> GetPlayers() const;
   // Instantiates the skin's player template; nullptr (logged) when the skin or its template is
-  // missing or is no Player. The player is set on the camera as its only target.
-  Player* CreatePlayer(BrumloSkin* skin);
+  // missing or is no Player. `controls` goes to the player's arrow movement before it starts. The
+  // player becomes the scene camera's only target (enemies are added after it).
+  Player* CreatePlayer(BrumloSkin* skin, Controls* controls = nullptr);
   void DisablePlayers();
 
  private:

@@ -7,9 +7,9 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighters/CancelPushForce.h"
-#include "game/fighters/FighterHooks.h"
 #include "game/fighters/PushForceReceiver.h"
 #include "game/framework/MathUtils.h"
+#include "game/world/LevelHitFeedback.h"
 
 void PushForce::Fields(eng::FieldVisitor& v) {
   Pauseable::Fields(v);
@@ -107,9 +107,10 @@ void PushForce::GetPushForceFromAnother(float angle, float force, float forceRat
     if (canLoseLife && _fullLife > 0 && _lifeToForceRatio > 0) {
       const float r = (force - IGNORE_FORCE) * hitStealStrengthMultiplier / (_fullLife * _lifeToForceRatio);
       if (r > 0) {
-        if (FighterHooks::hitFeedback && (r > 0.5f || r < 0.1f))
-          FighterHooks::hitFeedback(r > 0.5f ? HitFeedbackKind::Critical : HitFeedbackKind::ToughSkin,
-                                    transform().position2());
+        LevelHitFeedback* feedback = LevelHitFeedback::script();
+        if (feedback && (r > 0.5f || r < 0.1f))
+          feedback->Add(r > 0.5f ? feedback->gfxCritical.Get() : feedback->gfxToughSkin.Get(),
+                        transform().position());
         TakeLife(r * _fullLife);
       }
     }

@@ -7,6 +7,7 @@
 #include "FighterFixture.h"
 #include "game/fighters/ArrowMovement.h"
 #include "game/fighters/CharacterPushForce.h"
+#include "game/fighters/Controls.h"
 #include "game/fighters/Player.h"
 #include "game/framework/CountedObject.h"
 #include "game/progression/CharacterUpgrades.h"
@@ -27,7 +28,7 @@ struct ArrowMovementTest : test::FighterTest {
     upgrades.defence = &defence;
     enemyLevel._isPersistent = false;
   }
-  Player* MakePlayer(Vec2 at = {0, 0}) {
+  Player* MakePlayer(Vec2 at = {0, 0}, Controls* controls = nullptr) {
     eng::GameObject* go = engine.CreateObject("Player");
     go->tag = "Player";
     go->SetActive(false);
@@ -43,6 +44,7 @@ struct ArrowMovementTest : test::FighterTest {
     arrow->_pushForce.Reset(push);
     arrow->upgrades = &upgrades;
     arrow->enemyLevel = &enemyLevel;
+    arrow->controls.Reset(controls);
     for (const char* e : {"Move", "PowerMove", "PowerMoveStartCharge", "PowerMoveDoneCharge"}) {
       std::string name = e;
       eng::Event<>* ev = name == "Move"                   ? &arrow->Move
@@ -84,6 +86,26 @@ TEST_F(ArrowMovementTest, PlayerTakesLifeAndStrengthFromTheUpgrades) {
   EXPECT_EQ(p->pushForce->stealStengthMultilplier, 2);
   EXPECT_EQ(p->pushForce->onlyReceiveForceIfLifeRatioIsBelow, 1);
   EXPECT_TRUE(p->pushForce->canRegenerateStrength);
+}
+
+TEST_F(ArrowMovementTest, TheSchemeHoldsReleasesAndAimsThePush) {
+  auto* controls = engine.CreateObject("Controls")->AddComponent<Controls>();
+  controls->ratio = -0.25f;  // a quarter turn counter-clockwise: straight up
+  Player* p = MakePlayer({0, 0}, controls);
+  controls->MoveStarted.Invoke();
+  Step(3);
+  EXPECT_TRUE(arrow->IsHeld());
+  controls->Move.Invoke();
+  EXPECT_FALSE(arrow->IsHeld());
+  Step(2);
+  EXPECT_FLOAT_EQ(arrow->GetAimAngle(), 90);
+  const Vec2 v = p->thisRigidbody->velocity();
+  EXPECT_NEAR(v.x, 0, 1e-3f);
+  EXPECT_GT(v.y, 1);
+  // A destroyed fighter leaves the scheme: later signals reach nobody.
+  eng::DestroyImmediate(&p->gameObject());
+  controls->MoveStarted.Invoke();
+  controls->Move.Invoke();
 }
 
 TEST_F(ArrowMovementTest, AReleasedAimPushesTheBodyTheNextFrameInTheAimedDirection) {

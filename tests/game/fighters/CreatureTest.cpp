@@ -49,6 +49,13 @@ TEST_F(CreatureTest, LeavingTheArenaKillsOnceWithCauseOne) {
   EXPECT_EQ(deaths.count, 1) << "a dead creature dies once";
 }
 
+TEST_F(CreatureTest, WithoutAnArenaNoPlaceIsOutside) {
+  eng::DestroyImmediate(&MaskContainer::script()->gameObject());
+  Creature* c = Fighter("enemy", {ARENA_RADIUS + 5, 0});
+  Step(5);
+  EXPECT_FALSE(c->HasDied());
+}
+
 TEST_F(CreatureTest, ADangerTriggerKillsWithCauseTwoAndTheFirstCauseStays) {
   Creature* c = Fighter("enemy", {0, 0});
   Watch(c);
@@ -142,6 +149,7 @@ TEST_F(CreatureTest, FreezeSwitchHoldsLaterCreaturesButNotALaterScene) {
   eng::SceneManager::RegisterScene("fight", [](eng::Scene&) {});
   eng::SceneManager::RegisterScene("next", [](eng::Scene&) {});
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("fight"));
+  MakeArena();
   Creature* early = Fighter("early", {ARENA_RADIUS + 1, 0});
   Creature::SetActive(false);
   Creature* late = Fighter("late", {ARENA_RADIUS + 1, 3});
@@ -155,6 +163,7 @@ TEST_F(CreatureTest, FreezeSwitchHoldsLaterCreaturesButNotALaterScene) {
 
   Creature::SetActive(false);
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("next"));
+  MakeArena();
   Creature* next = Fighter("next", {ARENA_RADIUS + 1, 0});
   Step(2);
   EXPECT_TRUE(Creature::Active()) << "the switch died with the scene that set it";

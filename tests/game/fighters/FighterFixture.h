@@ -16,10 +16,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/fighters/AITemplate.h"
 #include "game/fighters/Creature.h"
-#include "game/fighters/FighterHooks.h"
 #include "game/fighters/PushForce.h"
 #include "game/framework/SeededRandom.h"
 #include "game/publisher/BrumloEvent.h"
+#include "game/world/MaskContainer.h"
 
 namespace test {
 
@@ -44,12 +44,10 @@ class FighterTest : public ::testing::Test {
     names[DANGER_LAYER] = "Danger";
     names[DEAD_LAYER] = "FloatingInWater";
     eng::LayerMask::SetLayerNames(names);
-    FighterHooks::Clear();
-    FighterHooks::insideArena = [](eng::Vec2 p) -> std::optional<bool> { return p.Length() < ARENA_RADIUS; };
+    MakeArena();
     Creature::SetActive(true);
   }
   ~FighterTest() override {
-    FighterHooks::Clear();
     eng::Physics2D::ResetSettings();
     eng::LayerMask::ResetLayerNames();
     eng::Prefs::Close();
@@ -58,6 +56,13 @@ class FighterTest : public ::testing::Test {
   }
 
   void Step(int frames = 1) { engine.RunFrames(frames); }
+
+  // The arena mask lives in the active scene; a test that loads a scene makes a new one there.
+  MaskContainer* MakeArena() {
+    auto* mask = engine.CreateObject("Arena")->AddComponent<MaskContainer>();
+    mask->dist = ARENA_RADIUS;
+    return mask;
+  }
 
   // A round fighter body: rigid body, circle collider, push force and a creature of type C.
   template <class C = Creature, class P = PushForce>
