@@ -1,0 +1,122 @@
+// The test arena from content, headless on the virtual clock: the player, steered through its swipe
+// scheme's signals, pushes the boar in front of it until the boar leaves the arena; the boar dies
+// and the camera drops it from its targets while the player stays the first one. A second run draws
+// the arena mid-fight with the software renderer and saves the picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/Prefs.h"
+#include "game/fighters/AITemplate.h"
+#include "game/fighters/ArrowMovement.h"
+#include "game/fighters/Controls.h"
+#include "game/fighters/Player.h"
+#include "game/fighters/PlayerController.h"
+#include "game/framework/ContentResources.h"
+#include "game/framework/MathUtils.h"
+#include "game/framework/Resources.h"
+#include "game/world/ArenaFight.h"
+#include "game/world/Camera2D.h"
+#include "game/world/Camera2DTargets.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct ArenaFightScenario : ::testing::Test {
+  ArenaFightScenario() {
+    eng::Prefs::Open(dir.Path());
+    eng::ContentDatabase::Install(&content);
+    Resources::SetSource(&resources);
+  }
+  ~ArenaFightScenario() override {
+    eng::SceneManager::LoadSceneNow("Empty");
+    Resources::SetSource(nullptr);
+    eng::ContentDatabase::Install(nullptr);
+    eng::Prefs::Close();
+    eng::Physics2D::ResetSettings();
+    eng::LayerMask::ResetLayerNames();
+  }
+
+  // Loads the arena and returns its player (asserting the scene's parts are there).
+  Player* LoadArena() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
+    engine.Frame();
+    PlayerController* controller = PlayerController::script();
+    return controller ? controller->GetPlayer() : nullptr;
+  }
+  // One aimed push through the scheme: a hold of `holdFrames` towards `at`, the release, and
+  // `settleFrames` for the flight.
+  void PushTowards(Player* player, eng::Vec2 at, int holdFrames, int settleFrames) {
+    Controls* controls = player->movement->controls.Get();
+    ASSERT_NE(controls, nullptr);
+    const float angle = MathUtils::GetAngleToTargetInDegrees(player->transform().position2(), at, false);
+    controls->ratio = -angle / 360.0f;
+    controls->MoveStarted.Invoke();
+    engine.RunFrames(holdFrames);
+    controls->Move.Invoke();
+    engine.RunFrames(settleFrames);
+  }
+  static std::vector<eng::GameObject*> Targets() {
+    std::vector<eng::GameObject*> out;
+    for (auto& t : Camera2D::script()->targets->GetTargets()) out.push_back(t.Get());
+    return out;
+  }
+
+  test::TempDir dir{"brumlo-arena"};
+  eng::Engine engine;
+  eng::ContentDatabase content;
+  ContentResources resources{content};
+  eng::LogCapture log;
+};
+
+TEST_F(ArenaFightScenario, ThePlayerPushesABoarOutOfTheArena) {
+  Player* player = LoadArena();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(Camera2D::script(), nullptr);
+  ArenaFight* fight = eng::FindObjectsOfType<ArenaFight>().front();
+  const std::vector<AITemplate*> enemies = fight->LivingEnemies();
+  ASSERT_EQ(enemies.size(), 3u);
+  eng::Ref<AITemplate> boar(enemies.front());
+  EXPECT_EQ(Targets().size(), 4u) << "the player, then every enemy";
+  EXPECT_EQ(Targets().front(), &player->gameObject());
+
+  int pushes = 0;
+  for (; pushes < 30 && boar && !boar->HasDied() && !player->HasDied(); ++pushes)
+    PushTowards(player, boar->transform().position2(), 35, 45);  // full charge: the power move
+  ASSERT_TRUE(boar);
+  EXPECT_TRUE(boar->HasDied()) << "after " << pushes << " pushes";
+  EXPECT_FALSE(player->HasDied());
+  EXPECT_GE(boar->transform().position2().Length(), 7.0f) << "it died outside the arena";
+  const auto targets = Targets();
+  EXPECT_EQ(std::count(targets.begin(), targets.end(), &boar->gameObject()), 0);
+  EXPECT_EQ(targets.front(), &player->gameObject());
+  EXPECT_EQ(fight->LivingEnemies().size(), 2u);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+}
+
+TEST_F(ArenaFightScenario, AScreenshotMidFight) {
+  eng::RenderSystem render(engine,
+                           eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0});
+  Player* player = LoadArena();
+  ASSERT_NE(player, nullptr);
+  PushTowards(player, {0, 3}, 10, 20);
+  const std::filesystem::path png = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "arena-mid-fight.png";
+  ASSERT_NE(render.Device(), nullptr);
+  ASSERT_TRUE(render.Device()->SavePng(png.string()));
+  std::printf("arena screenshot: %s\n", png.c_str());
+  EXPECT_GT(std::filesystem::file_size(png), 10000u);
+}
+
+}  // namespace
