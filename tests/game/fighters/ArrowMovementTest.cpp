@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "engine/render/Camera.h"
 #include "game/fighters/ArrowMovement.h"
 #include "game/fighters/CharacterPushForce.h"
 #include "game/fighters/Controls.h"
 #include "game/fighters/Player.h"
 #include "game/framework/CountedObject.h"
 #include "game/progression/CharacterUpgrades.h"
+#include "game/world/Camera2D.h"
+#include "game/world/Camera2DMoverStandard.h"
+#include "game/world/Camera2DPunchRotation.h"
+#include "game/world/Camera2DTargetsBrumlo.h"
 
 namespace {
 
@@ -162,6 +167,21 @@ TEST_F(ArrowMovementTest, PushAgainstTheMotionIsStronger) {
   p->thisRigidbody->SetVelocity({10, 0});
   const float against = Swipe(p, 180, 3);
   EXPECT_NEAR(against / along, 1.4f, 0.02f);
+}
+
+TEST_F(ArrowMovementTest, ThePlayersHitRollsTheCamera) {
+  eng::GameObject* cam = engine.CreateObject("Main Camera");
+  cam->AddComponent<eng::Camera>();
+  auto* targets = cam->AddComponent<Camera2DTargetsBrumlo>();
+  cam->AddComponent<Camera2DMoverStandard>();
+  auto* punch = cam->AddComponent<Camera2DPunchRotation>();
+  cam->AddComponent<Camera2D>()->targets = targets;
+  Player* p = MakePlayer({0, 0});
+  Fighter<AITemplate>("boar", {1.6f, 0});
+  Swipe(p, 0, 3);
+  bool rolled = false;
+  for (int i = 0; i < 30 && !rolled; ++i, Step()) rolled = punch->IsShaking();
+  EXPECT_TRUE(rolled);
 }
 
 TEST_F(ArrowMovementTest, APushedPlayerHitsAnEnemyOutOfTheArena) {

@@ -4,6 +4,7 @@
 
 #include "FighterFixture.h"
 #include "game/fighters/PushForceReceiver.h"
+#include "game/world/LevelHitFeedback.h"
 
 namespace {
 
@@ -75,6 +76,37 @@ TEST_F(PushForceTest, ReceivedPushTakesLifeAndRaisesNoLifeOncePerReset) {
   EXPECT_EQ(p->GetLife(), 100);
   p->GetPushForceFromAnother(0, 4500, 1, nullptr, 1, false);
   EXPECT_EQ(noLife, 2) << "armed again by the reset";
+}
+
+TEST_F(PushForceTest, HardHitsShowTheCriticalPopUpAndSoftHitsTheToughSkinOne) {
+  eng::GameObject* hub = engine.CreateObject("LevelHitFeedback");
+  auto* feedback = hub->AddComponent<LevelHitFeedback>();
+  for (const char* name : {"Critical", "ToughSkin"}) {
+    eng::GameObject* t = engine.CreateObject(name);
+    t->transform().SetParent(&hub->transform(), false);
+    (std::string(name) == "Critical" ? feedback->gfxCritical : feedback->gfxToughSkin)
+        .Reset(t->AddComponent<LevelHitFeedbackGfx>());
+  }
+  Step();
+  auto shown = [&](const std::string& name) {
+    int n = 0;
+    for (eng::Transform* c : hub->transform().children())
+      if (c->gameObject().activeSelf() && c->gameObject().name.rfind(name, 0) == 0) ++n;
+    return n;
+  };
+  PushForce* p = Push(Fighter("a", {2, 0}));
+  struct Case {
+    float force;
+    int critical, tough;
+  };
+  // r = (force - 500) / 4000 of the full life: above 0.5 critical, below 0.1 tough skin, 0 nothing.
+  // Pop-ups without a clip stay shown, so the counts add up.
+  for (Case c : {Case{2600, 1, 0}, Case{1500, 1, 0}, Case{800, 1, 1}, Case{500, 1, 1}}) {
+    p->ResetLife();
+    p->GetPushForceFromAnother(0, c.force, 1, nullptr, 1, false);
+    EXPECT_EQ(shown("Critical"), c.critical) << c.force;
+    EXPECT_EQ(shown("ToughSkin"), c.tough) << c.force;
+  }
 }
 
 TEST_F(PushForceTest, KnockBackGrowsWithLifeLostAndArmourBlocksIt) {
