@@ -6,32 +6,32 @@
 
 namespace eng {
 
-float ParticleSettings::SizeAt(float t) const {
-  const auto& k = sizeOverLifetime;
-  if (k.empty()) return 1;
-  if (t <= k.front().time) return k.front().value;
+namespace {
+// Piecewise-linear over keys sorted by time: the first value before the first key, the last after
+// the last one.
+template <class Key, class V, class Get, class Lerp>
+V SampleKeys(const std::vector<Key>& k, float t, V none, Get get, Lerp lerp) {
+  if (k.empty()) return none;
+  if (t <= k.front().time) return get(k.front());
   for (size_t i = 1; i < k.size(); ++i) {
     if (t <= k[i].time) {
       float span = k[i].time - k[i - 1].time;
       float f = span > 0 ? (t - k[i - 1].time) / span : 1.0f;
-      return mathf::LerpUnclamped(k[i - 1].value, k[i].value, f);
+      return lerp(get(k[i - 1]), get(k[i]), f);
     }
   }
-  return k.back().value;
+  return get(k.back());
+}
+}  // namespace
+
+float ParticleSettings::SizeAt(float t) const {
+  return SampleKeys(sizeOverLifetime, t, 1.0f, [](const auto& key) { return key.value; },
+                    [](float a, float b, float f) { return mathf::LerpUnclamped(a, b, f); });
 }
 
 Color ParticleSettings::ColorAt(float t) const {
-  const auto& k = colorOverLifetime;
-  if (k.empty()) return Color::White();
-  if (t <= k.front().time) return k.front().color;
-  for (size_t i = 1; i < k.size(); ++i) {
-    if (t <= k[i].time) {
-      float span = k[i].time - k[i - 1].time;
-      float f = span > 0 ? (t - k[i - 1].time) / span : 1.0f;
-      return Color::Lerp(k[i - 1].color, k[i].color, f);
-    }
-  }
-  return k.back().color;
+  return SampleKeys(colorOverLifetime, t, Color::White(), [](const auto& key) { return key.color; },
+                    [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
 }
 
 ParticleSimulation::ParticleSimulation(ParticleSettings settings, std::function<float()> random)
