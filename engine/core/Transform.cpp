@@ -51,17 +51,10 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-  // Undo the chain from the root down to this transform.
-  std::vector<const Transform*> chain;
-  for (const Transform* t = this; t; t = t->_parent) chain.push_back(t);
-  Vec2 p = world;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Transform* t = *it;
-    p = (p - t->_localPosition.xy()).Rotated(-t->_localRotation);
-    p = {t->_localScale.x != 0 ? p.x / t->_localScale.x : 0,
-         t->_localScale.y != 0 ? p.y / t->_localScale.y : 0};
-  }
-  return p;
+  // Undo the chain from the root down to this transform (depth is small: no allocation needed).
+  Vec2 p = _parent ? _parent->InverseTransformPoint(world) : world;
+  p = (p - _localPosition.xy()).Rotated(-_localRotation);
+  return {_localScale.x != 0 ? p.x / _localScale.x : 0, _localScale.y != 0 ? p.y / _localScale.y : 0};
 }
 
 Vec3 Transform::position() const {
