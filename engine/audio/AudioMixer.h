@@ -13,7 +13,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/LowPassFilter.h"
-#include "engine/audio/SpectrumAnalyzer.h"
+#include "engine/audio/FrequencyAnalyzer.h"
 
 namespace eng {
 
@@ -110,7 +110,7 @@ class AudioMixer {
   void Render(float* out, int frames);
   int64_t RenderedFrames() const { return _renderedFrames; }
 
-  // The amplitude spectrum (SPECTRUM_BANDS bands, see SpectrumAnalyzer) of the last SPECTRUM_WINDOW
+  // The amplitude spectrum (SPECTRUM_BANDS bands, see FrequencyAnalyzer) of the last SPECTRUM_WINDOW
   // samples of the output's left channel (channel 0), as heard: after buses and listener volume.
   void GetSpectrum(float* out);
 
@@ -162,7 +162,7 @@ class AudioMixer {
   std::array<float, BLOCK * 2> _voiceBuffer{};
   std::array<float, SPECTRUM_WINDOW> _history{};  // ring of channel 0 of the output
   int _historyPos = 0;
-  SpectrumAnalyzer _analyzer;
+  FrequencyAnalyzer _analyzer;
   std::array<float, SPECTRUM_WINDOW> _ordered{};
 };
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SpectrumAnalyzer.h"
+#include "engine/audio/FrequencyAnalyzer.h"
 
 #include <cassert>
 #include <cmath>
@@ -7,7 +7,7 @@ namespace eng {
 
 static_assert((SPECTRUM_WINDOW & (SPECTRUM_WINDOW - 1)) == 0, "the FFT needs a power-of-two window");
 
-SpectrumAnalyzer::SpectrumAnalyzer() {
+FrequencyAnalyzer::FrequencyAnalyzer() {
   constexpr double TWO_PI = 2.0 * 3.14159265358979323846;
   constexpr int N = SPECTRUM_WINDOW;
   double windowSum = 0;
@@ -33,9 +33,9 @@ SpectrumAnalyzer::SpectrumAnalyzer() {
   }
 }
 
-void SpectrumAnalyzer::Analyze(const float* samples, float* out) {
+void FrequencyAnalyzer::Analyze(const float* samples, float* out) {
   assert(samples && out &&
-         "SpectrumAnalyzer::Analyze needs SPECTRUM_WINDOW samples and SPECTRUM_BANDS outputs");
+         "FrequencyAnalyzer::Analyze needs SPECTRUM_WINDOW samples and SPECTRUM_BANDS outputs");
   constexpr int N = SPECTRUM_WINDOW;
   float* re = _re.data();
   float* im = _im.data();
@@ -65,7 +65,7 @@ void SpectrumAnalyzer::Analyze(const float* samples, float* out) {
   for (int k = 0; k < SPECTRUM_BANDS; ++k) out[k] = std::sqrt(re[k] * re[k] + im[k] * im[k]) * _scale;
 }
 
-int SpectrumAnalyzer::BandOf(float hz) {
+int FrequencyAnalyzer::BandOf(float hz) {
   const float band = std::round(hz * SPECTRUM_WINDOW / AUDIO_SAMPLE_RATE);
   if (!(band > 0)) return 0;
   return band >= SPECTRUM_BANDS - 1 ? SPECTRUM_BANDS - 1 : static_cast<int>(band);

@@ -12,9 +12,9 @@ namespace eng {
 inline constexpr int SPECTRUM_WINDOW = 512;
 inline constexpr int SPECTRUM_BANDS = SPECTRUM_WINDOW / 2;
 
-class SpectrumAnalyzer {
+class FrequencyAnalyzer {
  public:
-  SpectrumAnalyzer();
+  FrequencyAnalyzer();
 
   // `samples` holds SPECTRUM_WINDOW samples, oldest first; writes SPECTRUM_BANDS amplitudes to `out`.
   void Analyze(const float* samples, float* out);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SpectrumAnalyzer.h"
+#include "engine/audio/FrequencyAnalyzer.h"
 
 namespace audiotest {
 
@@ -41,7 +41,7 @@ inline int PeakBand(const float* spectrum) {
 inline int PeakBandAt(const std::vector<float>& samples, int channels, int channel, size_t frame) {
   std::vector<float> window(eng::SPECTRUM_WINDOW), spectrum(eng::SPECTRUM_BANDS);
   for (size_t i = 0; i < window.size(); ++i) window[i] = samples[(frame + i) * channels + channel];
-  eng::SpectrumAnalyzer analyzer;
+  eng::FrequencyAnalyzer analyzer;
   analyzer.Analyze(window.data(), spectrum.data());
   return PeakBand(spectrum.data());
 }

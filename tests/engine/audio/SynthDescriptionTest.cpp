@@ -72,7 +72,7 @@ TEST(SynthDescription, FrequenciesSweepsAndNotesLandWhereTheySay) {
 
   // An exponential sweep from 1000 to 4000 Hz passes 2000 Hz halfway.
   auto sweep = eng::SynthesizeClip(Sound("sweep", 1.0f, Voice(SynthWaveform::Sine, 1000, 4000)));
-  EXPECT_EQ(PeakBandAt(sweep.Samples(), 1, 0, 24000 - 256), eng::SpectrumAnalyzer::BandOf(2000));
+  EXPECT_EQ(PeakBandAt(sweep.Samples(), 1, 0, 24000 - 256), eng::FrequencyAnalyzer::BandOf(2000));
 
   // Notes split the sound into equal steps: an octave up in the second half.
   auto notes = eng::SynthesizeClip(
