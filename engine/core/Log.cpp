@@ -9,6 +9,7 @@ struct LogState {
   std::vector<LogSink*> sinks;
   bool console = true;
   bool enabled = true;
+  bool info = true;
 };
 LogState& State() {
   static LogState state;
@@ -28,7 +29,7 @@ void Debug::LogError(std::string_view text) {
 
 void Debug::Write(LogLevel level, std::string_view text) {
   auto& s = State();
-  if (!s.enabled) return;
+  if (!s.enabled || (level == LogLevel::Info && !s.info)) return;
   if (s.console) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -56,6 +57,12 @@ void Debug::SetEnabled(bool enabled) {
 }
 bool Debug::Enabled() {
   return State().enabled;
+}
+void Debug::SetInfoEnabled(bool enabled) {
+  State().info = enabled;
+}
+bool Debug::InfoEnabled() {
+  return State().info;
 }
 
 LogCapture::LogCapture(bool silenceConsole) : _restoreConsole(Debug::ConsoleEnabled()) {

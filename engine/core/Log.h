@@ -30,6 +30,10 @@ class Debug {
   // The whole log's switch (on by default): while off, no line reaches the console or any sink.
   static void SetEnabled(bool enabled);
   static bool Enabled();
+  // The information lines' switch (on by default): while off, only warnings and errors are written,
+  // so a quiet build still reports its failures.
+  static void SetInfoEnabled(bool enabled);
+  static bool InfoEnabled();
 };
 
 // Records every line while alive. Lines are kept as written, without a level prefix.

@@ -15,5 +15,5 @@ void LogTool::Log(std::string_view log, std::string_view path, std::string_view 
 }
 
 void LogTool::Init() {
-  eng::Debug::SetEnabled(logFlg);
+  eng::Debug::SetInfoEnabled(logFlg);
 }

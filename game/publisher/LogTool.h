@@ -1,8 +1,9 @@
 #pragma once
 // The game's tagged debug log: one line per call, "[" + the caller's source file name + "_" + the
 // caller's method + "]:" + the message, while logFlg is on. Both switches are on in debug builds
-// (BRUMLO_DEBUG_BUILD) and off by default otherwise. Init makes the engine's whole log follow
-// logFlg, so with the flag off the engine writes no line at all. Main thread only.
+// (BRUMLO_DEBUG_BUILD) and off by default otherwise. Init makes the engine's information lines
+// follow logFlg, so with the flag off the engine writes only its warnings and errors (a failure is
+// never silenced). Main thread only.
 #include <string_view>
 
 class LogTool {
@@ -19,6 +20,6 @@ class LogTool {
   // path: the caller's source path (__FILE__); only the part after its last "/" is written.
   // name: the caller's method. Never fails.
   static void Log(std::string_view log, std::string_view path, std::string_view name);
-  // Once, at start-up: the engine log's enabled state becomes logFlg.
+  // Once, at start-up: the engine's information lines are written only while logFlg is on.
   static void Init();
 };

@@ -7,9 +7,11 @@
 #include "game/publisher/PersistentComponent.h"
 
 namespace {
+// Never destroyed: subscribers that live until the program's exit (the run's ad adapter) remove
+// themselves during static destruction, whatever the order in which the statics were made.
 std::vector<eng::Event<std::string>>& Events() {
-  static std::vector<eng::Event<std::string>> events(VindleAdverManager::MESSAGES.size());
-  return events;
+  static auto* events = new std::vector<eng::Event<std::string>>(VindleAdverManager::MESSAGES.size());
+  return *events;
 }
 }  // namespace
 

@@ -69,9 +69,17 @@ void VindleSDKAdapter::Init() {
   VindleAdverManager::Ensure();
 
   _currAdSigle = std::make_unique<VindleCurrentcyAdSingle>();
+  if (!_currAdSigle->HasTarget()) {
+    Line("no publisher SDK on this platform: every call has no target");
+    return;
+  }
   const PublisherSettings& settings = PublisherSettings::Current();
   std::string problem = settings.PublisherAppIdProblem();
-  if (!problem.empty()) eng::Debug::LogError("[VindleSDKAdapter] " + problem);
+  if (!problem.empty()) {
+    // Not started: its loads then answer failed, and the ad manager's retries run out.
+    eng::Debug::LogError("[VindleSDKAdapter] publisher SDK not started: " + problem);
+    return;
+  }
   _currAdSigle->init(settings.publisherAppId, "0", "");
   _currAdSigle->InitUnits();
 }

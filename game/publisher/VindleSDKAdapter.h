@@ -32,7 +32,8 @@ class VindleSDKAdapter : public IVindleAdInterface {
 
   // Subscribes the message handlers (once: a second Init resubscribes, never twice), ensures the
   // receiver object, then the SDK's init with the app id setting, user type "0" and an empty unit,
-  // then the four units' init and listener calls.
+  // then the four units' init and listener calls. With a malformed app id setting the SDK is not
+  // started (an error names the setting); without an SDK nothing is called.
   void Init() override;
   void LoadBanner(LoadCallback _callback) override;
   void LoadInterstitial(LoadCallback _callback, const std::string& interId) override;

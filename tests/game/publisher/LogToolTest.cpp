@@ -25,14 +25,18 @@ TEST_F(PublisherTest, LogToolTagsTheLineWithTheCallersFileAndMethod) {
   }
 }
 
-TEST_F(PublisherTest, WithTheSwitchOffNothingIsWrittenAndInitSilencesTheEngineLog) {
+TEST_F(PublisherTest, WithTheSwitchOffNothingIsWrittenAndInitSilencesTheEngineInformationLines) {
   LogTool::logFlg = false;
   LogTool::Log("x", "Rules", "Start");
   eng::Debug::Log("still on");
   EXPECT_EQ(log.Lines().size(), 1u);
   LogTool::Init();
-  eng::Debug::LogError("silenced");
+  eng::Debug::Log("silenced");
   EXPECT_EQ(log.Lines().size(), 1u);
+  // Failures are still reported.
+  eng::Debug::LogWarning("warned");
+  eng::Debug::LogError("failed");
+  EXPECT_EQ(log.Lines().size(), 3u);
   LogTool::logFlg = true;
   LogTool::Init();
   LogTool::Log("x", "Rules", "Start");

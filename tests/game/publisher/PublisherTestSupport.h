@@ -73,6 +73,7 @@ class PublisherTest : public ::testing::Test {
     LogTool::logFlg = LogTool::DEFAULT_ON;
     LogTool::debug = LogTool::DEFAULT_ON;
     eng::Debug::SetEnabled(true);
+    eng::Debug::SetInfoEnabled(true);
     eng::Prefs::Close();
     eng::SecurePrefs::Close();
   }

@@ -6,7 +6,14 @@
 #include "game/publisher/StatsLifecycleCallback.h"
 #include "game/publisher/VindleAnalyticsManager.h"
 #include "game/publisher/VindleLogType.h"
+#include "game/ui/UIButton.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
+
+// A button whose clicks do nothing else.
+class StateEventTestButton : public UIButton {
+  ENG_TYPE(StateEventTestButton, UIButton)
+  void ClickAction() override {}
+};
 
 namespace {
 
@@ -160,6 +167,26 @@ TEST_F(RoutingTest, AStateEventSendsItsImpressionOnEveryEnableAndItsClicks) {
                                    "main:crosspromotion:impression"}));
   EXPECT_EQ(sent.sdk, (Lines{"main|impression|crosspromotion|", "main|click|crosspromotion|",
                              "main|impression|crosspromotion|"}));
+}
+
+TEST_F(RoutingTest, AStateEventHearsTheAllowedClicksOfItsButtonWhileEnabled) {
+  eng::GameObject* go = engine.CreateObject("RankingList");
+  auto* state = go->AddComponent<StateEvent>();  // before its button, as content may order them
+  state->first = "main";
+  state->second = "ranking";
+  auto* button = go->AddComponent<StateEventTestButton>();
+  engine.Frame();
+  button->Click();
+  button->Disable();
+  button->Click();  // denied: not a click of the element
+  button->Enable();
+  state->SetEnabled(false);
+  button->Click();  // not listening while disabled
+  state->SetEnabled(true);
+  button->Click();
+  // The first impression went out before the names were set (an empty name sends nothing).
+  EXPECT_EQ(Collect().analytics,
+            (Lines{"main:ranking:click", "main:ranking:impression", "main:ranking:click"}));
 }
 
 class StartUpTest : public PublisherTest {};
