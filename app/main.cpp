@@ -32,6 +32,8 @@
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/ContentResources.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "sdk/LocalServices.h"
 
 namespace {
 
@@ -200,6 +202,10 @@ int main(int argc, char** argv) {
   engineOptions.virtualClock = options.headless;
   engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
   eng::Engine engine(engineOptions);
+  // The outside services (analytics, event statistics, attribution, the publisher SDK): their local
+  // stand-ins, answering on the main thread at each frame's input step, their records under the
+  // data directory. The publisher layer itself starts from its component in the first scene.
+  sdk::LocalServices services(dataDir.empty() ? std::filesystem::path() : dataDir / "services");
   eng::ContentDatabase content(options.contentRoot);
   eng::ContentDatabase::Install(&content);
   eng::ContentPollSystem contentPoll(engine, content);
@@ -246,7 +252,8 @@ int main(int argc, char** argv) {
   }
   // Sound: the audio device in a window (SDL's dummy driver without a sound card); headless runs
   // mix on the frame clock, so they stay repeatable.
-  eng::AudioSystem audio(engine, options.headless ? eng::AudioOutputMode::Headless : eng::AudioOutputMode::Device);
+  eng::AudioSystem audio(engine,
+                         options.headless ? eng::AudioOutputMode::Headless : eng::AudioOutputMode::Device);
   if (windowed) {
     float dpi = 0;
     SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
@@ -281,6 +288,7 @@ int main(int argc, char** argv) {
   }
 
   engine.Shutdown();
+  VindleSDKAdapter::DestroyInstance();  // its subscriptions end before the static events do
   Resources::SetSource(nullptr);
   eng::SecurePrefs::Close();
   eng::Prefs::Close();

@@ -39,6 +39,9 @@ void PublisherSettings::Fields(eng::FieldVisitor& v) {
   v("attributionAppSecret", attributionAppSecret);
   v("publisherAppId", publisherAppId);
   v("reviewEventToken", reviewEventToken);
+  v("secondDayEventToken", secondDayEventToken);
+  v("videoShownEventToken", videoShownEventToken);
+  v("videoCountEventToken", videoCountEventToken);
   v("applicationId", applicationId);
   v("applicationVersion", applicationVersion);
   v("privacyPolicyURL", privacyPolicyURL);
@@ -53,6 +56,9 @@ void PublisherSettings::ReadEnvironment() {
   s.attributionAppSecret = Env("BRUMLO_ATTRIBUTION_APP_SECRET");
   s.publisherAppId = Env("BRUMLO_PUBLISHER_APP_ID");
   s.reviewEventToken = Env("BRUMLO_REVIEW_EVENT_TOKEN");
+  s.secondDayEventToken = Env("BRUMLO_SECOND_DAY_EVENT_TOKEN");
+  s.videoShownEventToken = Env("BRUMLO_VIDEO_SHOWN_EVENT_TOKEN");
+  s.videoCountEventToken = Env("BRUMLO_VIDEO_COUNT_EVENT_TOKEN");
   s.applicationId = Env("BRUMLO_APPLICATION_ID");
   s.applicationVersion = Env("BRUMLO_APPLICATION_VERSION");
   s.privacyPolicyURL = Env("BRUMLO_PRIVACY_URL");
@@ -117,8 +123,9 @@ sdk::AttributionSecret PublisherSettings::AppSecret() const {
 
 std::vector<std::string> PublisherSettings::Secrets() const {
   std::vector<std::string> out;
-  for (const std::string* s : {&analyticsGameKey, &analyticsSecretKey, &attributionAppToken,
-                               &attributionAppSecret, &publisherAppId, &reviewEventToken})
+  for (const std::string* s :
+       {&analyticsGameKey, &analyticsSecretKey, &attributionAppToken, &attributionAppSecret, &publisherAppId,
+        &reviewEventToken, &secondDayEventToken, &videoShownEventToken, &videoCountEventToken})
     if (!s->empty()) out.push_back(*s);
   return out;
 }

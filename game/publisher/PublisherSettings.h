@@ -18,11 +18,16 @@ class PublisherSettings : public eng::Asset {
   std::string attributionAppToken;  // BRUMLO_ATTRIBUTION_APP_TOKEN: 12 lower-case letters and digits
   // BRUMLO_ATTRIBUTION_APP_SECRET: five decimal numbers "id:n1:n2:n3:n4", each below 2^32, id above 0.
   std::string attributionAppSecret;
-  std::string publisherAppId;      // BRUMLO_PUBLISHER_APP_ID: ten characters
-  std::string reviewEventToken;    // BRUMLO_REVIEW_EVENT_TOKEN: six characters (the first rating)
-  std::string applicationId;       // BRUMLO_APPLICATION_ID: the store's application identifier
-  std::string applicationVersion;  // BRUMLO_APPLICATION_VERSION: the build the analytics service gets
-  std::string privacyPolicyURL;    // BRUMLO_PRIVACY_URL: the publisher's privacy-policy page
+  std::string publisherAppId;    // BRUMLO_PUBLISHER_APP_ID: ten characters
+  std::string reviewEventToken;  // BRUMLO_REVIEW_EVENT_TOKEN: six characters (the first rating)
+  // The attribution event tokens (six characters each) of the launch on the day after the first,
+  // of a shown rewarded video, and of the reached number of shown videos.
+  std::string secondDayEventToken;   // BRUMLO_SECOND_DAY_EVENT_TOKEN
+  std::string videoShownEventToken;  // BRUMLO_VIDEO_SHOWN_EVENT_TOKEN
+  std::string videoCountEventToken;  // BRUMLO_VIDEO_COUNT_EVENT_TOKEN
+  std::string applicationId;         // BRUMLO_APPLICATION_ID: the store's application identifier
+  std::string applicationVersion;    // BRUMLO_APPLICATION_VERSION: the build the analytics service gets
+  std::string privacyPolicyURL;      // BRUMLO_PRIVACY_URL: the publisher's privacy-policy page
 
   void Fields(eng::FieldVisitor& v);
 
