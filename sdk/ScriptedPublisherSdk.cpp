@@ -120,6 +120,10 @@ void ScriptedPublisherSdk::showReward(const std::string& unit, const std::string
     answer = _rewardCloses.front();
     _rewardCloses.pop_front();
   }
+  if (!answer.opens) {
+    SendLater("setRewardListener_onRewardedVideoAdOpenFailed", unit, answer.frames);
+    return;
+  }
   std::vector<std::pair<std::string, std::string>> messages = {
       {"setRewardListener_onRewardedVideoAdOpened", unit},
       {"setRewardListener_onRewardedVideoStarted", unit}};

@@ -7,7 +7,8 @@
 //   loadReward: the loaded or failed-to-load message; a loaded video makes isReady true.
 //   showReward: with a video ready: opened, started, (completed and rewarded when the close text
 //     is "1"), then closed with the scripted text (default "1"); the video is used up. With none
-//     ready: the open-failed message only.
+//     ready, or when the answer is scripted not to open: the open-failed message only (a scripted
+//     failure uses the ready video up too).
 //   loadNative / showNative: loaded or failed-to-load; show success when loaded, else show failed.
 //   loadBanner / loadInterstitial: loaded (or failed); showInterstitial: opened, then closed.
 // A load before init answers failed-to-load.
@@ -33,6 +34,7 @@ class ScriptedPublisherSdk : public PublisherSdk {
   struct CloseAnswer {
     std::string text = "1";
     int frames = -1;
+    bool opens = true;  // false: the video fails to open
   };
 
   ScriptedPublisherSdk(ServiceQueue& queue, MessageTarget& target);

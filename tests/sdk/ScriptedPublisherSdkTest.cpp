@@ -67,7 +67,17 @@ TEST_F(ScriptedPublisherSdkTest, AShowClosesWithTheScriptedTextAndUsesTheVideoUp
   publisher.showReward("KelvaroRV", "", "", "");  // nothing ready
   engine.Frame();
   EXPECT_EQ(MessageRecorder::received.back(), "other KelvaroRV");
-  EXPECT_EQ(publisher.CallCount("showReward"), 2);
+
+  // A video scripted not to open fails to open, and is used up all the same.
+  publisher.loadReward("KelvaroRV");
+  engine.Frame();
+  publisher.ScriptRewardClose({"1", 1, false});
+  publisher.showReward("KelvaroRV", "", "", "");
+  EXPECT_FALSE(publisher.isReady("KelvaroRV"));
+  MessageRecorder::received.clear();
+  engine.Frame();
+  EXPECT_EQ(MessageRecorder::received, (Lines{"other KelvaroRV"}));
+  EXPECT_EQ(publisher.CallCount("showReward"), 3);
   const auto* last = publisher.LastCall("isReady");
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->args, Lines{"KelvaroRV"});

@@ -76,35 +76,44 @@ TEST_F(AdManagerTest, EachPlacementHearsItsOwnResultsWithItsEvents) {
   struct Case {
     std::string place;
     bool ready;
-    std::string closeText;
+    sdk::ScriptedPublisherSdk::CloseAnswer answer;
     Lines statuses;
     Lines analytics;  // the click event first
     Lines popup;
     int loadsAfter;
   };
   const Case cases[] = {
-      {"revive", false, "", {"NOREADY"}, {"revive_click"}, {}, 1},
+      {"revive", false, {}, {"NOREADY"}, {"revive_click"}, {}, 1},
       {"double_coins",
        true,
-       "1",
+       {"1", 1},
        {"CLOSE", "SUCCESS"},
        {"double_coins_click", "double_coins_video_reward"},
        {"closed", "closed"},
        1},
       {"boss_retry",
        true,
-       "0",
+       {"0", 1},
        {"CLOSE", "CANCEL"},
        {"boss_retry_click", "boss_retry_video_showbreak"},
        {"closed", "closed"},
        1},
+      // The video fails to open: nothing closed, so nothing is reloaded.
+      {"world_skip",
+       true,
+       {"1", 1, false},
+       {"FAIL"},
+       {"world_skip_click", "world_skip_video_showfail"},
+       {"closed"},
+       0},
   };
+
   for (const auto& c : cases) {
     if (c.ready) LoadOneVideo();
     Forget();
     statuses.clear();
     popup.clear();
-    if (c.ready) sdkFake.ScriptRewardClose({c.closeText, 1});
+    if (c.ready) sdkFake.ScriptRewardClose(c.answer);
     manager->ShowVideo(Recorder(), VindleVideoPlace(c.place, c.place, c.place));
     Sent sent = Collect();
     EXPECT_EQ(statuses, c.statuses) << c.place;
