@@ -117,46 +117,54 @@ void VindleAdManager::CheckAndLoadVideo() {
 }
 
 void VindleAdManager::LoadVideo() {
-  // The answer may come after this manager is gone: the handle tests for that.
-  eng::Ref<VindleAdManager> self(this);
-  vindleAds().LoadVideo([self](bool loaded) {
-    if (!self) return;
-    if (loaded)
-      self->m_videoRetryTimes = RETRY_TIMES_COUNT;
-    else
-      self->ReloadVideo();
-  });
+  LoadWithRetries(AdKind::Video);
 }
 
 void VindleAdManager::ReloadVideo() {
-  DebugLog("Vindle: ReLoadVideo, times : " + std::to_string(m_videoRetryTimes));
-  if (m_videoRetryTimes - 1 >= 0) {
-    m_videoRetryTimes -= 1;
-    LoadVideo();
-  } else {
-    m_videoRetryTimes = RETRY_TIMES_COUNT;
-  }
+  Reload(AdKind::Video);
 }
 
 void VindleAdManager::LoadNative() {
   DebugLog(" loadnative ");
-  eng::Ref<VindleAdManager> self(this);
-  vindleAds().LoadNative([self](bool loaded) {
-    if (!self) return;
-    if (loaded)
-      self->m_nativeRetryTimes = RETRY_TIMES_COUNT;
-    else
-      self->ReloadNative();
-  });
+  LoadWithRetries(AdKind::Native);
 }
 
 void VindleAdManager::ReloadNative() {
-  DebugLog("Vindle: ReloadNative. times : " + std::to_string(m_nativeRetryTimes));
-  if (m_nativeRetryTimes - 1 >= 0) {
-    m_nativeRetryTimes -= 1;
-    LoadNative();
+  Reload(AdKind::Native);
+}
+
+int& VindleAdManager::RetryTimes(AdKind kind) {
+  return kind == AdKind::Video ? m_videoRetryTimes : m_nativeRetryTimes;
+}
+
+void VindleAdManager::LoadWithRetries(AdKind kind) {
+  // The answer may come after this manager is gone: the handle tests for that.
+  eng::Ref<VindleAdManager> self(this);
+  auto answer = [self, kind](bool loaded) {
+    if (!self) return;
+    if (loaded)
+      self->RetryTimes(kind) = RETRY_TIMES_COUNT;
+    else
+      self->Reload(kind);
+  };
+  if (kind == AdKind::Video)
+    vindleAds().LoadVideo(answer);
+  else
+    vindleAds().LoadNative(answer);
+}
+
+void VindleAdManager::Reload(AdKind kind) {
+  int& times = RetryTimes(kind);
+  DebugLog((kind == AdKind::Video ? "Vindle: ReLoadVideo, times : " : "Vindle: ReloadNative. times : ") +
+           std::to_string(times));
+  if (times - 1 >= 0) {
+    times -= 1;
+    if (kind == AdKind::Video)
+      LoadVideo();
+    else
+      LoadNative();
   } else {
-    m_nativeRetryTimes = RETRY_TIMES_COUNT;
+    times = RETRY_TIMES_COUNT;
   }
 }
 

@@ -102,6 +102,11 @@ class VindleAdManager : public eng::Component {
   void OnDestroy() override;
 
  private:
+  enum class AdKind { Video, Native };
+  int& RetryTimes(AdKind kind);
+  // A load whose failure spends one attempt of the kind's budget on Reload.
+  void LoadWithRetries(AdKind kind);
+  void Reload(AdKind kind);
   void OnVideoStatus(const VindleVideoPlace& place, const VideoCallback& callback, VindleVideoStatus status);
   void OnVideoShown();
   void CountLaunch();
