@@ -4,8 +4,10 @@
 
 void OverlayAnimated::Open() {
   Overlay::Open();
+  // The container starts from nothing only when the clip that grows it plays: otherwise the screen
+  // would stay invisible (and still block the pointer).
+  if (!_anim || !_anim->Play(SCALE_IN)) return;
   if (_animContainer) _animContainer->transform().SetLocalScale(eng::Vec2{0, 0});
-  if (_anim) _anim->Play(SCALE_IN);
 }
 
 void OverlayAnimated::Close() {

@@ -2,7 +2,7 @@
 // An overlay that scales in when it opens and finishes closing only when its scale-out clip ends.
 // _anim holds the clips "OverlayScaleIn" and "OverlayScaleOut"; the latter's end event calls
 // DoneCloseAnimation, which performs the base Close, so Closed is raised when the clip ends.
-// Without _anim (or when the scale-out clip cannot play) it closes at once.
+// Without _anim, or when a clip cannot play, it opens at full size and closes at once.
 #include "engine/anim/Animation.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/overlays/Overlay.h"
@@ -24,7 +24,7 @@ class OverlayAnimated : public Overlay {
     m.Add("DoneCloseAnimation", &OverlayAnimated::DoneCloseAnimation);
   }
 
-  // The base Open; then the container's scale becomes 0 and the scale-in clip plays.
+  // The base Open; then the scale-in clip plays, the container starting from scale 0.
   void Open() override;
   // Plays the scale-out clip and returns; the clip's end closes. At once without a clip.
   void Close() override;

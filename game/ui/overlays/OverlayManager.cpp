@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 
 void OverlayManager::Fields(eng::FieldVisitor& v) {
-  Manager::Fields(v);
   v("_sortingDistanceReservedForEachOverlay", _sortingDistanceReservedForEachOverlay);
   v("overlayMessage", overlayMessage);
   v("overlayMessage2", overlayMessage2);

@@ -239,9 +239,13 @@ TEST_F(OverlayTest, AnimatedOverlayScalesInAndIsClosedOnlyByTheEndOfItsScaleOutC
   EXPECT_EQ(manager.GetNumberOfVisibleOverlays(), 0);
   EXPECT_EQ(events.back(), "closed:OverlayRewardAnimated(Clone)");
 
-  anim->clips = {scaleIn.get()};  // on the template: a fresh copy has no scale-out clip
-  auto* plain = manager.CreateInstance(templ);
+  anim->clips = {};  // on the template: a fresh copy has neither clip
+  auto* plain = static_cast<OverlayAnimated*>(manager.CreateInstance(templ));
+  eng::GameObject* plainContainer = engine.CreateObject("PlainContainer");
+  plainContainer->transform().SetParent(&plain->gameObject().transform());
+  plain->_animContainer = plainContainer->AddComponent<eng::RectTransform>();
   manager.AddOverlay(plain);
+  EXPECT_EQ(plainContainer->transform().localScale().x, 1);  // shown, not left at scale 0
   plain->Close();  // closes at once instead of staying open for good
   EXPECT_FALSE(plain->IsOpen());
 }
