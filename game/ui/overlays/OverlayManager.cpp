@@ -88,11 +88,13 @@ void OverlayManager::OpenOnTop(Overlay* overlay) {
   for (size_t i = 0; i < _visibleOverlays.size(); ++i)
     _visibleOverlays[i]->SetSorting(GetSortingOrderForIndex(static_cast<int>(i)));
   overlay->gameObject().SetActive(true);
-  overlay->Open();
-  // Handles added after the screen's own subscribers; a handle destroyed inside Open is skipped.
+  // Added after the screen's own subscribers (components created by the activation included) and
+  // before any the caller adds once this returns; added before Open, so a screen closed by one of
+  // its Openened subscribers still leaves the list.
   if (!overlay->IsAlive()) return;
   overlay->Closed.Add(this, &OverlayManager::NonQueuedOverlayClosed);
   overlay->Destroyed.Add(this, &OverlayManager::OverlayDestroyed);
+  overlay->Open();
 }
 
 void OverlayManager::NonQueuedOverlayClosed(Overlay* overlay) {

@@ -164,6 +164,11 @@ TEST_F(OverlayTest, ClosedHandlersRunScreenFirstThenManagerThenLateSubscribers) 
   screen->Closed.Add([&](Overlay*) { visibleSeen.push_back(manager.GetNumberOfVisibleOverlays()); });
   screen->Close();
   EXPECT_EQ(visibleSeen, (std::vector<int>{1, 0}));
+
+  Overlay* refusing = manager.GetCached(Template("OverlayRefusing"));
+  refusing->Openened.Add([](Overlay* o) { o->Close(); });  // closes itself as it opens
+  manager.AddOverlay(refusing);
+  EXPECT_EQ(manager.GetNumberOfVisibleOverlays(), 0);
 }
 
 TEST_F(OverlayTest, QueuedOverlaysWaitUntilNothingIsVisibleAndTemplatesAreRefused) {
