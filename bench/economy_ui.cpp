@@ -2,17 +2,14 @@
 // (every open re-sorts the whole stack), and one coin change followed by N amount texts (each text
 // reads the encrypted store again, as every reader of a persistent amount does).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TempStores.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
-#include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/framework/CountedObjectText.h"
@@ -20,28 +17,6 @@
 #include "game/ui/overlays/OverlayManager.h"
 
 namespace {
-
-// Both preference stores in a temporary directory, the console quiet.
-class StoreDir {
- public:
-  StoreDir() {
-    eng::Debug::SetConsoleEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "brumlo-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) _path = pattern;
-    eng::Prefs::Open(_path);
-    eng::SecurePrefs::Open(_path);
-  }
-  ~StoreDir() {
-    eng::Prefs::Close();
-    eng::SecurePrefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-  }
-  bool Ready() const { return eng::Prefs::IsOpen() && eng::SecurePrefs::IsOpen(); }
-
- private:
-  std::filesystem::path _path;
-};
 
 // A screen template with a root canvas and four child canvases.
 std::unique_ptr<eng::GameObject> ScreenTemplate(const std::string& name) {
@@ -57,7 +32,7 @@ std::unique_ptr<eng::GameObject> ScreenTemplate(const std::string& name) {
 }
 
 void BM_OpenAndCloseCachedOverlayOverVisible(benchmark::State& state) {
-  StoreDir dir;
+  bench::TempStores dir;
   if (!dir.Ready()) return state.SkipWithError("the preference stores did not open");
   eng::Engine engine;
   OverlayManager* manager = OverlayManager::script();
@@ -77,7 +52,7 @@ void BM_OpenAndCloseCachedOverlayOverVisible(benchmark::State& state) {
 BENCHMARK(BM_OpenAndCloseCachedOverlayOverVisible)->Arg(0)->Arg(4)->Arg(16);
 
 void BM_CoinChangeWithAmountTexts(benchmark::State& state) {
-  StoreDir dir;
+  bench::TempStores dir;
   if (!dir.Ready()) return state.SkipWithError("the preference stores did not open");
   eng::Engine engine;
   Currency coins;
