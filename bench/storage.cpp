@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempStores.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
@@ -16,28 +17,15 @@ namespace {
 
 constexpr int KEYS = 256;
 
-// A temporary directory holding both stores' files for one benchmark.
-class StoreDir {
+// Both stores in a temporary directory, and the keys the benchmarks cycle through.
+class StoreDir : public bench::TempStores {
  public:
   StoreDir() {
-    eng::Debug::SetConsoleEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "brumlo-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) _path = pattern;
-    eng::Prefs::Open(_path);
-    eng::SecurePrefs::Open(_path);
     for (int i = 0; i < KEYS; ++i) _keys.push_back("co_key" + std::to_string(i));
   }
-  ~StoreDir() {
-    eng::Prefs::Close();
-    eng::SecurePrefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-  }
   const std::string& Key(int i) const { return _keys[static_cast<size_t>(i % KEYS)]; }
-  bool Ready() const { return eng::Prefs::IsOpen() && eng::SecurePrefs::IsOpen(); }
 
  private:
-  std::filesystem::path _path;
   std::vector<std::string> _keys;
 };
 

@@ -9,10 +9,8 @@ class ButtonOpenLanguageOverlay : public ButtonOpenOverlay {
 
   eng::Ref<eng::Image> _image;
 
-  void Fields(eng::FieldVisitor& v) {
-    ButtonOpenOverlay::Fields(v);
-    v("_image", _image);
-  }
+  // The bases' fields are visited before these (ENG_TYPE chains them).
+  void Fields(eng::FieldVisitor& v) { v("_image", _image); }
 
   void OnStart() override;
   void OnDestroy() override;

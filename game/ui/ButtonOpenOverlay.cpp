@@ -1,34 +1,40 @@
 #include "game/ui/ButtonOpenOverlay.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/framework/GameBlockingLogic.h"
 #include "game/publisher/EventTool.h"
 #include "game/publisher/LogTool.h"
 #include "game/publisher/VindleAnalyticsManager.h"
 #include "game/publisher/VindleLogType.h"
+#include "game/ui/overlays/OverlayManager.h"
+
+void ButtonOpenOverlay::Fields(eng::FieldVisitor& v) {
+  v("_target", _target);
+  v("_usedCache", _usedCache);
+}
 
 bool ButtonOpenOverlay::CanClick() {
   return DoesAllowClicks() && !GameBlockingLogic::IsGameBlocked();
 }
 
 void ButtonOpenOverlay::ClickAction() {
-  if (!_target) return;
-  LogTool::Log("ClickAction ->Open " + _target->name, __FILE__, "ClickAction");
-  if (_target->name == "OverlayHighscore") {
+  Overlay* target = _target.Get();
+  if (!target) return;
+  const std::string& name = target->gameObject().name;
+  LogTool::Log("ClickAction ->Open " + name, __FILE__, "ClickAction");
+  if (name == "OverlayHighscore") {
     EventTool::LogEvent("RankingList_click");
     VindleAnalyticsManager::DesignEvent(VindleLogType::VindleSdk, "User_Processes", "RankingList", "click");
-  } else if (_target->name == "OverlayShop") {
+  } else if (name == "OverlayShop") {
     EventTool::LogEvent("Skin_click");
     VindleAnalyticsManager::DesignEvent(VindleLogType::VindleSdk, "User_Processes", "skin", "click");
   }
-  if (_opened && _opened->activeInHierarchy()) {
+  OverlayManager* manager = OverlayManager::script();
+  if (!manager) return;
+  if (manager->HasVisibleOverlayThatMatches(target)) {
     LogTool::Log("Overlay already open", __FILE__, "ClickAction");
     return;
   }
-  if (_usedCache && _opened) {
-    _opened->SetActive(true);
-    return;
-  }
-  eng::GameObject* copy = eng::Instantiate(*_target);
-  if (eng::IsAlive(copy)) _opened = copy;
+  Overlay* overlay = _usedCache ? manager->GetCached(target) : manager->CreateInstance(target);
+  manager->AddOverlay(overlay, false);
 }

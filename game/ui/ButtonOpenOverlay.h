@@ -1,31 +1,22 @@
 #pragma once
-// Opens a pop-up screen from its template. Refuses clicks while the scene's game-blocking flag is
-// set. The screen it opened last is remembered: while that copy is still open (alive and active), a
-// click logs "Overlay already open" and opens nothing. The overlays "OverlayHighscore" and
-// "OverlayShop" also send their publisher click events.
-//
-// There is no overlay manager yet: a click instantiates the template at the scene root (with
-// `_usedCache`, the copy opened before is shown again instead of making a new one).
-#include "engine/core/GameObject.h"
+// Opens a pop-up screen from its template through the overlay manager. Refuses clicks while the
+// scene's game-blocking flag is set. While the manager shows an overlay of the same template, a
+// click logs "Overlay already open" and opens nothing. With `_usedCache` the manager's reusable
+// instance is opened, otherwise a fresh one (destroyed when it closes). The overlays
+// "OverlayHighscore" and "OverlayShop" also send their publisher click events, on every click.
+#include "engine/core/Ref.h"
 #include "game/ui/UIButton.h"
+
+class Overlay;
 
 class ButtonOpenOverlay : public UIButton {
   ENG_TYPE(ButtonOpenOverlay, UIButton)
 
-  eng::GameObject* _target = nullptr;  // the overlay's template
+  eng::Ref<Overlay> _target;  // the overlay's template
   bool _usedCache = false;
 
-  void Fields(eng::FieldVisitor& v) {
-    ButtonBase::Fields(v);
-    v("_target", _target);
-    v("_usedCache", _usedCache);
-  }
+  void Fields(eng::FieldVisitor& v);
 
   bool CanClick() override;
   void ClickAction() override;
-  // The copy opened last, or nullptr.
-  eng::GameObject* OpenedOverlay() const { return _opened.Get(); }
-
- private:
-  eng::Ref<eng::GameObject> _opened;
 };

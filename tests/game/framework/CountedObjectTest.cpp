@@ -8,6 +8,7 @@
 #include "game/framework/CurrencyCollection.h"
 #include "game/publisher/ResourceEvent.h"
 #include "game/support/EconomyFixture.h"
+#include "game/ui/overlays/OverlayManager.h"
 
 namespace {
 
@@ -81,6 +82,34 @@ TEST_F(CountedObjectTest, RemovesAndAddsFollowTheirKind) {
     EXPECT_EQ(cannotAfford, c.spendable ? c.refusals : 0);
     target.OnChange.Remove(token);
   }
+}
+
+// The currency asks the overlay manager for its cannot-afford pop-up; repeated refusals while it is
+// shown do not stack copies, and a refusal after it closed shows the same cached copy again.
+TEST_F(CountedObjectTest, RefusedRemovalOpensTheCurrencysCannotAffordPopUp) {
+  std::unique_ptr<eng::GameObject> popUp = eng::Engine::CreateDetached("OverlayNoCoins");
+  coins.overlayIfCantAfford = popUp->AddComponent<Overlay>();
+  coins.SetAmount(7);
+  changes = 0;
+  EXPECT_FALSE(coins.Remove(10));
+  EXPECT_EQ(coins.Amount(), 7);
+  EXPECT_EQ(cannotAfford, 1);
+  EXPECT_EQ(changes, 0);
+  OverlayManager* manager = OverlayManager::script();
+  ASSERT_EQ(manager->GetNumberOfVisibleOverlays(), 1);
+  Overlay* shown = manager->VisibleOverlays()[0];
+  EXPECT_EQ(shown->gameObject().name, "OverlayNoCoins(Clone)");
+  EXPECT_TRUE(shown->IsOpen());
+  EXPECT_FALSE(coins.Remove(8));
+  EXPECT_EQ(manager->GetNumberOfVisibleOverlays(), 1);
+  shown->Close();
+  EXPECT_FALSE(coins.Remove(8));
+  EXPECT_EQ(manager->VisibleOverlays(), std::vector<Overlay*>{shown});
+  EXPECT_TRUE(coins.Remove(7));  // an allowed removal opens nothing
+  shown->Close();
+  coins.overlayIfCantAfford = nullptr;
+  EXPECT_FALSE(coins.Remove(1));
+  EXPECT_EQ(manager->GetNumberOfVisibleOverlays(), 0);
 }
 
 TEST_F(CountedObjectTest, CanAffordResetAndReportedDifferenceNeverOverflow) {

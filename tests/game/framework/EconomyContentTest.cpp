@@ -4,11 +4,15 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
+#include "engine/platform/Localization.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/framework/CloudPlayerPrefs.h"
 #include "game/framework/Currency.h"
 #include "game/framework/ProductPack.h"
 #include "game/support/EconomyFixture.h"
+#include "game/ui/ButtonCloseOverlay.h"
+#include "game/ui/overlays/OverlayManager.h"
 
 namespace fs = std::filesystem;
 
@@ -53,15 +57,48 @@ TEST_F(EconomyContentTest, ShippedStarterPackSellsOnceForCoinsAndGrantsItsConten
   EXPECT_EQ(coins->Amount(), 1200 - 1000 + 500);
   EXPECT_EQ(eng::Prefs::GetString("sp_starter_pack"), "t");
   EXPECT_EQ(eng::Prefs::GetInt("pack_timer_starter_pack", -1), -1);  // the timer keeps a date text
-  EXPECT_FALSE(pack->Buy(false));  // bought once
+  EXPECT_FALSE(pack->Buy(false));                                    // bought once
   EXPECT_EQ(coins->Amount(), 700);
+}
+
+TEST_F(EconomyContentTest, ShippedCoinsOpenTheirTranslatedNotEnoughCoinsPopUp) {
+  eng::ContentDatabase db;
+  ContentResources source(db);
+  eng::Localization localization;
+  ASSERT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
+  auto* coins = db.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  ASSERT_TRUE(coins->overlayIfCantAfford);
+  coins->SetAmount(7);
+  EXPECT_FALSE(coins->Remove(10));
+  OverlayManager* manager = OverlayManager::script();
+  ASSERT_EQ(manager->GetNumberOfVisibleOverlays(), 1);
+  Overlay* popUp = manager->VisibleOverlays()[0];
+  EXPECT_EQ(popUp->gameObject().name, "OverlayNotEnoughCoins(Clone)");
+  std::vector<std::string> texts;
+  for (eng::Text* text : popUp->gameObject().GetComponentsInChildren<eng::Text>())
+    texts.push_back(text->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{localization.GetTranslation("Shop/NotEnoughCoinsHeader"),
+                                             localization.GetTranslation("Shop/NotEnoughCoinsBody"),
+                                             localization.GetTranslation("General/Close")}));
+  for (const std::string& text : texts)
+    EXPECT_FALSE(text.empty() || text.find('/') != std::string::npos) << text;
+  auto* close = popUp->gameObject().GetComponentInChildren<ButtonCloseOverlay>();
+  ASSERT_NE(close, nullptr);
+  engine.RunSeconds(0.6f);
+  close->Click();
+  EXPECT_FALSE(popUp->IsOpen());
+  EXPECT_EQ(manager->GetNumberOfVisibleOverlays(), 0);
+  EXPECT_EQ(coins->Amount(), 7);
+  EXPECT_TRUE(eng::ContentCheck::Run(eng::ContentDatabase::DefaultRoot()).errors.empty());
 }
 
 TEST_F(EconomyContentTest, RecordsThatWouldShareALocalKeyAreRejected) {
   auto result = Check({
       {"data/skin_red.json", R"({"type": "Skin", "fields": {"_id": "skin_red"}})"},
       {"data/pack.json", R"({"type": "ProductPack", "fields": {"id": "skin_red_new"}})"},
-      {"data/flag.json", R"({"type": "Tarnwick.CloudPlayerPrefs.SyncValueBoolean_UseServer", "fields": {"id": "sp_a"}})"},
+      {"data/flag.json",
+       R"({"type": "Tarnwick.CloudPlayerPrefs.SyncValueBoolean_UseServer", "fields": {"id": "sp_a"}})"},
       {"data/once.json", R"({"type": "SinglePurchaseInfo", "fields": {"_purchaseId": "sp_a"}})"},
       {"data/twice.json", R"({"type": "SinglePurchaseInfo", "fields": {"_purchaseId": "sp_a"}})"},
       {"data/stat.json", R"({"type": "Stat", "fields": {"id": "kills", "persistent": true}})"},
@@ -77,8 +114,9 @@ TEST_F(EconomyContentTest, RecordsThatWouldShareALocalKeyAreRejected) {
                           "'skin_red_new', which data/pack.json also uses"),
             std::string::npos)
       << lines[0];
-  EXPECT_NE(lines[1].find("data/twice.json: /fields/_purchaseId: stores under the local preference key 'sp_a'"),
-            std::string::npos)
+  EXPECT_NE(
+      lines[1].find("data/twice.json: /fields/_purchaseId: stores under the local preference key 'sp_a'"),
+      std::string::npos)
       << lines[1];
 }
 

@@ -12,6 +12,7 @@
 #include "game/ui/ButtonOpenOverlay.h"
 #include "game/ui/ButtonQuality.h"
 #include "game/ui/ButtonSettingsVibration.h"
+#include "game/ui/overlays/OverlayManager.h"
 
 namespace {
 
@@ -137,21 +138,37 @@ TEST_F(SettingsButtonsTest, AnalyticsNamesAreMadeSafeAndNothingIsSentWhileSubmit
 
 TEST_F(SettingsButtonsTest, AnOverlayButtonOpensOnceAndRefusesWhileTheGameIsBlocked) {
   StartPublisher();
-  eng::GameObject* templ = engine.CreateDetached("OverlayShop").release();
-  std::unique_ptr<eng::GameObject> owned(templ);
-  auto* button = engine.CreateObject("Shop")->AddComponent<ButtonOpenOverlay>();
-  button->Click();  // no target: nothing
-  button->_target = templ;
-  button->Click();
-  ASSERT_NE(button->OpenedOverlay(), nullptr);
-  eng::GameObject* first = button->OpenedOverlay();
-  button->Click();
-  EXPECT_EQ(button->OpenedOverlay(), first);
-  EXPECT_TRUE(log.ContainsPart("Overlay already open"));
-  EXPECT_EQ(Collect().sdk,
-            (publishertest::Lines{"User_Processes|click|skin|", "User_Processes|click|skin|"}));
+  std::unique_ptr<eng::GameObject> templ = engine.CreateDetached("OverlayShop");
+  Overlay* target = templ->AddComponent<Overlay>();
+  OverlayManager* manager = OverlayManager::script();
+  for (bool cached : {false, true}) {
+    SCOPED_TRACE(cached ? "cached" : "fresh");
+    auto* button = engine.CreateObject("Shop")->AddComponent<ButtonOpenOverlay>();
+    button->_usedCache = cached;
+    button->Click();  // no target: nothing
+    EXPECT_EQ(manager->GetNumberOfVisibleOverlays(), 0);
+    button->_target = target;
+    button->Click();
+    ASSERT_EQ(manager->GetNumberOfVisibleOverlays(), 1);
+    eng::Ref<Overlay> first = manager->VisibleOverlays()[0];
+    EXPECT_EQ(first->isCached, cached);
+    log.Clear();
+    button->Click();
+    EXPECT_EQ(manager->VisibleOverlays(), std::vector<Overlay*>{first.Get()});
+    EXPECT_TRUE(log.ContainsPart("Overlay already open"));
+    first->Close();
+    engine.Frame();
+    EXPECT_EQ(static_cast<bool>(first), cached);
+    button->Click();
+    ASSERT_EQ(manager->GetNumberOfVisibleOverlays(), 1);
+    EXPECT_EQ(manager->VisibleOverlays()[0] == first, cached);  // the cache hands the same copy back
+    manager->VisibleOverlays()[0]->Close();
+  }
+  EXPECT_EQ(Collect().sdk, publishertest::Lines(6, "User_Processes|click|skin|"));
   auto* blocking = engine.CreateObject("Blocking")->AddComponent<GameBlockingLogic>();
   blocking->Block();
+  auto* button = engine.CreateObject("Shop")->AddComponent<ButtonOpenOverlay>();
+  button->_target = target;
   EXPECT_FALSE(button->CanClick());
 }
 

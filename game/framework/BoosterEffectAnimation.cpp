@@ -1,0 +1,2 @@
+// Included once so the type registers for content.
+#include "game/framework/BoosterEffectAnimation.h"
