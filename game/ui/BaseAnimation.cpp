@@ -8,3 +8,13 @@ AnimationTimingData* BaseAnimation::GetTimingData() const {
   UISettings* settings = UI::settings();
   return settings ? settings->defaultTimingData : nullptr;
 }
+
+AnimationEasingData* BaseAnimation::GetEasingData() const {
+  if (_easingData) return _easingData;
+  UISettings* settings = UI::settings();
+  return settings ? settings->defaultEasingData : nullptr;
+}
+
+void BaseAnimation::SetEaseOnTween(eng::Tween& tween) const {
+  if (AnimationEasingData* easing = GetEasingData()) easing->SetEaseOnTween(tween);
+}

@@ -1,6 +1,10 @@
 #pragma once
-// The game-wide defaults of UI motion, one asset stored in the resources as "UISettings".
+// The game-wide defaults of UI motion and button sounds, one asset stored in the resources as
+// "UISettings" (content/data/UISettings.json) and read through UI::settings(). Authored content:
+// the game reads it and never writes it.
 #include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "game/ui/AnimationEasingData.h"
 #include "game/ui/AnimationTimingData.h"
 
 class UISettings : public eng::Asset {
@@ -8,9 +12,17 @@ class UISettings : public eng::Asset {
 
   AnimationTimingData* defaultTimingData = nullptr;
   AnimationTimingData* defaultHideTimingData = nullptr;
+  AnimationEasingData* defaultEasingData = nullptr;
+  AnimationEasingData* defaultHideEasingData = nullptr;
+  eng::GameObject* defaultYesSound = nullptr;  // template of the sound of an allowed click
+  eng::GameObject* defaultNoSound = nullptr;   // template of the sound of a refused click
 
   void Fields(eng::FieldVisitor& v) {
     v("defaultTimingData", defaultTimingData);
     v("defaultHideTimingData", defaultHideTimingData);
+    v("defaultEasingData", defaultEasingData);
+    v("defaultHideEasingData", defaultHideEasingData);
+    v("defaultYesSound", defaultYesSound);
+    v("defaultNoSound", defaultNoSound);
   }
 };
