@@ -4,6 +4,10 @@
 // controller reports hidden; on destruction it raises OnToastDestroy (when someone subscribed).
 // A second toast of the same type does not open: the live one is Reset and takes its content
 // (UpdateContent) instead.
+//
+// A controller that shows on start hides its elements instantly first and reports them hidden: it
+// must start before the toast (come before it on the toast's object), or that report closes the
+// toast as soon as it opens.
 #include <string>
 
 #include "engine/core/Component.h"
