@@ -17,7 +17,6 @@ class ToastManager : public ManagerInstance<ToastManager> {
   std::vector<eng::GameObject*> _toasts;  // toast templates, one per concrete type
 
   void Fields(eng::FieldVisitor& v) {
-    Manager::Fields(v);
     v("basicToast", basicToast);
     v("_toasts", _toasts);
   }
