@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/Resources.h"
+#include "game/framework/VectorSprite.h"
 // The plain variants register with this file.
 #include "game/ui/NotificationStat.h"
 #include "game/ui/NotificationStatCoins.h"
@@ -84,7 +86,8 @@ void Notification::SetMessage(const std::string& message) {
 void Notification::SetIcon(const std::string& icon) {
   if (!_image) return;
   _image->sprite = icon;
-  if (!icon.empty()) _image->SetNativeSize();
+  // A picture of vector shapes has no pixel size: it keeps the icon's authored rectangle.
+  if (!icon.empty() && !dynamic_cast<VectorSprite*>(Resources::LoadAsset(icon))) _image->SetNativeSize();
 }
 
 void Notification::SetColor(eng::Color color) {

@@ -52,7 +52,7 @@ class Notification : public eng::Component {
   // Cancels a pending automatic Hide and the show routine, then AnimateOut.
   void Hide();
   virtual void SetMessage(const std::string& message);
-  // The icon's sprite, at its native size.
+  // The icon's sprite, at its native size (a vector picture keeps the authored size).
   void SetIcon(const std::string& icon);
   // Every background image.
   void SetColor(eng::Color color);

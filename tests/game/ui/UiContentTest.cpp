@@ -70,6 +70,7 @@ TEST_F(UiContentTest, TheNotificationsTemplateGrowsANotificationAndRemovesIt) {
   engine.RunSeconds(2);
   EXPECT_EQ(Live<Notification>(), 0) << "the default template stays inactive, the copy is gone";
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0) << "a vector icon keeps its size without a warning";
 }
 
 }  // namespace
