@@ -1,18 +1,13 @@
 #include "game/ui/BaseAnimation.h"
 
-#include "game/ui/UI.h"
 #include "game/ui/UISettings.h"
 
 AnimationTimingData* BaseAnimation::GetTimingData() const {
-  if (_timingData) return _timingData;
-  UISettings* settings = UI::settings();
-  return settings ? settings->defaultTimingData : nullptr;
+  return UISettings::OrDefault(_timingData, &UISettings::defaultTimingData);
 }
 
 AnimationEasingData* BaseAnimation::GetEasingData() const {
-  if (_easingData) return _easingData;
-  UISettings* settings = UI::settings();
-  return settings ? settings->defaultEasingData : nullptr;
+  return UISettings::OrDefault(_easingData, &UISettings::defaultEasingData);
 }
 
 void BaseAnimation::SetEaseOnTween(eng::Tween& tween) const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/AnimationEasingData.h"
 #include "game/ui/AnimationTimingData.h"
+#include "game/ui/UI.h"
 
 class UISettings : public eng::Asset {
   ENG_TYPE(UISettings, eng::Asset)
@@ -24,5 +25,13 @@ class UISettings : public eng::Asset {
     v("defaultHideEasingData", defaultHideEasingData);
     v("defaultYesSound", defaultYesSound);
     v("defaultNoSound", defaultNoSound);
+  }
+
+  // `own` when set, else that default of the loaded settings; nullptr when neither exists.
+  template <class T>
+  static T* OrDefault(T* own, T* UISettings::*field) {
+    if (own) return own;
+    UISettings* settings = UI::settings();
+    return settings ? settings->*field : nullptr;
   }
 };

@@ -1,7 +1,6 @@
 #include "game/ui/UIShowHideAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/UI.h"
 #include "game/ui/UIAnimationComponent.h"
 #include "game/ui/UISettings.h"
 
@@ -117,15 +116,11 @@ void UIShowHideAnimation::SetStartPositionToCurrentPosition() {
 }
 
 AnimationTimingData* UIShowHideAnimation::GetHideTimingData() const {
-  if (_hideTimingData) return _hideTimingData;
-  UISettings* settings = UI::settings();
-  return settings ? settings->defaultHideTimingData : nullptr;
+  return UISettings::OrDefault(_hideTimingData, &UISettings::defaultHideTimingData);
 }
 
 AnimationEasingData* UIShowHideAnimation::GetHideEasingData() const {
-  if (_hideEasingData) return _hideEasingData;
-  UISettings* settings = UI::settings();
-  return settings ? settings->defaultHideEasingData : nullptr;
+  return UISettings::OrDefault(_hideEasingData, &UISettings::defaultHideEasingData);
 }
 
 void UIShowHideAnimation::SetHideEaseOnTween(eng::Tween& tween) const {

@@ -3,12 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/support/FakeResources.h"
+#include "game/support/FakeUiSettings.h"
 #include "game/ui/BasicToast.h"
 #include "game/ui/ToastManager.h"
-#include "game/ui/UI.h"
 #include "game/ui/UIScaleAnimation.h"
-#include "game/ui/UISettings.h"
 
 namespace {
 
@@ -37,16 +35,11 @@ TEST(OverlayToast, ReadTimeIsThreeTenthsOfASecondPerWord) {
 // and a badge toast.
 struct ToastTest : ::testing::Test {
   test::FakeResources resources;
+  test::FakeUiSettings ui{resources, 0.2f, 0.2f};
   eng::Engine engine;
   ToastManager* manager = nullptr;
 
   void SetUp() override {
-    auto& settings = resources.AddAsset<UISettings>("UISettings");
-    auto& timing = resources.AddAsset<AnimationTimingData>("timing");
-    timing._time = 0.2f;
-    settings.defaultTimingData = settings.defaultHideTimingData = &timing;
-    UI::SetSettings(nullptr);
-
     eng::GameObject& basic = resources.AddTemplate("BasicToast");
     auto* toast = basic.AddComponent<BasicToast>();
     toast->dismissTime = 2;
@@ -71,7 +64,6 @@ struct ToastTest : ::testing::Test {
     templ->_toasts = {&basic, nullptr, &badge};
     manager = ToastManager::script();
   }
-  void TearDown() override { UI::SetSettings(nullptr); }
   int Live() const { return static_cast<int>(eng::FindObjectsOfType<OverlayToast>().size()); }
 };
 

@@ -5,15 +5,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/support/FakeResources.h"
+#include "game/support/FakeUiSettings.h"
 #include "game/ui/SwatchColorFader.h"
-#include "game/ui/UI.h"
 #include "game/ui/UIColorFadeAnimation.h"
 #include "game/ui/UIFadeAnimation.h"
 #include "game/ui/UIResizeAnimation.h"
 #include "game/ui/UIRotateAnimation.h"
 #include "game/ui/UIScaleAnimation.h"
-#include "game/ui/UISettings.h"
 #include "game/ui/UIShowHideAnimation.h"
 #include "game/ui/UISlideAnimation.h"
 #include "game/ui/UISwatchColorFader.h"
@@ -23,20 +21,10 @@ namespace {
 // Show and hide take 0.5 s, linear.
 struct MotionTest : ::testing::Test {
   test::FakeResources resources;
+  test::FakeUiSettings ui{resources, 0.5f, 0.5f};
   eng::Engine engine;
-  AnimationTimingData* timing = nullptr;
 
-  void SetUp() override {
-    auto& settings = resources.AddAsset<UISettings>("UISettings");
-    timing = &resources.AddAsset<AnimationTimingData>("timing");
-    timing->_time = 0.5f;
-    auto& linear = resources.AddAsset<AnimationEasingData>("linear");
-    linear.ease = eng::Ease::Linear;
-    settings.defaultTimingData = settings.defaultHideTimingData = timing;
-    settings.defaultEasingData = settings.defaultHideEasingData = &linear;
-    UI::SetSettings(nullptr);
-  }
-  void TearDown() override { UI::SetSettings(nullptr); }
+  void SetUp() override { ui.UseEase(resources, eng::Ease::Linear); }
 
   // An inactive element object with a rectangle and an image; Wake() adds the state machine last
   // and activates it, so the motions added before are prepared.

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/support/FakeResources.h"
-#include "game/ui/UI.h"
+#include "game/support/FakeUiSettings.h"
 #include "game/ui/UIAnimationController.h"
 #include "game/ui/UIAnimationStateHandler.h"
-#include "game/ui/UISettings.h"
 
 namespace {
 
@@ -14,20 +12,9 @@ using Lines = std::vector<std::string>;
 // Elements with 0.3 s shows and 0.2 s hides, recording the added delay each was given.
 struct ControllerTest : ::testing::Test {
   test::FakeResources resources;
+  test::FakeUiSettings ui{resources, 0.3f, 0.2f};
   eng::Engine engine;
   Lines log;
-
-  void SetUp() override {
-    auto& settings = resources.AddAsset<UISettings>("UISettings");
-    auto& show = resources.AddAsset<AnimationTimingData>("show");
-    show._time = 0.3f;
-    auto& hide = resources.AddAsset<AnimationTimingData>("hide");
-    hide._time = 0.2f;
-    settings.defaultTimingData = &show;
-    settings.defaultHideTimingData = &hide;
-    UI::SetSettings(nullptr);
-  }
-  void TearDown() override { UI::SetSettings(nullptr); }
 
   UIShowHideAnimation* Element(const std::string& name, eng::GameObject* parent) {
     auto* go = engine.CreateObject(name);

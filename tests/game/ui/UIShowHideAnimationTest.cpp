@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "game/support/FakeResources.h"
+#include "game/support/FakeUiSettings.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIAnimationComponent.h"
 #include "game/ui/UISettings.h"
@@ -28,22 +28,13 @@ class ProbeMotion : public UIAnimationComponent {
 
 struct ShowHideTest : ::testing::Test {
   test::FakeResources resources;
+  test::FakeUiSettings ui{resources, 0.3f, 0.2f, 0.1f};
   eng::Engine engine;
-  AnimationTimingData* show = nullptr;
-  AnimationTimingData* hide = nullptr;
+  AnimationTimingData* show = &ui.show;
   UIShowHideAnimation* element = nullptr;
   std::vector<std::string> events;
 
   void SetUp() override {
-    auto& settings = resources.AddAsset<UISettings>("UISettings");
-    show = &resources.AddAsset<AnimationTimingData>("show");
-    show->_time = 0.3f;
-    show->delay = 0.1f;
-    hide = &resources.AddAsset<AnimationTimingData>("hide");
-    hide->_time = 0.2f;
-    settings.defaultTimingData = show;
-    settings.defaultHideTimingData = hide;
-    UI::SetSettings(nullptr);
     element = engine.CreateObject("panel")->AddComponent<UIShowHideAnimation>();
     element->OnShow.Add([this](bool instant, float, AnimationTimingData*, AnimationEasingData*) {
       events.push_back(instant ? "show!" : "show");
