@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/Resources.h"
 #include "game/framework/VectorSprite.h"
+#include "game/ui/UIVectorImage.h"
 // The plain variants register with this file.
 #include "game/ui/NotificationStat.h"
 #include "game/ui/NotificationStatCoins.h"
@@ -84,10 +85,14 @@ void Notification::SetMessage(const std::string& message) {
 }
 
 void Notification::SetIcon(const std::string& icon) {
-  if (!_image) return;
-  _image->sprite = icon;
-  // A picture of vector shapes has no pixel size: it keeps the icon's authored rectangle.
-  if (!icon.empty() && !dynamic_cast<VectorSprite*>(Resources::LoadAsset(icon))) _image->SetNativeSize();
+  auto* picture = icon.empty() ? nullptr : dynamic_cast<VectorSprite*>(Resources::LoadAsset(icon));
+  if (auto* vector = dynamic_cast<UIVectorImage*>(_image.Get())) {
+    vector->picture = picture;
+  } else if (auto* image = dynamic_cast<eng::Image*>(_image.Get())) {
+    image->sprite = icon;
+    // A picture of vector shapes has no pixel size: it keeps the icon's authored rectangle.
+    if (!icon.empty() && !picture) image->SetNativeSize();
+  }
 }
 
 void Notification::SetColor(eng::Color color) {

@@ -23,9 +23,10 @@ class Notification : public eng::Component {
   static constexpr float HEIGHT = 120;
 
   eng::Ref<eng::RectTransform> _container;
-  eng::Ref<eng::Image> _image;  // the icon
-  std::vector<eng::Ref<eng::Image>> _backgroundImages;
-  eng::Ref<eng::Image> _iconBackground;  // optional
+  // Images or vector images (UIVectorImage).
+  eng::Ref<eng::Graphic> _image;  // the icon
+  std::vector<eng::Ref<eng::Graphic>> _backgroundImages;
+  eng::Ref<eng::Graphic> _iconBackground;  // optional
   eng::Ref<eng::Text> _text;
   float showTime = 2;
   bool autoHide = true;
@@ -52,7 +53,8 @@ class Notification : public eng::Component {
   // Cancels a pending automatic Hide and the show routine, then AnimateOut.
   void Hide();
   virtual void SetMessage(const std::string& message);
-  // The icon's sprite, at its native size (a vector picture keeps the authored size).
+  // The icon: a sprite name, at its native size; a vector picture's content path (for a vector
+  // image icon, or an image) keeps the icon's authored size.
   void SetIcon(const std::string& icon);
   // Every background image.
   void SetColor(eng::Color color);

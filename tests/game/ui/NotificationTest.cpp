@@ -27,7 +27,7 @@ struct NotificationTest : ::testing::Test {
     auto* container = engine.CreateObject("Container");
     container->transform().SetParent(&go->transform());
     prototype->_container = container->AddComponent<eng::RectTransform>();
-    prototype->_backgroundImages = {eng::Ref<eng::Image>(container->AddComponent<eng::Image>())};
+    prototype->_backgroundImages = {eng::Ref<eng::Graphic>(container->AddComponent<eng::Image>())};
     auto* icon = engine.CreateObject("Icon");
     icon->transform().SetParent(&container->transform());
     prototype->_image = icon->AddComponent<eng::Image>();
