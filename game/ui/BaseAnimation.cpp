@@ -1,10 +1,15 @@
 #include "game/ui/BaseAnimation.h"
 
-#include "game/ui/UI.h"
 #include "game/ui/UISettings.h"
 
 AnimationTimingData* BaseAnimation::GetTimingData() const {
-  if (_timingData) return _timingData;
-  UISettings* settings = UI::settings();
-  return settings ? settings->defaultTimingData : nullptr;
+  return UISettings::OrDefault(_timingData, &UISettings::defaultTimingData);
+}
+
+AnimationEasingData* BaseAnimation::GetEasingData() const {
+  return UISettings::OrDefault(_easingData, &UISettings::defaultEasingData);
+}
+
+void BaseAnimation::SetEaseOnTween(eng::Tween& tween) const {
+  if (AnimationEasingData* easing = GetEasingData()) easing->SetEaseOnTween(tween);
 }

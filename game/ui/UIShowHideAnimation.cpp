@@ -1,7 +1,7 @@
 #include "game/ui/UIShowHideAnimation.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/UI.h"
+#include "game/ui/UIAnimationComponent.h"
 #include "game/ui/UISettings.h"
 
 void UIShowHideAnimation::Methods(eng::MethodTable<UIShowHideAnimation>& m) {
@@ -16,7 +16,13 @@ float TimePlusDelay(const AnimationTimingData* timing) {
 }
 }  // namespace
 
+void UIShowHideAnimation::OnCreate() {
+  for (UIAnimationComponent* component : gameObject().GetComponents<UIAnimationComponent>())
+    component->Prepare(this);
+}
+
 void UIShowHideAnimation::OnStart() {
+  SetStartPositionToCurrentPosition();
   if (!startHidden) return;
   PlayHideAnimation(true, 0);
   _shown = false;
@@ -72,21 +78,64 @@ void UIShowHideAnimation::Hide(bool instant, float addedDelay) {
   _shown = false;
 }
 
+eng::Routine UIShowHideAnimation::ShowAtEndOfFrame(bool instant, float addedDelay) {
+  co_await eng::WaitEndOfFrame();
+  Show(instant, addedDelay);
+}
+
+eng::Routine UIShowHideAnimation::HideAtEndOfFrame(bool instant, float addedDelay) {
+  co_await eng::WaitEndOfFrame();
+  Hide(instant, addedDelay);
+}
+
+void UIShowHideAnimation::ShowNextFrame(bool instant, float addedDelay) {
+  gameObject().SetActive(true);
+  if (isActiveAndEnabled())
+    StartRoutine(ShowAtEndOfFrame(instant, addedDelay));
+  else
+    Show(instant, addedDelay);  // a parent is inactive: nothing can wait here
+}
+
+void UIShowHideAnimation::HideNextFrame(bool instant, float addedDelay) {
+  if (isActiveAndEnabled())
+    StartRoutine(HideAtEndOfFrame(instant, addedDelay));
+  else
+    Hide(instant, addedDelay);
+}
+
+void UIShowHideAnimation::SetOffset(eng::Vec2 offset) {
+  _startPosition = _startPosition - currentOffset + offset;
+  if (!isAnimating)
+    if (eng::RectTransform* rect = rectTransform())
+      rect->SetAnchoredPosition(rect->anchoredPosition() - currentOffset + offset);
+  currentOffset = offset;
+}
+
+void UIShowHideAnimation::SetStartPositionToCurrentPosition() {
+  if (eng::RectTransform* rect = rectTransform()) _startPosition = rect->anchoredPosition();
+}
+
 AnimationTimingData* UIShowHideAnimation::GetHideTimingData() const {
-  if (_hideTimingData) return _hideTimingData;
-  UISettings* settings = UI::settings();
-  return settings ? settings->defaultHideTimingData : nullptr;
+  return UISettings::OrDefault(_hideTimingData, &UISettings::defaultHideTimingData);
+}
+
+AnimationEasingData* UIShowHideAnimation::GetHideEasingData() const {
+  return UISettings::OrDefault(_hideEasingData, &UISettings::defaultHideEasingData);
+}
+
+void UIShowHideAnimation::SetHideEaseOnTween(eng::Tween& tween) const {
+  if (AnimationEasingData* easing = GetHideEasingData()) easing->SetEaseOnTween(tween);
 }
 
 void UIShowHideAnimation::PlayShowAnimation(bool instant, float addedDelay) {
-  if (OnShow.HasSubscribers()) OnShow(instant, addedDelay, GetTimingData());
+  if (OnShow.HasSubscribers()) OnShow(instant, addedDelay, GetTimingData(), GetEasingData());
 }
 
 void UIShowHideAnimation::PlayHideAnimation(bool instant, float addedDelay) {
   if (debug)
     eng::Debug::Log("Firing hide animation events for " + gameObject().name + " instant? " +
                     (instant ? "True" : "False"));
-  if (OnHide.HasSubscribers()) OnHide(instant, addedDelay, GetHideTimingData());
+  if (OnHide.HasSubscribers()) OnHide(instant, addedDelay, GetHideTimingData(), GetHideEasingData());
 }
 
 void UIShowHideAnimation::ShowComplete(bool fireAnimationComplete) {

@@ -1,0 +1,5 @@
+#include "game/ui/TimedAnimation.h"
+
+void TimedAnimation::Play() {
+  if (targetAnimation) targetAnimation->Play();
+}

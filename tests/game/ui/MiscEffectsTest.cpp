@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/UrlOpener.h"
+#include "game/framework/StateController.h"
+#include "game/ui/DimEffect.h"
+#include "game/ui/Mails.h"
+#include "game/ui/ProgressStepGfx.h"
+#include "game/ui/PurchaseAnimation.h"
+#include "game/ui/StartAnimationDelay.h"
+
+namespace {
+
+using S = StateController::UIState;
+
+struct MiscEffectsTest : ::testing::Test {
+  eng::Engine engine;
+  std::unique_ptr<eng::AnimationClip> pulse = std::make_unique<eng::AnimationClip>();
+
+  void SetUp() override {
+    pulse->name = "Pulse";
+    pulse->length = 0.5f;
+  }
+  eng::Animation* Player(eng::GameObject& go) {
+    auto* a = go.AddComponent<eng::Animation>();
+    a->clip = pulse.get();
+    a->playAutomatically = false;
+    return a;
+  }
+};
+
+TEST_F(MiscEffectsTest, ProgressDotPlaysOnEachPassAndRestoresItsColour) {
+  auto* go = engine.CreateObject("dot");
+  go->SetActive(false);
+  auto* image = go->AddComponent<eng::Image>();
+  image->SetColor({0.3f, 0.3f, 0.3f, 1});
+  auto* dot = go->AddComponent<ProgressStepGfx>();
+  dot->image = image;
+  dot->targetAnimation = Player(*go);
+  dot->passedColor = {1, 0.8f, 0, 1};
+  go->SetActive(true);
+  engine.Frame();
+  int plays = 0;
+  for (int round = 0; round < 2; ++round) {
+    dot->Passed();
+    if (dot->targetAnimation->IsPlaying()) ++plays;
+    dot->targetAnimation->Stop();
+    dot->Passed();  // passed already: no second play
+    EXPECT_FALSE(dot->targetAnimation->IsPlaying());
+    if (round == 0) {
+      dot->NotPassed();
+      EXPECT_EQ(image->color(), eng::Color(0.3f, 0.3f, 0.3f, 1));
+    }
+  }
+  EXPECT_EQ(plays, 2);
+  EXPECT_EQ(image->color(), dot->passedColor);
+}
+
+TEST_F(MiscEffectsTest, BackdropFadesWithItsStatesAndAShowStopsTheFadeOut) {
+  auto* statesObject = engine.CreateObject("states");
+  statesObject->SetActive(false);
+  auto* states = statesObject->AddComponent<StateController>();
+  states->SetInitialState({S::MAIN_MENU, true});
+  statesObject->SetActive(true);
+  auto* go = engine.CreateObject("dim");
+  auto* image = go->AddComponent<eng::Image>();
+  auto* dim = go->AddComponent<DimEffect>();
+  dim->_image = image;
+  dim->states = {S::PAUSE};
+  engine.Frame();
+  EXPECT_FALSE(image->enabled());
+  EXPECT_EQ(image->color().a, 0);
+
+  states->ChangeState(S::PAUSE, false, true);
+  engine.RunSeconds(0.6f);
+  EXPECT_TRUE(image->enabled());
+  EXPECT_NEAR(image->color().a, DimEffect::DIM_ALPHA, 1e-4f);
+  states->RemoveState(S::PAUSE);
+  engine.RunSeconds(0.25f);
+  states->ChangeState(S::PAUSE, false, true);  // back before the fade-out ends
+  engine.RunSeconds(0.6f);
+  EXPECT_TRUE(image->enabled());
+  EXPECT_NEAR(image->color().a, DimEffect::DIM_ALPHA, 1e-4f);
+  states->RemoveState(S::PAUSE);
+  engine.RunSeconds(0.6f);
+  EXPECT_FALSE(image->enabled());
+  EXPECT_EQ(image->color().a, 0);
+}
+
+TEST_F(MiscEffectsTest, DelayedClipStartsAfterItsDelayOrInItsFirstFrame) {
+  struct Case {
+    float delay;
+    bool playingAtFirstFrame, playingAt300ms, playingAt450ms;
+  } cases[] = {{0, true, true, true}, {0.4f, false, false, true}};  // the clip lasts 0.5 s
+  for (const Case& c : cases) {
+    auto* go = engine.CreateObject("delayed");
+    go->SetActive(false);
+    eng::Animation* player = Player(*go);
+    go->AddComponent<StartAnimationDelay>()->_delay = c.delay;
+    go->SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(player->IsPlaying(), c.playingAtFirstFrame) << c.delay;
+    engine.RunSeconds(0.3f);
+    EXPECT_EQ(player->IsPlaying(), c.playingAt300ms) << c.delay;
+    engine.RunSeconds(0.15f);
+    EXPECT_EQ(player->IsPlaying(), c.playingAt450ms) << c.delay;
+  }
+}
+
+TEST_F(MiscEffectsTest, PurchaseClipPlaysAndReportsDone) {
+  auto* go = engine.CreateObject("purchase");
+  Player(*go);
+  auto* purchase = go->AddComponent<PurchaseAnimation>();
+  int done = 0;
+  purchase->Done.Add([&] { ++done; });
+  EXPECT_TRUE(purchase->Play());
+  purchase->PlaySound1();  // no sounds set: nothing
+  EXPECT_TRUE(eng::CallMethod(*purchase, "AnimationDone"));
+  EXPECT_EQ(done, 1);
+  eng::LogCapture log;
+  EXPECT_FALSE(engine.CreateObject("bare")->AddComponent<PurchaseAnimation>()->Play());
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+}
+
+TEST(Mails, SpacesAreEscapedAsPercentTwentyAndTheLinkOpens) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  } cases[] = {{"Hello world", "Hello%20world"},
+               {"a+b&c=d?", "a%2Bb%26c%3Dd%3F"},
+               {"ok-_.~", "ok-_.~"},
+               {"\xE4\xBD\xA0", "%E4%BD%A0"}};
+  for (const Case& c : cases) EXPECT_EQ(Mails::EscapeURL(c.text), c.escaped);
+  eng::RecordingUrlOpener opener;
+  eng::Platform::SetUrlOpener(&opener);
+  EXPECT_TRUE(Mails::OpenNativeMail("help@brumlo.example", "My fighter", "It fell off"));
+  eng::Platform::SetUrlOpener(nullptr);
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0], "mailto:help@brumlo.example?subject=My%20fighter&body=It%20fell%20off");
+}
+
+}  // namespace
