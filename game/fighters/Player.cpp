@@ -5,6 +5,7 @@
 #include "game/fighters/ArrowMovement.h"
 #include "game/fighters/MoveToMarker.h"
 #include "game/fighters/PushForce.h"
+#include "game/modes/ScoreItem.h"
 #include "game/progression/BrumloSkin.h"
 #include "game/progression/CharacterUpgrades.h"
 #include "game/publisher/BrumloEvent.h"
@@ -19,6 +20,7 @@ void Player::Fields(eng::FieldVisitor& v) {
 
 void Player::OnCreate() {
   Creature::OnCreate();
+  scoreItem.Reset(gameObject().AddComponent<ScoreItem>());
   if (auto* t = _moveToMarkerTemplate.Get()) {
     eng::GameObject* marker = eng::Instantiate(*t);
     _moveToMarker.Reset(marker ? marker->GetComponent<MoveToMarker>() : nullptr);
