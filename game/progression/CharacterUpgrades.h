@@ -2,7 +2,6 @@
 // The fighter's upgrade tree: attack (its step sets the player's strength), power punch (its
 // availability unlocks the power move, its step sets the power move's bonus) and defence (the
 // player's life). Each may be empty in content; readers test for that.
-#include <typeindex>
 #include <vector>
 
 #include "game/progression/UpgradeAttack.h"
@@ -17,15 +16,14 @@ class CharacterUpgrades : public UpgradeTreeTemplate {
   UpgradePowerPunch* powerPunch = nullptr;
   UpgradeDefence* defence = nullptr;
   void Fields(eng::FieldVisitor& v) {
-    UpgradeTreeTemplate::Fields(v);
     v("attack", attack);
     v("powerPunch", powerPunch);
     v("defence", defence);
   }
 
   // The kinds the tree must and may hold: attack, power punch, defence, in this order.
-  static std::vector<std::type_index> GetRequiredUpgrades() {
-    return {typeid(UpgradeAttack), typeid(UpgradePowerPunch), typeid(UpgradeDefence)};
+  std::vector<const eng::TypeInfo*> GetRequiredUpgrades() override {
+    return {&UpgradeAttack::StaticType(), &UpgradePowerPunch::StaticType(), &UpgradeDefence::StaticType()};
   }
-  static std::vector<std::type_index> GetValidUpgrades() { return GetRequiredUpgrades(); }
+  std::vector<const eng::TypeInfo*> GetValidUpgrades() override { return GetRequiredUpgrades(); }
 };
