@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/fighters/Player.h"
+#include "game/framework/ContentResources.h"
+#include "game/framework/Currency.h"
+#include "game/framework/ProductSkin.h"
+#include "game/framework/ProductUpgrade.h"
+#include "game/progression/BrumloSkin.h"
+#include "game/progression/CharacterUpgrades.h"
+#include "game/progression/SkinCollection.h"
+#include "game/support/EconomyFixture.h"
+
+namespace {
+
+// The shipped content as the game's resources.
+struct ProgressionContentTest : test::EconomyFixture {
+  void SetUp() override {
+    EconomyFixture::SetUp();
+    Resources::SetSource(&source);
+  }
+  void TearDown() override {
+    Resources::SetSource(nullptr);
+    EconomyFixture::TearDown();
+  }
+  eng::ContentDatabase db;
+  ContentResources source{db};
+};
+
+TEST_F(ProgressionContentTest, EverySkinIsAColourVariantOfThePlayerFighter) {
+  auto* skins = db.Load<SkinCollection>("data/fighters/Skins.json");
+  ASSERT_NE(skins, nullptr);
+  ASSERT_GE(skins->GetCollectionSize(), 4);
+  EXPECT_EQ(skins->ActiveSkin()->GetId(), "brumlo");
+  EXPECT_TRUE(skins->ActiveSkin()->IsCollected());
+  std::set<std::string> coats;
+  for (Skin* s : skins->GetAllSkins()) {
+    auto* skin = dynamic_cast<BrumloSkin*>(s);
+    ASSERT_NE(skin, nullptr) << s->name;
+    auto* fighter = dynamic_cast<eng::GameObject*>(skin->character.Object());
+    ASSERT_NE(fighter, nullptr) << skin->name;
+    EXPECT_NE(fighter->GetComponent<Player>(), nullptr) << skin->name;
+    eng::Transform* coat = fighter->transform().Find("Body/Coat");
+    ASSERT_NE(coat, nullptr) << skin->name;
+    auto* renderer = coat->gameObject().GetComponent<eng::SpriteRenderer>();
+    ASSERT_EQ(renderer->shapes.size(), 1u);
+    EXPECT_EQ(renderer->shapes[0].fillColor, skin->color)
+        << skin->name;  // the fighter wears the skin's colour
+    coats.insert(skin->GetId());
+    if (auto* product = dynamic_cast<ProductSkin*>(skin->product)) {
+      EXPECT_EQ(product->GetSkin(), skin);
+    }
+  }
+  EXPECT_EQ(coats.size(), static_cast<size_t>(skins->GetCollectionSize()));
+}
+
+TEST_F(ProgressionContentTest, ASoldSkinIsBoughtOnceWithCoins) {
+  auto* coins = db.Load<Currency>("data/economy/coins.json");
+  auto* crimson = db.Load<BrumloSkin>("data/fighters/skins/Crimson.json");
+  ASSERT_NE(coins, nullptr);
+  ASSERT_NE(crimson, nullptr);
+  ASSERT_NE(crimson->product, nullptr);
+  const int price = crimson->product->purchaseInfo->GetPrice()._amount;
+  coins->SetAmount(price * 2);
+  EXPECT_TRUE(crimson->product->Buy(false));
+  EXPECT_TRUE(crimson->IsCollected());
+  EXPECT_TRUE(crimson->IsNew());
+  EXPECT_FALSE(crimson->product->Buy(false));  // a single purchase
+  EXPECT_EQ(coins->Amount(), price);
+}
+
+TEST_F(ProgressionContentTest, TheUpgradeTreeSellsEachFighterUpgradeForGrowingCoinPrices) {
+  auto* coins = db.Load<Currency>("data/economy/coins.json");
+  auto* tree = db.Load<CharacterUpgrades>("data/fighters/CharacterUpgrades.json");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(coins, nullptr);
+  for (UpgradeIntEndless* upgrade :
+       {static_cast<UpgradeIntEndless*>(tree->attack), static_cast<UpgradeIntEndless*>(tree->defence),
+        static_cast<UpgradeIntEndless*>(tree->powerPunch)}) {
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(tree->GetUpgradeByType(typeid(*upgrade)), upgrade);
+    Price* price = upgrade->GetPrice();
+    ASSERT_NE(price, nullptr) << upgrade->name;
+    EXPECT_EQ(price->GetCurrency(), coins);
+    EXPECT_EQ(price->_amount, 500);
+    coins->SetAmount(1500);
+    ASSERT_TRUE(upgrade->product->Buy(false)) << upgrade->name;
+    EXPECT_EQ(upgrade->CurrStep(), 1);
+    EXPECT_EQ(upgrade->GetPrice()->_amount, 1000);
+    EXPECT_EQ(coins->Amount(), 1000);
+  }
+  coins->SetAmount(999);
+  EXPECT_FALSE(tree->IsUpgradeable());
+  coins->SetAmount(1000);
+  EXPECT_TRUE(tree->IsUpgradeable());
+}
+
+}  // namespace
