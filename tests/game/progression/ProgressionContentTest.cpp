@@ -6,6 +6,7 @@
 #include "engine/assets/ContentDatabase.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighters/Player.h"
+#include "game/fighters/PlayerController.h"
 #include "game/framework/ContentResources.h"
 #include "game/framework/Currency.h"
 #include "game/framework/ProductSkin.h"
@@ -56,6 +57,28 @@ TEST_F(ProgressionContentTest, EverySkinIsAColourVariantOfThePlayerFighter) {
     }
   }
   EXPECT_EQ(coats.size(), static_cast<size_t>(skins->GetCollectionSize()));
+}
+
+TEST_F(ProgressionContentTest, ThePlayerIsMadeFromTheChosenSkinWithItsScoreItem) {
+  auto* skins = db.Load<SkinCollection>("data/fighters/Skins.json");
+  ASSERT_NE(skins, nullptr);
+  Skin* jade = skins->GetSkinById("skin_jade");
+  ASSERT_NE(jade, nullptr);
+  skins->SetActiveSkin(jade);
+  eng::GameObject* holder = engine.CreateObject("PlayerController");
+  holder->SetActive(false);
+  holder->AddComponent<PlayerController>()->_skins = skins;
+  holder->SetActive(true);
+  engine.RunFrames(3);
+
+  Player* player = PlayerController::script()->GetPlayer();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->skin, jade);
+  EXPECT_TRUE(player->scoreItem);
+  eng::Transform* coat = player->gameObject().transform().Find("Body/Coat");
+  ASSERT_NE(coat, nullptr);
+  EXPECT_EQ(coat->gameObject().GetComponent<eng::SpriteRenderer>()->shapes[0].fillColor,
+            static_cast<BrumloSkin*>(jade)->color);
 }
 
 TEST_F(ProgressionContentTest, ASoldSkinIsBoughtOnceWithCoins) {
