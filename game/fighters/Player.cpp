@@ -20,7 +20,9 @@ void Player::Fields(eng::FieldVisitor& v) {
 
 void Player::OnCreate() {
   Creature::OnCreate();
-  scoreItem.Reset(gameObject().AddComponent<ScoreItem>());
+  // One score per fighter: a copy of a live player (or a template that carries one) keeps its own.
+  ScoreItem* own = gameObject().GetComponent<ScoreItem>();
+  scoreItem.Reset(own ? own : gameObject().AddComponent<ScoreItem>());
   if (auto* t = _moveToMarkerTemplate.Get()) {
     eng::GameObject* marker = eng::Instantiate(*t);
     _moveToMarker.Reset(marker ? marker->GetComponent<MoveToMarker>() : nullptr);

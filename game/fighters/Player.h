@@ -21,7 +21,8 @@ class Player : public Creature {
   ENG_TYPE(Player, Creature)
 
   eng::Ref<ArrowMovement> movement;
-  // Added when the player is created; the score displays and the rules follow it.
+  // Added when the player is created (one already on the object is used instead); the score
+  // displays and the rules follow it.
   eng::Ref<ScoreItem> scoreItem;
   BrumloSkin* skin = nullptr;  // set by the controller before the player starts
   eng::Ref<eng::GameObject> _moveToMarkerTemplate;

@@ -59,6 +59,10 @@ TEST_F(PlayerScoreTest, TheControllersPlayerCarriesItsOwnScoreItem) {
   EXPECT_EQ(fighter.GetComponent<ScoreItem>(), nullptr);  // the template stays as authored
   player->scoreItem->AddToScore(2);
   EXPECT_EQ(player->scoreItem->GetScore(), 2.0f);
+
+  eng::GameObject* copy = eng::Instantiate(player->gameObject());  // a copy keeps one score
+  EXPECT_EQ(copy->GetComponents<ScoreItem>().size(), 1u);
+  EXPECT_EQ(copy->GetComponent<Player>()->scoreItem.Get(), copy->GetComponent<ScoreItem>());
 }
 
 // A meter with both bars, a base image, its text, both kill animations and the multiplier counter.
