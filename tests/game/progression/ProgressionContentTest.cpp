@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighters/Player.h"
@@ -17,6 +20,8 @@
 #include "game/support/EconomyFixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The shipped content as the game's resources.
 struct ProgressionContentTest : test::EconomyFixture {
@@ -120,6 +125,36 @@ TEST_F(ProgressionContentTest, TheUpgradeTreeSellsEachFighterUpgradeForGrowingCo
   EXPECT_FALSE(tree->IsUpgradeable());
   coins->SetAmount(1000);
   EXPECT_TRUE(tree->IsUpgradeable());
+}
+
+TEST_F(ProgressionContentTest, TheContentCheckRefusesMisbuiltSkinsAndTrees) {
+  const fs::path root = dir / "content";
+  const std::pair<std::string, std::string> files[] = {
+      {"data/red.json", R"({"type": "BrumloSkin", "fields": {"_id": "red"}})"},
+      {"data/skins.json", R"({"type": "SkinCollection", "fields": {"_skins": ["data/red.json", null,
+                                                                               "data/red.json"]}})"},
+      {"data/no_skins.json", R"({"type": "SkinCollection", "fields": {}})"},
+      {"data/attack.json", R"({"type": "UpgradeAttack", "fields": {}})"},
+      {"data/tree.json", R"({"type": "CharacterUpgrades", "fields": {"upgrades": ["data/attack.json",
+                                                                               "data/attack.json"]}})"},
+  };
+  for (const auto& [path, text] : files) {
+    fs::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+  }
+  std::vector<std::string> lines;
+  for (const auto& e : eng::ContentCheck::Run(root.string()).errors) lines.push_back(e.ToString());
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          "data/no_skins.json: /fields/_skins: expected at least one skin",
+          "data/skins.json: /fields/_skins/1: expected a skin; the entry is not set",
+          "data/skins.json: /fields/_skins/2: expected unique skin ids; \"red\" is already entry 0",
+          "data/tree.json: /fields/upgrades/1: expected at most one upgrade of each kind; UpgradeAttack "
+          "is already entry 0",
+          "data/tree.json: /fields/upgrades: expected an upgrade of the kind UpgradePowerPunch",
+          "data/tree.json: /fields/upgrades: expected an upgrade of the kind UpgradeDefence",
+      }));
 }
 
 }  // namespace
