@@ -135,7 +135,10 @@ TEST_F(ProgressionContentTest, TheContentCheckRefusesMisbuiltSkinsAndTrees) {
                                                                                "data/red.json"]}})"},
       {"data/no_skins.json", R"({"type": "SkinCollection", "fields": {}})"},
       {"data/attack.json", R"({"type": "UpgradeAttack", "fields": {}})"},
-      {"data/tree.json", R"({"type": "CharacterUpgrades", "fields": {"upgrades": ["data/attack.json",
+      {"data/defence.json", R"({"type": "UpgradeDefence", "fields": {}})"},
+      {"data/tree.json", R"({"type": "CharacterUpgrades", "fields": {"attack": "data/attack.json",
+                                                                      "defence": "data/defence.json",
+                                                                      "upgrades": ["data/attack.json",
                                                                                "data/attack.json"]}})"},
   };
   for (const auto& [path, text] : files) {
@@ -154,6 +157,9 @@ TEST_F(ProgressionContentTest, TheContentCheckRefusesMisbuiltSkinsAndTrees) {
           "is already entry 0",
           "data/tree.json: /fields/upgrades: expected an upgrade of the kind UpgradePowerPunch",
           "data/tree.json: /fields/upgrades: expected an upgrade of the kind UpgradeDefence",
+          "data/tree.json: /fields/powerPunch: expected an upgrade; the fighter reads this one",
+          "data/tree.json: /fields/defence: expected an upgrade that `upgrades` also lists; defence is not "
+          "there",
       }));
 }
 

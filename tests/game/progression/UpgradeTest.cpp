@@ -199,6 +199,9 @@ TEST_F(UpgradeTest, ContentRulesRejectAMisbuiltTree) {
                 "upgrades/3: this tree takes no upgrade of the kind UpgradeGetLucky",
                 "upgrades: expected an upgrade of the kind UpgradePowerPunch",
                 "upgrades: expected an upgrade of the kind UpgradeDefence",
+                "attack: expected an upgrade; the fighter reads this one",
+                "powerPunch: expected an upgrade; the fighter reads this one",
+                "defence: expected an upgrade; the fighter reads this one",
             }));
 
   Issues plain;
