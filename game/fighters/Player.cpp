@@ -5,6 +5,7 @@
 #include "game/fighters/ArrowMovement.h"
 #include "game/fighters/MoveToMarker.h"
 #include "game/fighters/PushForce.h"
+#include "game/modes/ScoreItem.h"
 #include "game/progression/BrumloSkin.h"
 #include "game/progression/CharacterUpgrades.h"
 #include "game/publisher/BrumloEvent.h"
@@ -19,6 +20,9 @@ void Player::Fields(eng::FieldVisitor& v) {
 
 void Player::OnCreate() {
   Creature::OnCreate();
+  // One score per fighter: a copy of a live player (or a template that carries one) keeps its own.
+  ScoreItem* own = gameObject().GetComponent<ScoreItem>();
+  scoreItem.Reset(own ? own : gameObject().AddComponent<ScoreItem>());
   if (auto* t = _moveToMarkerTemplate.Get()) {
     eng::GameObject* marker = eng::Instantiate(*t);
     _moveToMarker.Reset(marker ? marker->GetComponent<MoveToMarker>() : nullptr);

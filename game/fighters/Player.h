@@ -1,5 +1,6 @@
 #pragma once
-// The player's fighter: a creature whose life and strength come from the upgrades when it is created
+// The player's fighter: a creature with its own score counter (added to its object when it is
+// created), whose life and strength come from the upgrades when it is created
 // (life = defence value, strength = attack step x 0.5 + 1, knocked back in proportion to every bit
 // of life lost, regenerating), whose skin goes to its skin receivers when it starts, with a marker
 // that shows where it reappears. Its death records the player's death cause with the event hub and
@@ -14,11 +15,15 @@ class ArrowMovement;
 class BrumloSkin;
 class CharacterUpgrades;
 class MoveToMarker;
+class ScoreItem;
 
 class Player : public Creature {
   ENG_TYPE(Player, Creature)
 
   eng::Ref<ArrowMovement> movement;
+  // Added when the player is created (one already on the object is used instead); the score
+  // displays and the rules follow it.
+  eng::Ref<ScoreItem> scoreItem;
   BrumloSkin* skin = nullptr;  // set by the controller before the player starts
   eng::Ref<eng::GameObject> _moveToMarkerTemplate;
   CharacterUpgrades* upgrades = nullptr;

@@ -1,9 +1,8 @@
 #include "game/progression/BrumloSkin.h"
 
-#include "game/framework/Product.h"
+#include "game/framework/ProductSkin.h"
 
 void BrumloSkin::Fields(eng::FieldVisitor& v) {
-  Skin::Fields(v);
   v("color", color);
   v("levelSelectorBackgroundColor", levelSelectorBackgroundColor);
   v("trailColor", trailColor);
@@ -11,6 +10,11 @@ void BrumloSkin::Fields(eng::FieldVisitor& v) {
   v("product", product);
   v("characterAnimatedForUI", characterAnimatedForUI);
   v("character", character);
+}
+
+void BrumloSkin::OnCreate() {
+  Skin::OnCreate();
+  if (auto* sells = dynamic_cast<ProductSkin*>(product); sells && !sells->_skin) sells->_skin = this;
 }
 
 namespace {

@@ -1,7 +1,11 @@
 #pragma once
-// The game's fighter skin: its colours and the template of the physics fighter made from it.
+// The game's fighter skin: its colours, the coin product that sells it, the menu figure and the
+// template of the physics fighter made from it. Content links the skin to its product only (the
+// reverse link would be a reference cycle): when loaded, the skin fills in an empty skin of its
+// skin product.
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/framework/WeakReference.h"
 #include "game/progression/Skin.h"
@@ -16,10 +20,11 @@ class BrumloSkin : public Skin {
   eng::Color trailColor = eng::Color::White();
   std::string trailMaterial;  // material of the power-release particles; may be empty
   Product* product = nullptr;
-  std::string characterAnimatedForUI;  // template path of the menu fighter; may be empty
+  eng::GameObject* characterAnimatedForUI = nullptr;  // template of the menu figure; may be empty
   // The template of the Player that PlayerController::CreatePlayer instantiates.
   WeakReference character;
   void Fields(eng::FieldVisitor& v);
+  void OnCreate() override;
 
   // color blended 30 % toward white, alpha included.
   eng::Color GetContrastColor() const;

@@ -2,7 +2,8 @@
 // The fighter's upgrade tree: attack (its step sets the player's strength), power punch (its
 // availability unlocks the power move, its step sets the power move's bonus) and defence (the
 // player's life). Each may be empty in content; readers test for that.
-#include <typeindex>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/progression/UpgradeAttack.h"
@@ -17,15 +18,29 @@ class CharacterUpgrades : public UpgradeTreeTemplate {
   UpgradePowerPunch* powerPunch = nullptr;
   UpgradeDefence* defence = nullptr;
   void Fields(eng::FieldVisitor& v) {
-    UpgradeTreeTemplate::Fields(v);
     v("attack", attack);
     v("powerPunch", powerPunch);
     v("defence", defence);
   }
 
   // The kinds the tree must and may hold: attack, power punch, defence, in this order.
-  static std::vector<std::type_index> GetRequiredUpgrades() {
-    return {typeid(UpgradeAttack), typeid(UpgradePowerPunch), typeid(UpgradeDefence)};
+  std::vector<const eng::TypeInfo*> GetRequiredUpgrades() override {
+    return {&UpgradeAttack::StaticType(), &UpgradePowerPunch::StaticType(), &UpgradeDefence::StaticType()};
   }
-  static std::vector<std::type_index> GetValidUpgrades() { return GetRequiredUpgrades(); }
+  std::vector<const eng::TypeInfo*> GetValidUpgrades() override { return GetRequiredUpgrades(); }
+
+  // The tree's rules, and each of the three named upgrades set and listed in `upgrades` (the
+  // fighter reads the named ones, the screens and conditions walk the list).
+  void ValidateContent(eng::ContentIssues& issues) override {
+    UpgradeTreeTemplate::ValidateContent(issues);
+    const std::pair<const char*, UpgradeTemplate*> named[] = {
+        {"attack", attack}, {"powerPunch", powerPunch}, {"defence", defence}};
+    for (const auto& [field, upgrade] : named) {
+      if (!upgrade)
+        issues.Report(field, "expected an upgrade; the fighter reads this one");
+      else if (std::find(upgrades.begin(), upgrades.end(), upgrade) == upgrades.end())
+        issues.Report(field,
+                      "expected an upgrade that `upgrades` also lists; " + upgrade->name + " is not there");
+    }
+  }
 };

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Event.h"
 #include "game/progression/InGameCollection.h"
 #include "game/progression/Skin.h"
 
-class SkinCollection : public InGameCollection {
+class SkinCollection : public InGameCollection, public eng::ContentValidated {
   ENG_TYPE(SkinCollection, InGameCollection)
 
   static constexpr const char* ACTIVE_SKIN_KEY = "active_skin";
@@ -21,6 +22,9 @@ class SkinCollection : public InGameCollection {
     v("_skins", _skins);
     v("_testSkin", _testSkin);
   }
+
+  // At least one skin, every entry set, ids unique and not empty (an id is the skin's storage key).
+  void ValidateContent(eng::ContentIssues& issues) override;
 
   std::string GetName() override { return "Skins"; }
   int GetCollectionSize() override { return static_cast<int>(_skins.size()); }

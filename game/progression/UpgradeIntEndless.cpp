@@ -5,11 +5,32 @@
 
 #include "game/framework/CountedObject.h"
 #include "game/framework/Product.h"
+#include "game/framework/ProductUpgrade.h"
+#include "game/progression/UpgradePurchaseInfo.h"
 
 void UpgradeIntEndless::Fields(eng::FieldVisitor& v) {
   v("product", product);
   v("baseValue", baseValue);
   v("stepValue", stepValue);
+}
+
+void UpgradeIntEndless::OnCreate() {
+  UpgradeBrumlo::OnCreate();
+  if (auto* sells = dynamic_cast<ProductUpgrade*>(product); sells && !sells->_upgrade) sells->_upgrade = this;
+  auto* rule = product ? dynamic_cast<UpgradePurchaseInfo*>(product->purchaseInfo) : nullptr;
+  if (rule && !rule->upgrade) rule->upgrade = this;
+}
+
+void UpgradeIntEndless::ValidateContent(eng::ContentIssues& issues) {
+  if (!product) return;
+  if (auto* sells = dynamic_cast<ProductUpgrade*>(product);
+      sells && sells->_upgrade && sells->_upgrade != this)
+    issues.Report("product", "expected a product that sells this upgrade; " + product->name + " sells " +
+                                 sells->_upgrade->name);
+  auto* rule = dynamic_cast<UpgradePurchaseInfo*>(product->purchaseInfo);
+  if (rule && rule->upgrade && rule->upgrade != this)
+    issues.Report("product", "expected a purchase rule that prices this upgrade; " + rule->name + " prices " +
+                                 rule->upgrade->name);
 }
 
 int UpgradeIntEndless::GetValue() {

@@ -72,3 +72,26 @@ void UpgradeTemplate::ValidatedDowngrade() {
   Changed.Invoke();
   Downgraded.Invoke();
 }
+
+void UpgradeTemplate::Validate() {
+  AddRequiredSteps();
+  LimitCurrStep();
+}
+
+void UpgradeTemplate::AddRequiredSteps() {
+  // Each added step must raise the total, or this would not end.
+  for (int missing = GetRequiredSteps() - GetTotalSteps(); missing > 0; --missing) {
+    const int before = GetTotalSteps();
+    ValidatedAddStep();
+    if (GetTotalSteps() <= before) break;
+  }
+}
+
+void UpgradeTemplate::LimitCurrStep() {
+  // The stored value: CurrStep is clamped and would never exceed the last step.
+  if (eng::Prefs::GetInt(GetSaveLocation(), 0) > GetTotalSteps() - 1) SetCurrStep(GetTotalSteps() - 1);
+}
+
+void UpgradeTemplate::RemoveStep() {
+  if (GetRequiredSteps() < GetTotalSteps()) ValidatedRemoveStep();
+}

@@ -55,6 +55,17 @@ class UpgradeTemplate : public eng::Asset {
   // The price of the next step; here an empty, free price.
   virtual Price* GetPrice() { return &_noPrice; }
 
+  // Authoring operations (an editor's, never called while the game runs). Validate adds the
+  // required steps, then LimitCurrStep rewrites a stored step beyond the last one.
+  virtual void Validate();
+  void AddRequiredSteps();
+  void LimitCurrStep();
+  void AddStep() { ValidatedAddStep(); }
+  // Only while more steps than required remain.
+  void RemoveStep();
+  virtual void ValidatedAddStep() {}
+  virtual void ValidatedRemoveStep() {}
+
  private:
   Price _noPrice;
 };
