@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/ContentDatabase.h"
 #include "game/online/BackendLeaderboardCloudScript.h"
 #include "game/online/HighscoreRefreshOnEnable.h"
 #include "game/online/HighscoreRefresher.h"
@@ -181,6 +182,31 @@ TEST_F(ScriptedLeaderboardTest, OnALowerIsBetterBoardTheServicesZeroIsNoScore) {
   b->board->SetUserScore(4000);
   EXPECT_EQ(b->newHighscores, 1);
   EXPECT_EQ(scripted.Last("UpdatePlayerStatistics").request["Statistics"][0]["Value"], 4000);
+}
+
+TEST_F(ScriptedLeaderboardTest, AnAnswerForABoardThatIsGoneIsDropped) {
+  SignInScripted();
+  auto b = MakeBoard("score", false);
+  b->native->Native();
+  b.reset();
+  scripted.Answer("GetLeaderboardAroundPlayer", Rows({{"ME", 1, 0}}));
+  EXPECT_EQ(scripted.Count("GetLeaderboard"), 0);
+}
+
+TEST_F(BackendLeaderboardTest, TheShippedBoardsAreBackendBoardsWithTheLocalBestForAllTime) {
+  eng::ContentDatabase db;
+  auto* allTime = db.Load<NativeLeaderboard>("data/highscores/native_alltime.json");
+  auto* daily = db.Load<NativeLeaderboard>("data/highscores/native_daily.json");
+  ASSERT_TRUE(allTime && daily);
+  auto* board = dynamic_cast<BackendLeaderboardCloudScript*>(allTime->Native());
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->saveLocally);
+  EXPECT_EQ(board->GetFullLocalSaveId(), "highscore_highscore");
+  ASSERT_NE(board->GetFormatter(), nullptr);
+  EXPECT_EQ(board->GetFormatter()->GetWellFormatted(1234), "1234");
+  auto* dailyBoard = dynamic_cast<BackendLeaderboardCloudScript*>(daily->Native());
+  ASSERT_NE(dailyBoard, nullptr);
+  EXPECT_FALSE(dailyBoard->IsReady());  // no local best: not ready before its first load
 }
 
 TEST_F(BackendLeaderboardTest, TheResetCountdownShowsHoursMinutesAndSecondsOfTheLastDay) {
