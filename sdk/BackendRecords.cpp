@@ -114,8 +114,23 @@ std::optional<T> Done(const Reader& r, T value) {
   return value;
 }
 
-std::optional<LeaderboardRow> ReadRow(const json& row, const std::string& path, std::string& problem) {
-  Reader r(row, path, problem);
+// The array under key, each element read by readOne from a Reader of its own; nullopt on the first
+// problem.
+template <class T, class ReadOne>
+std::optional<std::vector<T>> ReadList(Reader& r, const char* key, std::string& problem, ReadOne readOne) {
+  const json* list = r.Array(key);
+  if (!r.Ok()) return std::nullopt;
+  std::vector<T> out;
+  for (size_t i = 0; i < list->size(); ++i) {
+    Reader item((*list)[i], std::string(key) + "[" + std::to_string(i) + "]", problem);
+    T value = readOne(item);
+    if (!item.Ok()) return std::nullopt;
+    out.push_back(std::move(value));
+  }
+  return out;
+}
+
+LeaderboardRow ReadRow(Reader& r, std::string& problem) {
   LeaderboardRow out;
   out.playerId = r.Id("PlayerId");
   out.statValue = r.Int("StatValue", true).value_or(0);
@@ -125,7 +140,7 @@ std::optional<LeaderboardRow> ReadRow(const json& row, const std::string& path, 
     Reader p(*profile, r.Path("Profile"), problem);
     out.avatarUrl = p.Text("AvatarUrl");
   }
-  return Done(r, out);
+  return out;
 }
 
 }  // namespace
@@ -176,13 +191,10 @@ std::optional<std::string> ReadDisplayName(const json& answer, std::string& prob
 std::optional<LeaderboardResult> ReadLeaderboard(const json& answer, std::string& problem) {
   Reader r(answer, "", problem);
   LeaderboardResult out;
-  const json* rows = r.Array("Leaderboard");
-  if (!r.Ok()) return std::nullopt;
-  for (size_t i = 0; i < rows->size(); ++i) {
-    auto row = ReadRow((*rows)[i], "Leaderboard[" + std::to_string(i) + "]", problem);
-    if (!row) return std::nullopt;
-    out.rows.push_back(std::move(*row));
-  }
+  auto rows =
+      ReadList<LeaderboardRow>(r, "Leaderboard", problem, [&](Reader& row) { return ReadRow(row, problem); });
+  if (!rows) return std::nullopt;
+  out.rows = std::move(*rows);
   std::string reset = r.Text("NextReset");
   if (!r.Ok()) return std::nullopt;
   if (!reset.empty()) {
@@ -197,37 +209,25 @@ std::optional<LeaderboardResult> ReadLeaderboard(const json& answer, std::string
 
 std::optional<std::vector<StatisticValue>> ReadStatistics(const json& answer, std::string& problem) {
   Reader r(answer, "", problem);
-  const json* list = r.Array("Statistics");
-  if (!r.Ok()) return std::nullopt;
-  std::vector<StatisticValue> out;
-  for (size_t i = 0; i < list->size(); ++i) {
-    Reader s((*list)[i], "Statistics[" + std::to_string(i) + "]", problem);
+  return ReadList<StatisticValue>(r, "Statistics", problem, [](Reader& s) {
     StatisticValue value;
     value.name = s.Id("StatisticName");
     value.value = s.Int("Value", true).value_or(0);
-    if (!s.Ok()) return std::nullopt;
-    out.push_back(std::move(value));
-  }
-  return out;
+    return value;
+  });
 }
 
 std::optional<std::vector<InventoryItem>> ReadInventory(const json& answer, std::string& problem) {
   Reader r(answer, "", problem);
-  const json* list = r.Array("Inventory");
-  if (!r.Ok()) return std::nullopt;
-  std::vector<InventoryItem> out;
-  for (size_t i = 0; i < list->size(); ++i) {
-    Reader s((*list)[i], "Inventory[" + std::to_string(i) + "]", problem);
+  return ReadList<InventoryItem>(r, "Inventory", problem, [](Reader& s) {
     InventoryItem item;
     item.itemId = s.Id("ItemId");
     item.itemInstanceId = s.Id("ItemInstanceId");
     item.catalogVersion = s.Text("CatalogVersion");
     item.displayName = s.Text("DisplayName");
     item.remainingUses = s.Int("RemainingUses", false, 0);
-    if (!s.Ok()) return std::nullopt;
-    out.push_back(std::move(item));
-  }
-  return out;
+    return item;
+  });
 }
 
 std::string FormatUtc(std::time_t time) {

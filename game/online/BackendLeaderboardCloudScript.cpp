@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/online/BackendManager.h"
+#include "game/online/BindAnswer.h"
 #include "game/publisher/LogTool.h"
 #include "sdk/BackendClient.h"
 #include "sdk/Services.h"
@@ -12,18 +13,6 @@
 using Tarnwick::HighscoreV2::LeaderboardEntry;
 
 namespace {
-// Binds an answer to the board through a handle: an answer for a board that is gone is dropped.
-template <class... A>
-auto Bound(BackendLeaderboardCloudScript* board, void (BackendLeaderboardCloudScript::*method)(const A&...)) {
-  return [self = eng::Ref<BackendLeaderboardCloudScript>(board), method](const A&... args) {
-    if (BackendLeaderboardCloudScript* b = self.Get()) (b->*method)(args...);
-  };
-}
-auto Bound(BackendLeaderboardCloudScript* board, void (BackendLeaderboardCloudScript::*method)()) {
-  return [self = eng::Ref<BackendLeaderboardCloudScript>(board), method]() {
-    if (BackendLeaderboardCloudScript* b = self.Get()) (b->*method)();
-  };
-}
 bool SignedIn() {
   const sdk::BackendClient* client = sdk::Services::Backend();
   return client && client->IsClientLoggedIn();
@@ -86,9 +75,10 @@ void BackendLeaderboardCloudScript::OnLoginSuccess() {
     Reload();
     return;
   }
-  client->UpdatePlayerStatistics({{_id, ToStatistic(best)}},
-                                 Bound(this, &BackendLeaderboardCloudScript::UpdatePlayerStatisticsSuccess),
-                                 Bound(this, &BackendLeaderboardCloudScript::OnRequestError));
+  client->UpdatePlayerStatistics(
+      {{_id, ToStatistic(best)}},
+      BindAnswer(this, &BackendLeaderboardCloudScript::UpdatePlayerStatisticsSuccess),
+      BindAnswer(this, &BackendLeaderboardCloudScript::OnRequestError));
 }
 
 void BackendLeaderboardCloudScript::UpdatePlayerStatisticsSuccess() {
@@ -121,8 +111,8 @@ void BackendLeaderboardCloudScript::ReloadLeaderboardAroundPlayer() {
   sdk::BackendClient* client = sdk::Services::Backend();
   if (!client || !client->IsClientLoggedIn()) return;
   client->GetLeaderboardAroundPlayer(
-      id, AROUND_PLAYER_ROWS, Bound(this, &BackendLeaderboardCloudScript::OnGetLeaderboardAroundPlayer),
-      Bound(this, &BackendLeaderboardCloudScript::OnRequestError));
+      id, AROUND_PLAYER_ROWS, BindAnswer(this, &BackendLeaderboardCloudScript::OnGetLeaderboardAroundPlayer),
+      BindAnswer(this, &BackendLeaderboardCloudScript::OnRequestError));
 }
 
 void BackendLeaderboardCloudScript::TakeRow(LeaderboardEntry& entry, const sdk::LeaderboardRow& row) {
@@ -150,8 +140,8 @@ void BackendLeaderboardCloudScript::OnGetLeaderboardAroundPlayer(const sdk::Lead
 void BackendLeaderboardCloudScript::ReloadTopScore() {
   sdk::BackendClient* client = sdk::Services::Backend();
   if (!client || !client->IsClientLoggedIn()) return;
-  client->GetLeaderboard(id, 0, TOP_ROWS, Bound(this, &BackendLeaderboardCloudScript::OnGetLeaderboard),
-                         Bound(this, &BackendLeaderboardCloudScript::OnRequestError));
+  client->GetLeaderboard(id, 0, TOP_ROWS, BindAnswer(this, &BackendLeaderboardCloudScript::OnGetLeaderboard),
+                         BindAnswer(this, &BackendLeaderboardCloudScript::OnRequestError));
 }
 
 void BackendLeaderboardCloudScript::OnGetLeaderboard(const sdk::LeaderboardResult& result) {
@@ -165,8 +155,9 @@ void BackendLeaderboardCloudScript::OnGetLeaderboard(const sdk::LeaderboardResul
 void BackendLeaderboardCloudScript::LoadUserHighscore() {
   sdk::BackendClient* client = sdk::Services::Backend();
   if (!client) return;
-  client->GetPlayerStatistics({_id}, Bound(this, &BackendLeaderboardCloudScript::GetPlayerStatisticsSuccess),
-                              Bound(this, &BackendLeaderboardCloudScript::OnRequestError));
+  client->GetPlayerStatistics({_id},
+                              BindAnswer(this, &BackendLeaderboardCloudScript::GetPlayerStatisticsSuccess),
+                              BindAnswer(this, &BackendLeaderboardCloudScript::OnRequestError));
 }
 
 void BackendLeaderboardCloudScript::GetPlayerStatisticsSuccess(
@@ -203,7 +194,8 @@ void BackendLeaderboardCloudScript::SetUserScore(float score) {
     NewHighscore();
     if (SignedIn())
       sdk::Services::Backend()->UpdatePlayerStatistics(
-          {{_id, ToStatistic(score)}}, [] {}, Bound(this, &BackendLeaderboardCloudScript::OnRequestError));
+          {{_id, ToStatistic(score)}}, [] {},
+          BindAnswer(this, &BackendLeaderboardCloudScript::OnRequestError));
   }
   if (saveLocally) SaveLocally(score);
 }

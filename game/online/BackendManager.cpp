@@ -1,21 +1,11 @@
 #include "game/online/BackendManager.h"
 
 #include "engine/platform/Platform.h"
+#include "game/online/BindAnswer.h"
 #include "game/online/DisplayNameRules.h"
 #include "game/publisher/LogTool.h"
 #include "sdk/BackendClient.h"
 #include "sdk/Services.h"
-
-namespace {
-// Binds an answer to the manager through a handle, so a late answer after the manager is gone is
-// dropped instead of reaching freed memory.
-template <class... A>
-auto Bound(BackendManager* manager, void (BackendManager::*method)(const A&...)) {
-  return [self = eng::Ref<BackendManager>(manager), method](const A&... args) {
-    if (BackendManager* m = self.Get()) (m->*method)(args...);
-  };
-}
-}  // namespace
 
 void BackendManager::Fields(eng::FieldVisitor& v) {
   Manager::Fields(v);
@@ -57,8 +47,8 @@ void BackendManager::LoginAndroid() {
   sdk::BackendClient* client = Client("LoginAndroid");
   if (!client) return OnLoginError({0, "NoService", "no backend service on this platform"});
   client->SetCompression(true);
-  client->LoginWithAndroidDeviceID(GetUniqueId(), true, Bound(this, &BackendManager::OnLoginSuccess),
-                                   Bound(this, &BackendManager::OnLoginError));
+  client->LoginWithAndroidDeviceID(GetUniqueId(), true, BindAnswer(this, &BackendManager::OnLoginSuccess),
+                                   BindAnswer(this, &BackendManager::OnLoginError));
 }
 
 void BackendManager::LoginIOS() {
@@ -66,8 +56,8 @@ void BackendManager::LoginIOS() {
   sdk::BackendClient* client = Client("LoginIOS");
   if (!client) return OnLoginError({0, "NoService", "no backend service on this platform"});
   client->SetCompression(true);
-  client->LoginWithIOSDeviceID(GetUniqueId(), true, Bound(this, &BackendManager::OnLoginSuccess),
-                               Bound(this, &BackendManager::OnLoginError));
+  client->LoginWithIOSDeviceID(GetUniqueId(), true, BindAnswer(this, &BackendManager::OnLoginSuccess),
+                               BindAnswer(this, &BackendManager::OnLoginError));
 }
 
 void BackendManager::OnLoginSuccess(const sdk::LoginResult& result) {
@@ -92,8 +82,8 @@ void BackendManager::OnLoginError(const sdk::BackendError& error) {
 void BackendManager::LoadAccountInfo() {
   sdk::BackendClient* client = Client("LoadAccountInfo");
   if (!client) return;
-  client->GetAccountInfo(Bound(this, &BackendManager::OnGetAccountInfoDone),
-                         Bound(this, &BackendManager::OnRequestError));
+  client->GetAccountInfo(BindAnswer(this, &BackendManager::OnGetAccountInfoDone),
+                         BindAnswer(this, &BackendManager::OnRequestError));
 }
 
 void BackendManager::OnGetAccountInfoDone(const sdk::AccountInfo& info) {
@@ -107,8 +97,8 @@ void BackendManager::OnGetAccountInfoDone(const sdk::AccountInfo& info) {
 void BackendManager::LoadPlayerProfile() {
   sdk::BackendClient* client = Client("LoadPlayerProfile");
   if (!client) return;
-  client->GetPlayerProfile(_accountInfo.playerId, Bound(this, &BackendManager::OnGetPlayerProfileDone),
-                           Bound(this, &BackendManager::OnRequestError));
+  client->GetPlayerProfile(_accountInfo.playerId, BindAnswer(this, &BackendManager::OnGetPlayerProfileDone),
+                           BindAnswer(this, &BackendManager::OnRequestError));
 }
 
 void BackendManager::OnGetPlayerProfileDone(const sdk::PlayerProfile& profile) {
@@ -130,8 +120,8 @@ void BackendManager::SetDisplayName(const std::string& displayName) {
   }
   sdk::BackendClient* client = Client("SetDisplayName");
   if (!client) return;
-  client->UpdateUserTitleDisplayName(displayName, Bound(this, &BackendManager::OnUpdateDisplayName),
-                                     Bound(this, &BackendManager::OnRequestError));
+  client->UpdateUserTitleDisplayName(displayName, BindAnswer(this, &BackendManager::OnUpdateDisplayName),
+                                     BindAnswer(this, &BackendManager::OnRequestError));
 }
 
 void BackendManager::OnUpdateDisplayName(const std::string& displayName) {
@@ -152,8 +142,8 @@ void BackendManager::SignInWithSocial(const std::string& accessToken, bool creat
   if (!client) return OnLoginError({0, "NoService", "no backend service on this platform"});
   client->SetTitleId(_titleId);
   Log("SignInWithSocial();");
-  client->LoginWithSocialToken(accessToken, createAccount, Bound(this, &BackendManager::OnLoginSuccess),
-                               Bound(this, &BackendManager::OnLoginError));
+  client->LoginWithSocialToken(accessToken, createAccount, BindAnswer(this, &BackendManager::OnLoginSuccess),
+                               BindAnswer(this, &BackendManager::OnLoginError));
 }
 
 void BackendManager::LinkSocial(const std::string& accessToken) {
@@ -165,7 +155,7 @@ void BackendManager::LinkSocial(const std::string& accessToken) {
       [self] {
         if (self) self->Log("OnLinkSocialAccountDone();");
       },
-      Bound(this, &BackendManager::OnRequestError));
+      BindAnswer(this, &BackendManager::OnRequestError));
 }
 
 void BackendManager::RegisterTestUser() {
@@ -194,6 +184,6 @@ void BackendManager::LoginDebug() {
   if (!client) return OnLoginError({0, "NoService", "no backend service on this platform"});
   client->SetCompression(false);
   client->SetTitleId(_titleId);
-  client->LoginWithEmail(_testUserEmail, _testUserPassword, Bound(this, &BackendManager::OnLoginSuccess),
-                         Bound(this, &BackendManager::OnLoginError));
+  client->LoginWithEmail(_testUserEmail, _testUserPassword, BindAnswer(this, &BackendManager::OnLoginSuccess),
+                         BindAnswer(this, &BackendManager::OnLoginError));
 }

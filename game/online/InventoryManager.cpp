@@ -1,6 +1,7 @@
 #include "game/online/InventoryManager.h"
 
 #include "game/online/BackendManager.h"
+#include "game/online/BindAnswer.h"
 #include "sdk/BackendClient.h"
 #include "sdk/Services.h"
 
@@ -33,14 +34,8 @@ void InventoryManager::OnLoginSuccess() {
     Log("ServerError(); no backend service on this platform");
     return;
   }
-  eng::Ref<InventoryManager> self(this);
-  client->GetUserInventory(
-      [self](const std::vector<sdk::InventoryItem>& items) {
-        if (self) self->GetUserInventorySuccess(items);
-      },
-      [self](const sdk::BackendError& error) {
-        if (self) self->ServerError(error);
-      });
+  client->GetUserInventory(BindAnswer(this, &InventoryManager::GetUserInventorySuccess),
+                           BindAnswer(this, &InventoryManager::ServerError));
 }
 
 void InventoryManager::OnLoginError() {
