@@ -18,7 +18,8 @@
 // MaxResultsCount} -> {Leaderboard: [{PlayerId, StatValue, Position, DisplayName, Profile:
 // {AvatarUrl}}], NextReset}, GetPlayerStatistics {StatisticNames} -> {Statistics: [...]},
 // GetUserInventory {} -> {Inventory: [{ItemId, ItemInstanceId, CatalogVersion, DisplayName,
-// RemainingUses}]}. Every request also carries "Compressed" (the compression setting).
+// RemainingUses, CustomData: {text: text}}]}. Every request also carries "Compressed" (the compression
+// setting).
 #include <functional>
 #include <memory>
 #include <string>

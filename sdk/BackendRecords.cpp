@@ -219,13 +219,23 @@ std::optional<std::vector<StatisticValue>> ReadStatistics(const json& answer, st
 
 std::optional<std::vector<InventoryItem>> ReadInventory(const json& answer, std::string& problem) {
   Reader r(answer, "", problem);
-  return ReadList<InventoryItem>(r, "Inventory", problem, [](Reader& s) {
+  return ReadList<InventoryItem>(r, "Inventory", problem, [&problem](Reader& s) {
     InventoryItem item;
     item.itemId = s.Id("ItemId");
     item.itemInstanceId = s.Id("ItemInstanceId");
     item.catalogVersion = s.Text("CatalogVersion");
     item.displayName = s.Text("DisplayName");
     item.remainingUses = s.Int("RemainingUses", false, 0);
+    if (const json* data = s.Object("CustomData")) {
+      for (const auto& [key, value] : data->items()) {
+        if (!value.is_string()) {
+          if (problem.empty())
+            problem = s.Path("CustomData") + "." + key + ": expected a text, got " + Describe(value);
+          break;
+        }
+        item.customData[key] = value.get<std::string>();
+      }
+    }
     return item;
   });
 }

@@ -5,6 +5,7 @@
 // "Leaderboard[2].Position: expected an integer from 0, got -3". Fields the game does not use are
 // ignored. Values are 32-bit integers on the wire; anything outside that range is refused.
 #include <ctime>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ struct InventoryItem {
   std::string catalogVersion;
   std::string displayName;
   std::optional<int> remainingUses;
+  std::map<std::string, std::string> customData;  // texts by key ("Rank", "Date", "Version" for prizes)
 };
 
 namespace BackendRecords {

@@ -196,7 +196,9 @@ bool LocalBackend::CreateSchema() {
       "CREATE TABLE IF NOT EXISTS statistics(player_id TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT "
       "NULL, period INTEGER NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY(player_id, name));"
       "CREATE TABLE IF NOT EXISTS inventory(instance_id TEXT PRIMARY KEY NOT NULL, player_id TEXT NOT NULL, "
-      "item_id TEXT NOT NULL, catalog_version TEXT NOT NULL, display_name TEXT NOT NULL);";
+      "item_id TEXT NOT NULL, catalog_version TEXT NOT NULL, display_name TEXT NOT NULL, custom_data TEXT "
+      "NOT NULL "
+      "DEFAULT '{}');";
   char* message = nullptr;
   if (sqlite3_exec(_db, schema, nullptr, nullptr, &message) != SQLITE_OK) {
     eng::Debug::LogError(std::string("[sdk] backend: cannot create its tables: ") +
@@ -610,14 +612,18 @@ LocalBackend::Answer LocalBackend::Inventory(const std::string& player) {
   json items = json::array();
   Statement rows(
       _db,
-      "SELECT item_id, instance_id, catalog_version, display_name FROM inventory WHERE player_id = ?1 "
-      "ORDER BY rowid");
+      "SELECT item_id, instance_id, catalog_version, display_name, custom_data FROM inventory WHERE "
+      "player_id = ?1 ORDER BY rowid");
   rows.Bind(1, player);
-  while (rows.Row())
-    items.push_back({{"ItemId", rows.Text(0)},
-                     {"ItemInstanceId", rows.Text(1)},
-                     {"CatalogVersion", rows.Text(2)},
-                     {"DisplayName", rows.Text(3)}});
+  while (rows.Row()) {
+    json item = {{"ItemId", rows.Text(0)},
+                 {"ItemInstanceId", rows.Text(1)},
+                 {"CatalogVersion", rows.Text(2)},
+                 {"DisplayName", rows.Text(3)}};
+    json data = json::parse(rows.Text(4), nullptr, false);
+    if (data.is_object()) item["CustomData"] = std::move(data);
+    items.push_back(std::move(item));
+  }
   return Ok({{"Inventory", items}});
 }
 
@@ -645,17 +651,19 @@ bool LocalBackend::SetStatistic(const std::string& playerId, const std::string& 
 }
 
 bool LocalBackend::GrantItem(const std::string& playerId, const std::string& itemId,
-                             const std::string& catalogVersion, const std::string& displayName) {
+                             const std::string& catalogVersion, const std::string& displayName,
+                             const std::map<std::string, std::string>& customData) {
   if (!PlayerExists(playerId)) return false;
   Statement add(
       _db,
-      "INSERT INTO inventory(instance_id, player_id, item_id, catalog_version, display_name) VALUES(?1, "
-      "?2, ?3, ?4, ?5)");
+      "INSERT INTO inventory(instance_id, player_id, item_id, catalog_version, display_name, custom_data) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
   return add.Bind(1, RandomHex(8, true))
       .Bind(2, playerId)
       .Bind(3, itemId)
       .Bind(4, catalogVersion)
       .Bind(5, displayName)
+      .Bind(6, json(customData).dump())
       .Run();
 }
 

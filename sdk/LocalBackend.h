@@ -60,7 +60,7 @@ class LocalBackend : public BackendService {
   std::string AddPlayer(const std::string& displayName);
   bool SetStatistic(const std::string& playerId, const std::string& name, int value);
   bool GrantItem(const std::string& playerId, const std::string& itemId, const std::string& catalogVersion,
-                 const std::string& displayName);
+                 const std::string& displayName, const std::map<std::string, std::string>& customData = {});
   // The player signed in with this device id on Android ("" when none).
   std::string PlayerOfDevice(const std::string& deviceId);
   std::string DisplayNameOf(const std::string& playerId);

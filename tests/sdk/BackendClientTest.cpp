@@ -99,6 +99,13 @@ TEST_F(BackendClientTest, WellFormedAnswersReadWithOptionalFieldsDefaulted) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].remainingUses, 2);
   EXPECT_EQ(items[0].catalogVersion, "");
+
+  client.GetUserInventory([&](const std::vector<sdk::InventoryItem>& i) { items = i; }, OnError());
+  service.Answer(
+      "GetUserInventory",
+      {{"Inventory", {{{"ItemId", "prize"}, {"ItemInstanceId", "2"}, {"CustomData", {{"Rank", 3}}}}}}});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].errorMessage, "GetUserInventory: Inventory[0].CustomData.Rank: expected a text, got 3");
 }
 
 TEST_F(BackendClientTest, EachCallAnswersOnceAndAnAnswerForAClientThatIsGoneIsDropped) {

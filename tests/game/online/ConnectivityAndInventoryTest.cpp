@@ -58,12 +58,15 @@ TEST_F(InventoryTest, TheInventoryArrivesAfterTheSignInOnce) {
   EXPECT_FALSE(m.IsLoaded());
   backendManager.AnonymousSignIn();
   engine.RunFrames(1);
-  backend().GrantItem(backend().PlayerOfDevice(deviceId.GetUniqueId()), "ranked_prize", "v2", "Prize");
+  backend().GrantItem(backend().PlayerOfDevice(deviceId.GetUniqueId()), "ranked_prize", "v2", "Prize",
+                      {{"Rank", "3"}, {"Version", "7"}});
   engine.RunFrames(3);
   EXPECT_EQ(loaded, 1);
   ASSERT_EQ(m.GetItems().size(), 1u);
   EXPECT_EQ(m.GetItems()[0].itemId, "ranked_prize");
   EXPECT_EQ(m.GetItems()[0].catalogVersion, "v2");
+  EXPECT_EQ(m.GetItems()[0].customData,
+            (std::map<std::string, std::string>{{"Rank", "3"}, {"Version", "7"}}));
 
   backendManager.LoginAndroid();  // a later sign-in does not fetch again
   engine.RunFrames(4);
