@@ -59,7 +59,7 @@ class AbstractLeaderboard : public eng::Asset {
   std::string GetWellFormattedUserScore();
   bool HasUserScore();
 
-  // Better than `a` by this board's rule.
+  // `score` beats `than` by this board's rule.
   bool IsBetter(float score, float than) const;
   // The board's "no score" value: 0, or the largest float on a lower-is-better board.
   float EmptyScore() const { return scoreType == TYPE::LOWER_IS_BETTER ? NO_LOWER_SCORE : 0.0f; }

@@ -113,6 +113,13 @@ TEST_F(BackendManagerTest, DisplayNamesAreCheckedBeforeTheyAreSent) {
       {"\xe5\x90\x8d\xe5\xad\x97\xe5\xad\x97", false},
       {"abcdefghijklmnopqrstuvwxyz", false},
   };
+  // Every name the namer can make is one the rules let through.
+  SetupUsername namer;
+  EXPECT_EQ(namer._first.size(), 30u);
+  EXPECT_EQ(namer._last.size(), 37u);
+  for (const auto& first : namer._first)
+    for (const auto& last : namer._last)
+      EXPECT_EQ(DisplayNameRules::Problem(first + " " + last), "") << first;
   for (const auto& [name, allowed] : cases) {
     SCOPED_TRACE(name);
     EXPECT_EQ(DisplayNameRules::Problem(name).empty(), allowed);
