@@ -23,6 +23,11 @@ LocalServices::LocalServices(const std::filesystem::path& dir)
   Services::SetPublisher(&publisher);
   Services::SetDevice(&device);
   Services::SetBackend(&backendClient);
+  // The statistics of the game's shipped boards, as the service's operator sets them up: a player's
+  // best is kept (a lower upload never replaces it), the daily board starts afresh each UTC day.
+  backend.ConfigureStatistic("highscore", LocalBackend::ResetPeriod::Never, LocalBackend::Aggregation::Max);
+  backend.ConfigureStatistic("highscore_daily", LocalBackend::ResetPeriod::Day,
+                             LocalBackend::Aggregation::Max);
   if (_engine) _engine->AddSystem(this);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
 #include "engine/assets/ContentDatabase.h"
 #include "game/online/BackendLeaderboardCloudScript.h"
@@ -207,6 +208,22 @@ TEST_F(BackendLeaderboardTest, TheShippedBoardsAreBackendBoardsWithTheLocalBestF
   auto* dailyBoard = dynamic_cast<BackendLeaderboardCloudScript*>(daily->Native());
   ASSERT_NE(dailyBoard, nullptr);
   EXPECT_FALSE(dailyBoard->IsReady());  // no local best: not ready before its first load
+}
+
+TEST_F(BackendLeaderboardTest, TheShippedDailyBoardCountsDownToItsResetAndKeepsTheBest) {
+  SignIn();
+  eng::ContentDatabase db;
+  AbstractLeaderboard* daily = db.Load<NativeLeaderboard>("data/highscores/native_daily.json")->Native();
+  engine.RunFrames(4);
+  ASSERT_TRUE(daily->IsReady());
+  const std::string countdown = daily->GetTimeToNextReset();
+  EXPECT_TRUE(std::regex_match(countdown, std::regex("([0-9]|1[0-9]|2[0-3])h [0-5]?[0-9]m [0-5]?[0-9]s")))
+      << countdown;
+  daily->SetUserScore(500);
+  engine.RunFrames(2);
+  services->backendClient.UpdatePlayerStatistics({{"highscore_daily", 300}}, [] {}, {});
+  engine.RunFrames(2);
+  EXPECT_EQ(StoredValue("highscore_daily"), 500);
 }
 
 TEST_F(BackendLeaderboardTest, TheResetCountdownShowsHoursMinutesAndSecondsOfTheLastDay) {
