@@ -167,8 +167,10 @@ bool LocalBackend::OpenFile(const std::filesystem::path& file) {
     if (rc == SQLITE_OK) {
       sqlite3_busy_timeout(_db, 100);
       rc = sqlite3_exec(_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
       Statement quick(_db, "PRAGMA quick_check");
-      if (rc == SQLITE_OK && quick.Row()) check = quick.Text(0);
+      if (quick.Row()) check = quick.Text(0);
     }
     if (rc == SQLITE_OK && check == "ok") return true;
     const int primary = rc & 0xff;
