@@ -14,12 +14,20 @@ LocalServices::LocalServices(const std::filesystem::path& dir)
       eventStats(queue, Under(dir, "eventstats.jsonl")),
       attribution(queue, Under(dir, "attribution.jsonl")),
       publisher(queue, messages),
+      backend(queue, Under(dir, LocalBackend::FILE_NAME)),
+      backendClient(backend),
       _engine(eng::Engine::TryCurrent()) {
   Services::SetAnalytics(&analytics);
   Services::SetEventStats(&eventStats);
   Services::SetAttribution(&attribution);
   Services::SetPublisher(&publisher);
   Services::SetDevice(&device);
+  Services::SetBackend(&backendClient);
+  // The statistics of the game's shipped boards, as the service's operator sets them up: a player's
+  // best is kept (a lower upload never replaces it), the daily board starts afresh each UTC day.
+  backend.ConfigureStatistic("highscore", LocalBackend::ResetPeriod::Never, LocalBackend::Aggregation::Max);
+  backend.ConfigureStatistic("highscore_daily", LocalBackend::ResetPeriod::Day,
+                             LocalBackend::Aggregation::Max);
   if (_engine) _engine->AddSystem(this);
 }
 
@@ -30,6 +38,7 @@ LocalServices::~LocalServices() {
   if (Services::Attribution() == &attribution) Services::SetAttribution(nullptr);
   if (Services::Publisher() == &publisher) Services::SetPublisher(nullptr);
   if (Services::Device() == &device) Services::SetDevice(nullptr);
+  if (Services::Backend() == &backendClient) Services::SetBackend(nullptr);
 }
 
 }  // namespace sdk

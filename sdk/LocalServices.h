@@ -3,12 +3,15 @@
 // by the current engine at the start of each frame (its input step), so that answers arrive on the
 // main thread, at most once per frame per answer, before the frame's hooks run. The engine current
 // at construction must outlive this object. The sinks write under dir ("analytics.jsonl",
-// "eventstats.jsonl", "attribution.jsonl"); an empty dir keeps the records in memory only.
+// "eventstats.jsonl", "attribution.jsonl") and the backend keeps its database there ("backend.db");
+// an empty dir keeps the records and the backend's data in memory only.
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "sdk/BackendClient.h"
 #include "sdk/LocalAnalytics.h"
 #include "sdk/LocalAttribution.h"
+#include "sdk/LocalBackend.h"
 #include "sdk/LocalDevice.h"
 #include "sdk/LocalEventStats.h"
 #include "sdk/MessageTarget.h"
@@ -34,6 +37,9 @@ class LocalServices : public eng::EngineSystem {
   LocalAttribution attribution;
   ScriptedPublisherSdk publisher;
   LocalDevice device;
+  LocalBackend backend;
+  // The game's client of `backend`, installed as Services::Backend().
+  BackendClient backendClient;
 
  private:
   eng::Engine* _engine = nullptr;

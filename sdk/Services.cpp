@@ -8,6 +8,7 @@ struct Slots {
   AttributionService* attribution = nullptr;
   PublisherSdk* publisher = nullptr;
   DeviceBridge* device = nullptr;
+  BackendClient* backend = nullptr;
 };
 Slots& Current() {
   static Slots slots;
@@ -44,6 +45,12 @@ void Services::SetPublisher(PublisherSdk* service) {
 }
 void Services::SetDevice(DeviceBridge* service) {
   Current().device = service;
+}
+BackendClient* Services::Backend() {
+  return Current().backend;
+}
+void Services::SetBackend(BackendClient* client) {
+  Current().backend = client;
 }
 void Services::Clear() {
   Current() = Slots{};

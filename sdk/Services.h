@@ -10,6 +10,7 @@ class EventStatsService;
 class AttributionService;
 class PublisherSdk;
 class DeviceBridge;
+class BackendClient;
 
 class Services {
  public:
@@ -18,12 +19,14 @@ class Services {
   static AttributionService* Attribution();
   static PublisherSdk* Publisher();
   static DeviceBridge* Device();
+  static BackendClient* Backend();
 
   static void SetAnalytics(AnalyticsService* service);
   static void SetEventStats(EventStatsService* service);
   static void SetAttribution(AttributionService* service);
   static void SetPublisher(PublisherSdk* service);
   static void SetDevice(DeviceBridge* service);
+  static void SetBackend(BackendClient* client);
   // Empties every slot.
   static void Clear();
 };

@@ -1,0 +1,12 @@
+#include "game/online/LeaderboardEntry.h"
+
+#include "game/framework/TextCulture.h"
+
+namespace Tarnwick::HighscoreV2 {
+
+std::string LeaderboardEntry::GetWellFormattedScore() const {
+  if (const ScoreFormatter* formatter = _formatter.Get()) return formatter->GetWellFormatted(score);
+  return TextCulture::FormatGeneral(score);
+}
+
+}  // namespace Tarnwick::HighscoreV2
