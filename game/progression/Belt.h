@@ -1,5 +1,8 @@
 #pragma once
-// The belt record: a counted object whose amount is the index of the current grade in beltStep.
+// The fighter's belt: a counted object whose amount (stored encrypted, default 0) is the index of the
+// current look in beltStep. Ladder rewards set it (a non-additive counted-object reward whose amount
+// is the index), so it follows the reward ladder and is granted again at start-up; every write raises
+// the counted object's OnChange, also a write of the same index.
 #include <string>
 #include <vector>
 
@@ -23,10 +26,7 @@ class Belt : public CountedObject {
   ENG_TYPE(Belt, CountedObject)
 
   std::vector<BeltStep> beltStep;
-  void Fields(eng::FieldVisitor& v) {
-    CountedObject::Fields(v);
-    v("beltStep", beltStep);
-  }
+  void Fields(eng::FieldVisitor& v) { v("beltStep", beltStep); }
 
   // The grade at the stored index; nullptr (logged) when the index names no authored grade.
   const BeltStep* GetCurrentBelt() { return GetAtIndex(Amount()); }

@@ -1,0 +1,56 @@
+#include "game/progression/LadderLevelText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/Text.h"
+#include "game/progression/RewardLadder.h"
+#include "game/publisher/BrumloEvent.h"
+
+namespace {
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+}  // namespace
+
+void LadderLevelText::OnEnable() {
+  ReadTemplate();
+  Format();
+}
+
+void LadderLevelText::OnStart() {
+  if (!ladder) {
+    eng::Debug::LogWarning(gameObject().name + ": LadderLevelText without a ladder shows nothing");
+    return;
+  }
+  ladder->ClaimedRewards.Add(this, &LadderLevelText::Format);
+  ReadTemplate();
+  Format();
+}
+
+void LadderLevelText::OnDestroy() {
+  if (!ladder) return;
+  ladder->Changed.Remove(this);
+  ladder->ClaimedRewards.Remove(this);
+}
+
+void LadderLevelText::ReadTemplate() {
+  if (!text) return;
+  if (!_term) _term = text->text();
+  const eng::Localization* localization = eng::Localization::TryCurrent();
+  const std::string translated = localization ? localization->GetTranslation(*_term) : std::string();
+  _originalText = translated.empty() ? *_term : translated;
+}
+
+void LadderLevelText::Format() {
+  if (!ladder || !text) return;
+  const int level = ladder->Index() + 1;
+  BrumloEvent::Instance()->level = level;
+  text->SetText(ReplaceAll(_originalText, "[VALUE]", std::to_string(level)));
+}
+
+void LadderLevelText::Fields(eng::FieldVisitor& v) {
+  v("text", text);
+}
