@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/progression/NextLadderReward.h"
+#include "game/progression/RewardCircleMesh.h"
 #include "game/progression/RewardCurrency.h"
+#include "game/progression/RewardFlareMesh.h"
 #include "game/progression/RewardIcon.h"
 #include "game/progression/RewardIconOfflineEarning.h"
 #include "game/progression/RewardIcons.h"
@@ -100,6 +103,49 @@ TEST_F(RewardIconsTest, NextRewardPreviewFollowsClaimsAndEmptiesAtTheLastStep) {
   go->SetActive(true);
   engine.Frame();
   EXPECT_EQ(Texts(*row), std::vector<std::string>{"+100"});
+}
+
+TEST(RewardMeshTest, ShapesAreBuiltOnceIntoTheRenderersMesh) {
+  eng::Engine engine;
+  eng::GameObject* disc = engine.CreateObject("disc");
+  auto* discRenderer = disc->AddComponent<eng::MeshRenderer>();
+  auto* circle = disc->AddComponent<RewardCircleMesh>();
+  circle->radius = 2;
+  circle->numberOfSegments = 5;
+  eng::GameObject* flare = engine.CreateObject("flare");
+  auto* flareRenderer = flare->AddComponent<eng::MeshRenderer>();
+  auto* flareMesh = flare->AddComponent<RewardFlareMesh>();
+  flareMesh->length = 3;
+  flareMesh->width = 1;
+  eng::GameObject* kept = engine.CreateObject("kept");
+  auto* keptRenderer = kept->AddComponent<eng::MeshRenderer>();
+  keptRenderer->mesh().vertices = {{9, 9}};
+  kept->AddComponent<RewardFlareMesh>();
+  engine.Frame();
+
+  const eng::MeshData& mesh = discRenderer->mesh();
+  ASSERT_EQ(mesh.vertices.size(), 12u);
+  ASSERT_EQ(mesh.triangles.size(), 30u);
+  ASSERT_EQ(mesh.uv.size(), 12u);
+  const eng::Vec2 rims[] = {{2, 0}, {0, 2}, {-2, 0}, {0, -2}, {2, 0}};  // 0, 90, 180, 270, 360 degrees
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(mesh.vertices[2 * i].x, rims[i].x, 1e-5f) << i;
+    EXPECT_NEAR(mesh.vertices[2 * i].y, rims[i].y, 1e-5f) << i;
+    EXPECT_EQ(mesh.vertices[2 * i + 1], (eng::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(mesh.uv[2 * i].x, 0.25f * static_cast<float>(i));
+    EXPECT_EQ(mesh.uv[2 * i + 1].y, 1.0f);
+  }
+  EXPECT_EQ(std::vector<int>(mesh.triangles.begin() + 6, mesh.triangles.begin() + 12),
+            (std::vector<int>{2, 3, 4, 3, 5, 4}));
+  EXPECT_TRUE(mesh.Problem().empty()) << mesh.Problem();
+  EXPECT_EQ(flareRenderer->mesh().vertices, (std::vector<eng::Vec2>{{0, 0}, {-0.5f, 3}, {0.5f, 3}}));
+  EXPECT_EQ(keptRenderer->mesh().vertices, (std::vector<eng::Vec2>{{9, 9}}));
+
+  circle->numberOfSegments = 1;  // too few for a disc: built with 2, never divided by zero
+  discRenderer->mesh().Clear();
+  circle->OnStart();
+  EXPECT_EQ(discRenderer->mesh().vertices.size(), 6u);
+  EXPECT_TRUE(discRenderer->mesh().Problem().empty());
 }
 
 }  // namespace
