@@ -166,4 +166,11 @@ std::string StringUtils::GetServerValidatedString(std::string_view stringToValid
   return out;
 }
 
+std::string StringUtils::ReplaceAll(std::string text, std::string_view what, std::string_view with) {
+  if (what.empty()) return text;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
 }  // namespace Tarnwick::Utils

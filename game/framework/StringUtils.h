@@ -24,6 +24,9 @@ class StringUtils {
   static std::string GetFileName(std::string_view target);
   static std::string ReplaceUnderscoreWithDashes(std::string_view target);
   static std::string UpppercaseFirst(std::string_view s);
+  // Every occurrence of `what` (non-empty) replaced by `with`, left to right; replacements are not
+  // searched again. An empty `what` leaves the text unchanged.
+  static std::string ReplaceAll(std::string text, std::string_view what, std::string_view with);
   static std::string FormatAsCoins(float value);  // general format, seven significant digits
   // The ordinal suffix: "st", "nd", "rd", "th"; "0" for numbers below 1.
   static std::string GetOrdinal(int num);

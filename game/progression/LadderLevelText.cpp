@@ -4,16 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/framework/StringUtils.h"
 #include "game/progression/RewardLadder.h"
 #include "game/publisher/BrumloEvent.h"
-
-namespace {
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
-}  // namespace
 
 void LadderLevelText::OnEnable() {
   ReadTemplate();
@@ -48,7 +41,7 @@ void LadderLevelText::Format() {
   if (!ladder || !text) return;
   const int level = ladder->Index() + 1;
   BrumloEvent::Instance()->level = level;
-  text->SetText(ReplaceAll(_originalText, "[VALUE]", std::to_string(level)));
+  text->SetText(Tarnwick::Utils::StringUtils::ReplaceAll(_originalText, "[VALUE]", std::to_string(level)));
 }
 
 void LadderLevelText::Fields(eng::FieldVisitor& v) {

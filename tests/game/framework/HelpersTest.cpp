@@ -221,6 +221,9 @@ TEST(StringUtilsTest, FiltersAndPieces) {
   EXPECT_EQ(StringUtils::ReplaceUnderscoreWithDashes("a_b_c"), "a-b-c");
   EXPECT_EQ(StringUtils::UpppercaseFirst("hello"), "Hello");
   EXPECT_EQ(StringUtils::UpppercaseFirst(""), "");
+  EXPECT_EQ(StringUtils::ReplaceAll("Level [VALUE] of [VALUE]", "[VALUE]", "12"), "Level 12 of 12");
+  EXPECT_EQ(StringUtils::ReplaceAll("[V]", "[V]", "[V][V]"), "[V][V]");  // replacements are not searched again
+  EXPECT_EQ(StringUtils::ReplaceAll("abc", "", "x"), "abc");
 }
 
 }  // namespace

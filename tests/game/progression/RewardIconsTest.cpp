@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Localization.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/framework/LanguageManager.h"
 #include "game/progression/NextLadderReward.h"
 #include "game/progression/RewardCircleMesh.h"
 #include "game/progression/RewardCurrency.h"
 #include "game/progression/RewardFlareMesh.h"
 #include "game/progression/RewardIcon.h"
 #include "game/progression/RewardIconOfflineEarning.h"
+#include "game/progression/RewardIconRetention.h"
 #include "game/progression/RewardIcons.h"
 #include "game/progression/RewardOfflineEarnings.h"
 #include "game/support/ProgressionFixture.h"
@@ -103,6 +106,44 @@ TEST_F(RewardIconsTest, NextRewardPreviewFollowsClaimsAndEmptiesAtTheLastStep) {
   go->SetActive(true);
   engine.Frame();
   EXPECT_EQ(Texts(*row), std::vector<std::string>{"+100"});
+}
+
+class EnglishSystem final : public eng::SystemLanguage {
+ public:
+  std::string Code() const override { return "en-US"; }
+};
+
+// The day label follows the language; the amount is shown as a plain icon shows it.
+TEST_F(RewardIconsTest, RetentionDayLabelTranslatesAgainOnALanguageChange) {
+  eng::Localization localization;
+  eng::MemoryLanguageStore store;
+  localization.LoadTable(R"({"type": "LocalizationTable", "fields": {"code": "en",
+    "terms": [{"term": "General/DayX", "text": "Day [VALUE]"}]}})",
+                         "en.json");
+  localization.LoadTable(R"({"type": "LocalizationTable", "fields": {"code": "zh-CN",
+    "terms": [{"term": "General/DayX", "text": "\u7b2c [VALUE] \u5929"}]}})",
+                         "zh.json");
+  localization.Start(&store, EnglishSystem());
+  resources.AddTemplate("LanguageManager").AddComponent<LanguageManager>();
+  LanguageManager* manager = LanguageManager::script();
+  ASSERT_NE(manager, nullptr);
+  const size_t registered = manager->CustomLocalizationCount();
+
+  auto& gold = MakeReward<RewardCurrency>("gold", 30);
+  eng::GameObject* go = engine.CreateObject("day");
+  auto* icon = go->AddComponent<RewardIconRetention>();
+  icon->reward = &gold;
+  icon->_text = go->AddComponent<eng::Text>();
+  icon->dayText = engine.CreateObject("label")->AddComponent<eng::Text>();
+  EXPECT_EQ(manager->CustomLocalizationCount(), registered + 1);
+  icon->TranslateText(3);
+  engine.Frame();
+  EXPECT_EQ(icon->dayText->text(), "Day 3");
+  EXPECT_EQ(icon->_text->text(), "+30");
+  manager->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+  EXPECT_EQ(icon->dayText->text(), "\u7b2c 3 \u5929");
+  eng::DestroyImmediate(go);
+  EXPECT_EQ(manager->CustomLocalizationCount(), registered);
 }
 
 TEST(RewardMeshTest, ShapesAreBuiltOnceIntoTheRenderersMesh) {
