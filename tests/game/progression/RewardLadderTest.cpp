@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/framework/GameBlockingLogic.h"
@@ -12,6 +13,7 @@
 #include "game/progression/RewardUpgradeUnlock.h"
 #include "game/progression/UpgradeBrumlo.h"
 #include "game/progression/UpgradeTreeTemplate.h"
+#include "game/progression/XPLevelUpAnimation.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/publisher/LogTool.h"
 #include "game/support/ProgressionFixture.h"
@@ -171,6 +173,39 @@ TEST_F(RewardLadderTest, LevelLabelFormatsOnClaimsWithTheTemplateItFirstRead) {
   eng::DestroyImmediate(go);
   ladder.ClaimRewards();                         // no follower left to call
   EXPECT_EQ(ladder.ClaimedRewards.Count(), 1u);  // the fixture's own recorder
+}
+
+// The level-up clip (the player's first state) plays when the follower starts and on every level
+// change, stopping the others; it stops hearing the ladder once destroyed.
+TEST_F(RewardLadderTest, LevelUpAnimationPlaysItsFirstStateOnEveryChange) {
+  eng::AnimationClip levelUp, idle;
+  levelUp.name = "LevelUp";
+  idle.name = "Idle";
+  for (eng::AnimationClip* clip : {&levelUp, &idle}) clip->length = 1;
+  eng::GameObject* go = engine.CreateObject("badge");
+  go->SetActive(false);
+  auto* animation = go->AddComponent<eng::Animation>();
+  animation->clip = &idle;
+  animation->clips = {&levelUp};
+  auto* follower = go->AddComponent<XPLevelUpAnimation>();
+  follower->ladder = &ladder;
+  follower->_animation = animation;
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_TRUE(animation->IsPlaying("LevelUp"));
+  EXPECT_FALSE(animation->IsPlaying("Idle"));
+
+  animation->Play("Idle");
+  ladder.ClimbAStep();
+  EXPECT_TRUE(animation->IsPlaying("LevelUp"));
+  EXPECT_FALSE(animation->IsPlaying("Idle"));
+  animation->Play("Idle");
+  ladder.SetIndex(1);  // unchanged: no event, no clip
+  EXPECT_FALSE(animation->IsPlaying("LevelUp"));
+
+  eng::DestroyImmediate(go);
+  ladder.ClimbAStep();
+  EXPECT_EQ(ladder.Changed.Count(), 1u);  // the fixture's own recorder
 }
 
 TEST_F(RewardLadderTest, ResetUpgradesButtonClimbsAndResetsEveryUpgradeUnlessBlocked) {
