@@ -12,10 +12,7 @@ class CreatureEffectParticles : public eng::Component, public IPoison {
 
   void Fields(eng::FieldVisitor& v) { v("_particles", _particles); }
 
-  void ApplyPoison() override {
-    if (eng::ParticleSystem* p = _particles.Get()) p->Play();
-  }
-  void RemovePoison() override {
-    if (eng::ParticleSystem* p = _particles.Get()) p->Stop();
-  }
+  void ApplyPoison() override;
+  // Stops emitting; the particles already out run their course.
+  void RemovePoison() override;
 };
