@@ -212,6 +212,15 @@ void AITemplate::ExplosionForce(float strength, float radius, int mask) {
   }
 }
 
+void AITemplate::AddOwnForce(eng::Vec2 force) {
+  if (eng::Rigidbody2D* body = thisRigidbody.Get()) body->AddForce(force);
+}
+
+float AITemplate::Life() const {
+  const PushForce* push = pushForce.Get();
+  return push ? push->GetLife() : 0.0f;
+}
+
 void AITemplate::OnNoLife() {
   if (auto* a = animator.Get()) a->SetTrigger(DEAD_TRIGGER);
   _confusedItems.ForEach([](IConfused& c) { c.Confused(); });

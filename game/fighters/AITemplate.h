@@ -89,6 +89,11 @@ class AITemplate : public Creature {
   virtual void LeftReach();
   virtual void EnteredTerritory();
   virtual void LeftTerritory();
+  // The ground ray under the body at its default length hits.
+  bool Grounded() const { return IsGrounded({0, 0}, checkOffset); }
+  // Adds `force` to the enemy's own body (nothing without one).
+  void AddOwnForce(eng::Vec2 force);
+  float Life() const;
 
  private:
   void OnNoLife();

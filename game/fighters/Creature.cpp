@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/fighters/CreatureEffect.h"
 #include "game/fighters/PushForce.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/world/MaskContainer.h"
@@ -134,6 +135,13 @@ void Creature::Resurect(eng::Vec2 pos, float time) {
   transform().SetRotation(0);
   eng::Tweens::KillTarget(gameObject());
   gameObject().SetLayer(_originalLayer);
+  // Timed effects end before the resettables run, so a poison's displays are off (and its gravity
+  // back) before the fighter is set up again.
+  std::vector<eng::Ref<CreatureEffect>> effects;
+  for (CreatureEffect* effect : gameObject().GetComponentsInChildren<CreatureEffect>(false))
+    effects.emplace_back(effect);
+  for (auto& effect : effects)
+    if (effect) effect->Done();
   if (time > 0) {
     StopEase();
     _ease = StartRoutine(EaseToNewPosition(pos, time));

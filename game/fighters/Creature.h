@@ -68,7 +68,8 @@ class Creature : public Pauseable {
 
   // Brings the creature back at pos: time > 0 eases it there over `time` seconds of its own
   // pause-aware clock (it stays dead, and held still by physics, until the ease ends); otherwise it
-  // is placed at once. Zeroes its motion, gravity scale 1, refills life through the resettables.
+  // is placed at once. Zeroes its motion, gravity scale 1, ends every active CreatureEffect below it,
+  // then refills life through the resettables.
   virtual void Resurect(eng::Vec2 pos, float time);
   virtual void DispatchResurectDone();
   // Kills the creature at pos, once.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/fighters/Armour.h"
 #include "game/fighters/CancelPushForce.h"
+#include "game/fighters/HitEffect.h"
 #include "game/fighters/PushForceReceiver.h"
 #include "game/framework/MathUtils.h"
 #include "game/world/LevelHitFeedback.h"
@@ -14,6 +17,7 @@
 void PushForce::Fields(eng::FieldVisitor& v) {
   Pauseable::Fields(v);
   v("_thisRigidbody", _thisRigidbody);
+  v("_hitEffect", _hitEffect);
   v("color", color);
   v("multiplier", multiplier);
   v("cancelsOthers", cancelsOthers);
@@ -29,6 +33,7 @@ void PushForce::Fields(eng::FieldVisitor& v) {
   v("onlyReceiveForceIfLifeRatioIsBelow", onlyReceiveForceIfLifeRatioIsBelow);
   v("ignoreOthersStrength", ignoreOthersStrength);
   v("canLoseLife", canLoseLife);
+  v("armour", armour);
 }
 
 void PushForce::OnCreate() {
@@ -38,6 +43,25 @@ void PushForce::OnCreate() {
 
 void PushForce::OnStart() {
   Pauseable::OnStart();
+  if (Armour* a = armour.Get()) {
+    _hasArmor = true;
+    a->ArmourGone.Add(this, &PushForce::OnArmourGone);
+    _armourFollowed.Reset(a);
+  }
+}
+
+void PushForce::OnDestroy() {
+  if (Armour* a = _armourFollowed.Get()) a->ArmourGone.Remove(this, &PushForce::OnArmourGone);
+  _armourFollowed.Reset();
+  // The burst lives at the scene root; it goes with its fighter rather than pile up over a run.
+  if (HitEffect* burst = _hitEffectInstance.Get()) eng::Destroy(&burst->gameObject());
+  Pauseable::OnDestroy();
+}
+
+void PushForce::OnArmourGone() {
+  _hasArmor = false;
+  if (Armour* a = _armourFollowed.Get()) a->ArmourGone.Remove(this, &PushForce::OnArmourGone);
+  _armourFollowed.Reset();
 }
 
 void PushForce::FixedUpdateWithPause() {
@@ -82,6 +106,22 @@ void PushForce::OnCollisionEnter(const eng::Collision2D& collision) {
 void PushForce::ResolveCollision(const eng::Collision2D& collision, float angle, float force,
                                  float forceRatio, float) {
   StartRoutine(Deliver(eng::Ref<eng::Rigidbody2D>(collision.rigidbody()), angle, force, forceRatio));
+  ShowHit(collision, forceRatio);
+}
+
+void PushForce::ShowHit(const eng::Collision2D& collision, float forceRatio) {
+  if (!_hitEffect || collision.contactCount() == 0) return;
+  if (!_hitEffectInstance) {
+    eng::GameObject* copy = eng::Instantiate(_hitEffect->gameObject(), eng::Vec3{0, 0, 0}, 0);
+    _hitEffectInstance.Reset(copy ? copy->GetComponent<HitEffect>() : nullptr);
+    if (HitEffect* made = _hitEffectInstance.Get()) made->color = color;
+  }
+  HitEffect* burst = _hitEffectInstance.Get();
+  if (!burst) return;
+  const eng::Vec2 at = collision.GetContact(0).point;
+  burst->transform().SetPosition(eng::Vec3{at.x, at.y, 0});
+  burst->forceRatio = forceRatio;
+  burst->Fire();
 }
 
 eng::Routine PushForce::Deliver(eng::Ref<eng::Rigidbody2D> other, float angle, float force,

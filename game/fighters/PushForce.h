@@ -16,6 +16,8 @@ class Collision2D;
 class GameObject;
 class Rigidbody2D;
 }  // namespace eng
+class Armour;
+class HitEffect;
 
 class PushForce : public Pauseable, public IResetableEffect {
   ENG_TYPE(PushForce, Pauseable)
@@ -34,7 +36,10 @@ class PushForce : public Pauseable, public IResetableEffect {
   eng::Event<float, eng::Vec2, float, float, eng::GameObject*> ForceReceived;
 
   eng::Ref<eng::Rigidbody2D> _thisRigidbody;  // taken from the same object when empty
-  eng::Color color = eng::Color::White();
+  // The burst shown where this fighter's hits land; one instance, made on the first hit with a
+  // contact point and reused for every later one, destroyed with this component. Empty: no burst.
+  HitEffect* _hitEffect = nullptr;
+  eng::Color color = eng::Color::White();  // the burst's colour
   float multiplier = 1;
   bool cancelsOthers = false;
   bool useCollisionAngle = true;
@@ -49,11 +54,14 @@ class PushForce : public Pauseable, public IResetableEffect {
   float onlyReceiveForceIfLifeRatioIsBelow = 0.5f;
   bool ignoreOthersStrength = false;
   bool canLoseLife = true;
+  // While set and until it raises ArmourGone, the fighter is armoured (see SetArmoured).
+  eng::Ref<Armour> armour;
 
   void Fields(eng::FieldVisitor& v);
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
   void FixedUpdateWithPause() override;
   void UpdateWithPause() override;
   void OnCollisionEnter(const eng::Collision2D& collision) override;
@@ -94,6 +102,9 @@ class PushForce : public Pauseable, public IResetableEffect {
   };
   Push ComputePush(float angle) const;
 
+  // The burst instance, once the first hit has made it.
+  HitEffect* GetHitEffectInstance() const { return _hitEffectInstance.Get(); }
+
  protected:
   // Starts the delivery to the other body; subclasses add their own reactions.
   virtual void ResolveCollision(const eng::Collision2D& collision, float angle, float force, float forceRatio,
@@ -102,10 +113,14 @@ class PushForce : public Pauseable, public IResetableEffect {
  private:
   eng::Routine Deliver(eng::Ref<eng::Rigidbody2D> other, float angle, float force, float forceRatio);
   void TakeLife(float amount);
+  void OnArmourGone();
+  void ShowHit(const eng::Collision2D& collision, float forceRatio);
 
   eng::Vec2 _lastVelocity;
   float _regenerateAfterX = 0;
   float _originalMultiplier = 1;
   bool _noLifeFired = false;
   bool _hasArmor = false;
+  eng::Ref<Armour> _armourFollowed;
+  eng::Ref<HitEffect> _hitEffectInstance;
 };

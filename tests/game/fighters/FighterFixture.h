@@ -64,9 +64,11 @@ class FighterTest : public ::testing::Test {
     return mask;
   }
 
-  // A round fighter body: rigid body, circle collider, push force and a creature of type C.
+  // A round fighter body: rigid body, circle collider, push force and a creature of type C. With
+  // `activate` false it is left inactive, so children added next are found when it is created.
   template <class C = Creature, class P = PushForce>
-  C* Fighter(const std::string& name, eng::Vec2 pos, const std::string& tag = "Untagged") {
+  C* Fighter(const std::string& name, eng::Vec2 pos, const std::string& tag = "Untagged",
+             bool activate = true) {
     eng::GameObject* go = engine.CreateObject(name);
     go->tag = tag;
     go->SetActive(false);
@@ -77,7 +79,7 @@ class FighterTest : public ::testing::Test {
     go->AddComponent<P>();
     C* c = go->AddComponent<C>();
     c->_danger = eng::LayerMask(1 << DANGER_LAYER);
-    go->SetActive(true);
+    go->SetActive(activate);
     return c;
   }
 

@@ -1,0 +1,10 @@
+#include "game/fighters/AIBull.h"
+
+void AIBull::Charge() {
+  AddOwnForce({GetXDirectionToTarget() * CHARGE, 0});
+}
+
+void AIBull::UpdateWhileAlive() {
+  AITemplate::UpdateWhileAlive();
+  StayOnLand(400, 0.1f, true);
+}
