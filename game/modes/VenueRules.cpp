@@ -22,10 +22,12 @@ void VenueRules::OnDestroy() {
     creator->SegmentCreated.Remove(this, &VenueRules::SegmentCreatedHandler);
     Unfollow(creator->GetCurrentSegment());
   }
+  Unfollow(_followedSegment.Get());
 }
 
 void VenueRules::OnSegmentCreated(LevelSegment* segment) {
   if (!segment) return;
+  _followedSegment.Reset(segment);
   segment->Completed.Add(this, &VenueRules::SegmentCompletedHandler);
   segment->Destroyed.Add(this, &VenueRules::SegmentDestroyedHandler);
 }

@@ -31,4 +31,6 @@ class VenueRules : public GameRules {
   void SegmentDestroyedHandler(LevelSegment* segment) { OnSegmentDestroyed(segment); }
   void SegmentCreatedHandler(LevelSegment* segment) { OnSegmentCreated(segment); }
   void Unfollow(LevelSegment* segment);
+
+  eng::Ref<LevelSegment> _followedSegment;
 };
