@@ -10,7 +10,9 @@
 #include "game/world/LevelRandomizerIslandMode.h"
 #include "game/world/LevelSegment.h"
 #include "game/world/SegmentCreator.h"
+#include "game/world/LevelSegmentData.h"
 #include "game/world/SegmentStartPosition.h"
+#include "game/world/VenueAssetsManager.h"
 #include "game/world/World.h"
 
 namespace {
@@ -101,6 +103,8 @@ void ArenaFight::SegmentCreated(LevelSegment* segment) {
   if (!segment) return;
   segment->Completed.Add(this, &ArenaFight::SegmentCompleted);
   segment->EnemyCleared.Add(this, &ArenaFight::SegmentEnemyCleared);
+  if (VenueAssetsManager* venue = VenueAssetsManager::script(); venue && segment->data)
+    venue->SetVenue(segment->data->GetVenue());
   if (Player* player = ThePlayer()) {
     const auto& starts = segment->GetStartPositions();
     if (const SegmentStartPosition* start = starts.empty() ? nullptr : starts.front().Get())
