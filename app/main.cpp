@@ -267,7 +267,8 @@ int main(int argc, char** argv) {
   app::RegisterDemoScene();
   if (options.scene.empty() || !eng::SceneManager::LoadSceneNow(options.scene)) {
     if (!options.scene.empty())
-      std::fprintf(stderr, "brumlo: no scene \"%s\" could be loaded; starting the default one\n", options.scene.c_str());
+      std::fprintf(stderr, "brumlo: no scene \"%s\" could be loaded; starting the default one\n",
+                   options.scene.c_str());
     eng::SceneManager::LoadSceneNow(app::DEMO_SCENE);
   }
 

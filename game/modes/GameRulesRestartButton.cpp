@@ -4,7 +4,9 @@
 #include "game/framework/GameBlockingLogic.h"
 #include "game/modes/GameRules.h"
 
-bool GameRulesRestartButton::CanClick() { return UIButton::CanClick() && !GameBlockingLogic::IsGameBlocked(); }
+bool GameRulesRestartButton::CanClick() {
+  return UIButton::CanClick() && !GameBlockingLogic::IsGameBlocked();
+}
 
 void GameRulesRestartButton::ClickAction() {
   if (GameRules* rules = GameRules::script())

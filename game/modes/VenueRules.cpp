@@ -32,7 +32,9 @@ void VenueRules::OnSegmentCreated(LevelSegment* segment) {
   segment->Destroyed.Add(this, &VenueRules::SegmentDestroyedHandler);
 }
 
-void VenueRules::OnSegmentDestroyed(LevelSegment* segment) { Unfollow(segment); }
+void VenueRules::OnSegmentDestroyed(LevelSegment* segment) {
+  Unfollow(segment);
+}
 
 void VenueRules::Unfollow(LevelSegment* segment) {
   if (!segment) return;
@@ -45,7 +47,8 @@ void VenueRules::DispatchTerminateGame() {
   if (MaskContainer* mask = MaskContainer::script()) mask->gameObject().SetActive(false);
   if (SegmentCreator* creator = segmentCreator.Get())
     if (LevelSegment* segment = creator->GetCurrentSegment()) segment->gameObject().SetActive(false);
-  if (PlayerController* players = playerController.Get() ? playerController.Get() : PlayerController::script())
+  if (PlayerController* players =
+          playerController.Get() ? playerController.Get() : PlayerController::script())
     players->DisablePlayers();
   GameRules::DispatchTerminateGame();
 }

@@ -9,8 +9,8 @@
 #include "game/world/Camera2DTargets.h"
 #include "game/world/LevelRandomizerIslandMode.h"
 #include "game/world/LevelSegment.h"
-#include "game/world/SegmentCreator.h"
 #include "game/world/LevelSegmentData.h"
+#include "game/world/SegmentCreator.h"
 #include "game/world/SegmentStartPosition.h"
 #include "game/world/VenueAssetsManager.h"
 #include "game/world/World.h"
@@ -40,7 +40,8 @@ void ArenaFight::Fields(eng::FieldVisitor& v) {
 void ArenaFight::OnStart() {
   Camera2DTargets* targets = CameraTargets();
   if (Player* player = ThePlayer()) {
-    if (const eng::GameObject* spawn = _playerSpawn.Get()) player->Resurect(spawn->transform().position2(), 0);
+    if (const eng::GameObject* spawn = _playerSpawn.Get())
+      player->Resurect(spawn->transform().position2(), 0);
     if (targets) targets->SetTarget(&player->gameObject(), true);
   }
   for (const auto& ref : _enemies) {
@@ -88,7 +89,8 @@ void ArenaFight::StartWorld(int seed) {
   SegmentCreator* creator = _segmentCreator.Get();
   auto* island = creator ? dynamic_cast<LevelRandomizerIslandMode*>(creator->levelRandomizer.Get()) : nullptr;
   if (!island || !_world) {
-    eng::Debug::LogWarning("ArenaFight: the run needs an island randomizer on the segment creator and a world");
+    eng::Debug::LogWarning(
+        "ArenaFight: the run needs an island randomizer on the segment creator and a world");
     return;
   }
   island->SetWorld(_world, seed, _levelsBeforeBoss);

@@ -8,9 +8,9 @@
 // Streamed run (`_segmentCreator` set): it must start before the creator (earlier in the scene).
 // It hands `_world` to the creator's island randomizer with `_seed` and `_levelsBeforeBoss`; at
 // every new segment it dresses the venue with the segment's, brings the player to the segment's
-// first start position and makes it the camera's only target (the segment adds its enemies); when a segment completes it asks the
-// creator for the next one `_nextSegmentDelay` seconds later. After a world's last segment it
-// sets the same world again with the seed plus one, flushes the creator's queue and goes on. Dead
+// first start position and makes it the camera's only target (the segment adds its enemies); when a segment
+// completes it asks the creator for the next one `_nextSegmentDelay` seconds later. After a world's last
+// segment it sets the same world again with the seed plus one, flushes the creator's queue and goes on. Dead
 // enemies of the run are removed `_deadEnemyLifetime` seconds after their death.
 #include <vector>
 

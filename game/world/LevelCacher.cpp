@@ -9,7 +9,9 @@
 #include "game/world/LevelSegment.h"
 
 namespace {
-std::string TemplateFile(const std::string& resourceName) { return "templates/" + resourceName + ".json"; }
+std::string TemplateFile(const std::string& resourceName) {
+  return "templates/" + resourceName + ".json";
+}
 
 LevelSegment* SegmentOf(eng::Object* loaded) {
   auto* root = dynamic_cast<eng::GameObject*>(loaded);
@@ -44,14 +46,18 @@ void LevelCacher::Store(const std::string& levelPath, LevelSegment* segment) {
   entry.loaded = segment != nullptr;
 }
 
-void LevelCacher::ClearCache() { Loaded().clear(); }
+void LevelCacher::ClearCache() {
+  Loaded().clear();
+}
 
 std::string LevelCacher::ConvertPath(const std::string& levelPath) {
   static const std::string RESOURCES = "Resources/";
   static const std::string ENDING = ".prefab";
   std::string name = levelPath;
-  if (size_t last = name.rfind(RESOURCES); last != std::string::npos) name = name.substr(last + RESOURCES.size());
-  for (size_t at = name.find(ENDING); at != std::string::npos; at = name.find(ENDING, at)) name.erase(at, ENDING.size());
+  if (size_t last = name.rfind(RESOURCES); last != std::string::npos)
+    name = name.substr(last + RESOURCES.size());
+  for (size_t at = name.find(ENDING); at != std::string::npos; at = name.find(ENDING, at))
+    name.erase(at, ENDING.size());
   return name;
 }
 
@@ -96,7 +102,9 @@ eng::Routine LevelCacher::LoadToCache(std::string levelPath) {
   StartNextLoad();
 }
 
-void LevelCacher::OnEnable() { StartNextLoad(); }
+void LevelCacher::OnEnable() {
+  StartNextLoad();
+}
 
 void LevelCacher::OnDisable() {
   // Deactivation ends the routine: the cut-off path is loaded again first when the cacher is back.

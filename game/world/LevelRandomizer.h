@@ -28,7 +28,8 @@ class LevelRandomizer : public eng::Component {
   virtual LevelSegmentData* GetNextSegment() { return _testSegment; }
   // One weighted draw from `collection` (see above); the picked description's appearances grow by
   // one. nullptr for no collection or no candidate. `oldSegment` has no effect.
-  LevelSegmentData* GetRndSegmentByChance(const LevelCollection* collection, const LevelSegmentData* oldSegment);
+  LevelSegmentData* GetRndSegmentByChance(const LevelCollection* collection,
+                                          const LevelSegmentData* oldSegment);
   // The largest appearance count in the collection; 0 for an empty or missing one.
   static int GetMaxAppearances(const LevelCollection* collection);
   // Sets every description's appearances in the collection to 0.

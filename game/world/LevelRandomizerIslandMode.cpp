@@ -20,7 +20,8 @@ void LevelRandomizerIslandMode::SetWorld(World* world, int seed, int numberOfLev
   }
   numberOfLevelsBeforeBoss = std::max(numberOfLevelsBeforeBoss, 0);
   const PredefinedWorldCollection* predefined = world->GetPredefinedWorldCollection();
-  if (const PredefinedWorld* run = predefined ? predefined->GetWorldIndexById(world->TimesCleared()) : nullptr) {
+  if (const PredefinedWorld* run =
+          predefined ? predefined->GetWorldIndexById(world->TimesCleared()) : nullptr) {
     const std::vector<LevelSegmentData*>& levels = run->GetLevels();
     if (levels.size() < static_cast<size_t>(numberOfLevelsBeforeBoss))
       eng::Debug::LogWarning("LevelRandomizerIslandMode.SetWorld: the hand-made run of " + world->name +

@@ -10,7 +10,9 @@
 #include "game/world/Camera2DTargets.h"
 #include "game/world/SegmentStartPosition.h"
 
-void LevelSegment::Fields(eng::FieldVisitor& v) { v("_startPositions", _startPositions); }
+void LevelSegment::Fields(eng::FieldVisitor& v) {
+  v("_startPositions", _startPositions);
+}
 
 namespace {
 Camera2DTargets* CameraTargets() {
@@ -22,7 +24,8 @@ Camera2DTargets* CameraTargets() {
 void LevelSegment::OnStart() {
   LogTool::Log("LevelSegment.OnStart();", __FILE__, "OnStart");
   _enemies.clear();
-  for (AITemplate* enemy : gameObject().GetComponentsInChildren<AITemplate>(false)) _enemies.emplace_back(enemy);
+  for (AITemplate* enemy : gameObject().GetComponentsInChildren<AITemplate>(false))
+    _enemies.emplace_back(enemy);
   _livingEnemies.clear();
   Camera2DTargets* targets = CameraTargets();
   for (const eng::Ref<AITemplate>& ref : _enemies) {
@@ -44,9 +47,8 @@ void LevelSegment::MoveEnemiesToRoot() {
 
 void LevelSegment::OnEnemyDead(Creature* creature, eng::Vec2) {
   LogTool::Log("LevelSegment.OnEnemyDead();", __FILE__, "OnEnemyDead");
-  auto living = std::find_if(_livingEnemies.begin(), _livingEnemies.end(), [&](const eng::Ref<AITemplate>& e) {
-    return creature && e.Get() == creature;
-  });
+  auto living = std::find_if(_livingEnemies.begin(), _livingEnemies.end(),
+                             [&](const eng::Ref<AITemplate>& e) { return creature && e.Get() == creature; });
   if (living == _livingEnemies.end()) return;
   creature->OnDead.Remove(this, &LevelSegment::OnEnemyDead);
   if (Camera2DTargets* targets = CameraTargets()) targets->RemoveTarget(&creature->gameObject());
@@ -69,7 +71,9 @@ void LevelSegment::SegmentCompleted() {
 
 SegmentStartPosition* LevelSegment::GetFirstStartPosition() const {
   SegmentStartPosition* first = _startPositions.empty() ? nullptr : _startPositions.front().Get();
-  if (!first) eng::Debug::LogError("LevelSegment " + gameObject().name + " has no start position: add one to its template");
+  if (!first)
+    eng::Debug::LogError("LevelSegment " + gameObject().name +
+                         " has no start position: add one to its template");
   return first;
 }
 

@@ -15,7 +15,8 @@ void LevelSegmentData::Fields(eng::FieldVisitor& v) {
   v("increaseChangeByXWhenShowedLessThanOthers", increaseChangeByXWhenShowedLessThanOthers);
 }
 
-float LevelSegmentData::GetChance(const LevelSegmentData*, int maxAppearance, const GameData* gameData) const {
+float LevelSegmentData::GetChance(const LevelSegmentData*, int maxAppearance,
+                                  const GameData* gameData) const {
   if (gameData && gameData->SessionId() < _introduceAfterXTries) return 0;
   // The lag is taken in 64 bits: counters near the int limits must not overflow.
   const long long lag = static_cast<long long>(maxAppearance) - appearances;

@@ -21,8 +21,12 @@ void NameGenerator::ValidateContent(eng::ContentIssues& issues) {
   if (_values.empty()) issues.Report("_values", "a name generator needs at least one value word");
 }
 
-std::string NameGenerator::GetRandomNameBase() const { return Pick(_base); }
-std::string NameGenerator::GetRandomNameValue() const { return Pick(_values); }
+std::string NameGenerator::GetRandomNameBase() const {
+  return Pick(_base);
+}
+std::string NameGenerator::GetRandomNameValue() const {
+  return Pick(_values);
+}
 
 std::string NameGenerator::GetTranslated(const std::string& baseStr, const std::string& valueStr) {
   std::string text = Translate(baseStr);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Asset.h"
 #include "engine/assets/ContentValidation.h"
+#include "engine/core/Asset.h"
 
 class NameGenerator : public eng::Asset, public eng::ContentValidated {
   ENG_TYPE(NameGenerator, eng::Asset)

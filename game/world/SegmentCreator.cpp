@@ -8,7 +8,9 @@
 #include "game/world/LevelSegment.h"
 #include "game/world/LevelSegmentData.h"
 
-void SegmentCreator::Fields(eng::FieldVisitor& v) { v("levelRandomizer", levelRandomizer); }
+void SegmentCreator::Fields(eng::FieldVisitor& v) {
+  v("levelRandomizer", levelRandomizer);
+}
 
 void SegmentCreator::OnCreate() {
   _levelCacher.Reset(GetComponent<LevelCacher>());
@@ -33,8 +35,9 @@ void SegmentCreator::LoadOneToCache() {
 
 LevelSegment* SegmentCreator::CreateSegment() {
   if (_nextSegments.empty()) {
-    eng::Debug::LogError("SegmentCreator.CreateSegment: no segment is queued (the randomizer ran dry); "
-                         "Flush after giving it a new world");
+    eng::Debug::LogError(
+        "SegmentCreator.CreateSegment: no segment is queued (the randomizer ran dry); "
+        "Flush after giving it a new world");
     return nullptr;
   }
   while (!_nextSegments.empty()) {

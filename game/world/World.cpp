@@ -41,9 +41,21 @@ void World::SetNewRandomName() {
   SetRandomNameValue(nameGenerator->GetRandomNameValue());
 }
 
-int World::TimesCleared() const { return eng::Prefs::GetInt(Key("_times_cleared"), 0); }
-void World::SetTimesCleared(int value) { eng::Prefs::SetInt(Key("_times_cleared"), value); }
-std::string World::RandomNameBase() const { return eng::Prefs::GetString(Key("_name_base"), ""); }
-void World::SetRandomNameBase(const std::string& value) { eng::Prefs::SetString(Key("_name_base"), value); }
-std::string World::RandomNameValue() const { return eng::Prefs::GetString(Key("_name_value"), ""); }
-void World::SetRandomNameValue(const std::string& value) { eng::Prefs::SetString(Key("_name_value"), value); }
+int World::TimesCleared() const {
+  return eng::Prefs::GetInt(Key("_times_cleared"), 0);
+}
+void World::SetTimesCleared(int value) {
+  eng::Prefs::SetInt(Key("_times_cleared"), value);
+}
+std::string World::RandomNameBase() const {
+  return eng::Prefs::GetString(Key("_name_base"), "");
+}
+void World::SetRandomNameBase(const std::string& value) {
+  eng::Prefs::SetString(Key("_name_base"), value);
+}
+std::string World::RandomNameValue() const {
+  return eng::Prefs::GetString(Key("_name_value"), "");
+}
+void World::SetRandomNameValue(const std::string& value) {
+  eng::Prefs::SetString(Key("_name_value"), value);
+}

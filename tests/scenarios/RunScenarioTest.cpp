@@ -8,20 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ContentDatabase.h"
-#include "engine/assets/ContentPollSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/storage/Prefs.h"
 #include "game/fighters/AITemplate.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/PlayerController.h"
-#include "game/framework/ContentResources.h"
-#include "game/framework/Resources.h"
 #include "game/modes/GameRules.h"
 #include "game/world/ArenaFight.h"
 #include "game/world/LevelCacher.h"
@@ -30,7 +20,7 @@
 #include "game/world/SegmentCreator.h"
 #include "game/world/SegmentStartPosition.h"
 #include "game/world/VenueAssetsManager.h"
-#include "support/TempDir.h"
+#include "scenarios/ContentSceneFixture.h"
 
 namespace {
 
@@ -42,22 +32,9 @@ struct Played {
   bool operator==(const Played&) const = default;
 };
 
-struct RunScenario : ::testing::Test {
-  RunScenario() {
-    LevelCacher::ClearCache();
-    eng::Prefs::Open(dir.Path());
-    eng::ContentDatabase::Install(&content);
-    Resources::SetSource(&resources);
-  }
-  ~RunScenario() override {
-    eng::SceneManager::LoadSceneNow("Empty");
-    Resources::SetSource(nullptr);
-    eng::ContentDatabase::Install(nullptr);
-    eng::Prefs::Close();
-    eng::Physics2D::ResetSettings();
-    eng::LayerMask::ResetLayerNames();
-    LevelCacher::ClearCache();
-  }
+struct RunScenario : test::ContentSceneFixture {
+  RunScenario() : ContentSceneFixture("brumlo-run") { LevelCacher::ClearCache(); }
+  ~RunScenario() override { LevelCacher::ClearCache(); }
 
   SegmentCreator* LoadRun() {
     EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Run"));
@@ -118,13 +95,6 @@ struct RunScenario : ::testing::Test {
     }
     return played;
   }
-
-  test::TempDir dir{"brumlo-run"};
-  eng::Engine engine;
-  eng::ContentDatabase content;
-  eng::ContentPollSystem poll{engine, content};
-  ContentResources resources{content};
-  eng::LogCapture log;
 };
 
 TEST_F(RunScenario, AWorldOfSegmentsStreamsInAsTheirEnemiesAreShovedOut) {
@@ -133,11 +103,13 @@ TEST_F(RunScenario, AWorldOfSegmentsStreamsInAsTheirEnemiesAreShovedOut) {
   const std::set<std::string> levels = {"Segment_RingDuel", "Segment_RingPair", "Segment_RingCircle",
                                         "Segment_RingGuard"};
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(levels.count(run[static_cast<size_t>(i)].segment), 1u) << i << ": " << run[static_cast<size_t>(i)].segment;
+    EXPECT_EQ(levels.count(run[static_cast<size_t>(i)].segment), 1u)
+        << i << ": " << run[static_cast<size_t>(i)].segment;
     EXPECT_GT(run[static_cast<size_t>(i)].enemies, 0u) << run[static_cast<size_t>(i)].segment;
   }
   // Every level segment is played before any repeats.
-  EXPECT_EQ(std::set<std::string>({run[0].segment, run[1].segment, run[2].segment, run[3].segment}).size(), 4u);
+  EXPECT_EQ(std::set<std::string>({run[0].segment, run[1].segment, run[2].segment, run[3].segment}).size(),
+            4u);
   EXPECT_EQ(run[10].segment, "Segment_RingBoss");
   EXPECT_EQ(run[10].enemies, 3u);
   EXPECT_EQ(run[11].segment, "Segment_RingBreather");

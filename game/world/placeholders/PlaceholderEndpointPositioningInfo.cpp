@@ -17,16 +17,18 @@ float PlaceholderEndpointPositioningInfo::SpacingFor(float length) const {
   return amount > 1 ? length / static_cast<float>(amount - 1) : 0;
 }
 
-int PlaceholderEndpointPositioningInfo::GetSpawnAmount(const eng::Transform& start, const eng::Transform& end) const {
+int PlaceholderEndpointPositioningInfo::GetSpawnAmount(const eng::Transform& start,
+                                                       const eng::Transform& end) const {
   return SpawnAmountFor(eng::Vec2::Distance(start.position2(), end.position2()));
 }
 
-float PlaceholderEndpointPositioningInfo::GetSpacing(const eng::Transform& start, const eng::Transform& end) const {
+float PlaceholderEndpointPositioningInfo::GetSpacing(const eng::Transform& start,
+                                                     const eng::Transform& end) const {
   return SpacingFor(eng::Vec2::Distance(start.position2(), end.position2()));
 }
 
-eng::Vec3 PlaceholderEndpointPositioningInfo::GetPosition(const eng::Transform& start, const eng::Transform& end,
-                                                          int index) const {
+eng::Vec3 PlaceholderEndpointPositioningInfo::GetPosition(const eng::Transform& start,
+                                                          const eng::Transform& end, int index) const {
   const eng::Vec3 from = start.position();
   const eng::Vec3 to = end.position();
   const eng::Vec3 line = to - from;

@@ -22,7 +22,8 @@ Placeholder* PlaceholderGroup::PickSet() {
   for (const eng::Ref<Placeholder>& member : sets)
     if (Placeholder* p = member.Get()) members.push_back(p);
   if (members.empty()) {
-    eng::Debug::LogError("PlaceholderGroup " + gameObject().name + " has no placeholder to pick: add members");
+    eng::Debug::LogError("PlaceholderGroup " + gameObject().name +
+                         " has no placeholder to pick: add members");
     return nullptr;
   }
   return TarnwickExtensions::PickRandom(members);

@@ -19,4 +19,12 @@ eng::Vec3 PlaceholderPositioning::RandomInsideUnitSphere() {
   }
 }
 
-float PlaceholderPositioning::RoundHalfEven(float v) { return std::nearbyint(v); }
+eng::Vec3 PlaceholderPositioning::OnCircle(int index, int amount, float radius) {
+  if (amount < 1) return {};
+  const float angle = 360.0f / static_cast<float>(amount) * static_cast<float>(index) * eng::DEG2RAD;
+  return {std::cos(angle) * radius, std::sin(angle) * radius, 0};
+}
+
+float PlaceholderPositioning::RoundHalfEven(float v) {
+  return std::nearbyint(v);
+}

@@ -15,6 +15,8 @@ class PlaceholderPositioning : public eng::Asset, public IPlaceholderPositioner 
   // Engine random draws used by the random kinds.
   static eng::Vec2 RandomInsideUnitCircle();
   static eng::Vec3 RandomInsideUnitSphere();
+  // Item `index` of `amount` evenly spread on a circle of `radius` (no offset for amount < 1).
+  static eng::Vec3 OnCircle(int index, int amount, float radius);
   // Nearest whole number, halves to the even one.
   static float RoundHalfEven(float v);
 };

@@ -1,9 +1,6 @@
 #include "game/world/placeholders/PlaceholderPositioningCircularUnitsFromCenter.h"
 
-#include <cmath>
-
 eng::Vec3 PlaceholderPositioningCircularUnitsFromCenter::GetPosition(int index, int amount) {
-  if (amount < 1) return {};
-  const float angle = 360.0f / static_cast<float>(amount) * static_cast<float>(index) * eng::DEG2RAD;
-  return {RoundHalfEven(std::cos(angle) * radius), RoundHalfEven(std::sin(angle) * radius), 0};
+  const eng::Vec3 p = OnCircle(index, amount, radius);
+  return {RoundHalfEven(p.x), RoundHalfEven(p.y), 0};
 }

@@ -19,7 +19,9 @@ std::vector<const PlaceholderItem*> PlaceholderSequencedItemSet::GetPlaceholderI
   return out;
 }
 
-void PlaceholderSequencedItemSet::Shuffle() { _items = TarnwickExtensions::Shuffle(_items); }
+void PlaceholderSequencedItemSet::Shuffle() {
+  _items = TarnwickExtensions::Shuffle(_items);
+}
 
 std::vector<SegmentBarData> PlaceholderSequencedItemSet::GetSegmentBarData() const {
   std::vector<SegmentBarData> bars;

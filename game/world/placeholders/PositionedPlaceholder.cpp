@@ -23,7 +23,8 @@ void PositionedPlaceholder::Fields(eng::FieldVisitor& v) {
 void PositionedPlaceholder::Spawn() {
   // The upper bound is exclusive in the draw; at INT_MAX it stays there instead of overflowing.
   const int upper = maxSpawnAmount == INT_MAX ? INT_MAX : maxSpawnAmount + 1;
-  _lastAmount = seeded ? SeededRandom::Range(minSpawnAmount, upper) : eng::Random::Range(minSpawnAmount, upper);
+  _lastAmount =
+      seeded ? SeededRandom::Range(minSpawnAmount, upper) : eng::Random::Range(minSpawnAmount, upper);
   if (!itemSet) return;
   if (value && value->value < spawnIfOver) return;
   const float chance = seeded ? SeededRandom::value() : eng::Random::value();

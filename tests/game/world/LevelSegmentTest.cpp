@@ -139,7 +139,7 @@ TEST_F(LevelSegmentTest, StartQueuesTwoCreatesTheFirstAndGathersItsEnemies) {
   EXPECT_EQ(e1->transform().position2(), (eng::Vec2{11, 1})) << "keeping its world position";
   EXPECT_EQ(e1->segment.Get(), segment);
   EXPECT_EQ(Targets(), (std::vector<eng::GameObject*>{player, &e1->gameObject(),
-                                                        &segment->GetLivingEnemies()[1]->gameObject()}));
+                                                      &segment->GetLivingEnemies()[1]->gameObject()}));
   ASSERT_NE(segment->GetFirstStartPosition(), nullptr);
   EXPECT_EQ(segment->GetFirstStartPosition()->transform().position2(), (eng::Vec2{10, -2}));
   EXPECT_TRUE(log.Contains("[LevelSegment.cpp_OnStart]:LevelSegment.OnStart();") || !LogTool::logFlg);
@@ -149,7 +149,8 @@ TEST_F(LevelSegmentTest, StartQueuesTwoCreatesTheFirstAndGathersItsEnemies) {
   engine.RunFrames(3);
   EXPECT_NE(LevelCacher::GetSegment("segments/One"), nullptr);
   EXPECT_FALSE(creator->GetLevelCacher()->IsLoadingToCache());
-  EXPECT_EQ(LevelCacher::GetSegment("segments/Two.prefab"), LevelCacher::GetSegment("Assets/Resources/segments/Two.prefab"))
+  EXPECT_EQ(LevelCacher::GetSegment("segments/Two.prefab"),
+            LevelCacher::GetSegment("Assets/Resources/segments/Two.prefab"))
       << "two paths of one resource share the template";
 }
 
@@ -218,15 +219,16 @@ TEST_F(LevelSegmentTest, ReplacingASegmentRaisesCreatedBeforeDestroyedAndLeavesI
 }
 
 TEST_F(LevelSegmentTest, MissingTemplatesAreLoggedStoredEmptyAndSkipped) {
-  SegmentCreator* creator =
-      MakeCreator({Data("Gone", "segments/Gone"), Data("Plain", "segments/Plain"), Data("One", "segments/One")});
+  SegmentCreator* creator = MakeCreator(
+      {Data("Gone", "segments/Gone"), Data("Plain", "segments/Plain"), Data("One", "segments/One")});
   engine.Frame();
   LevelSegment* segment = creator->GetCurrentSegment();
   ASSERT_NE(segment, nullptr) << "unloadable descriptions are skipped";
   EXPECT_EQ(segment->data->name, "One");
   EXPECT_TRUE(log.ContainsPart("no segment template at segments/Gone"));
   EXPECT_TRUE(LevelCacher::HasEntry("segments/Gone"));
-  EXPECT_EQ(LevelCacher::GetSegment("segments/Plain"), nullptr) << "a template without a segment is no segment";
+  EXPECT_EQ(LevelCacher::GetSegment("segments/Plain"), nullptr)
+      << "a template without a segment is no segment";
   engine.RunFrames(4);
   EXPECT_TRUE(log.Contains("Asset was not found at segments/Gone"));
 }

@@ -53,7 +53,8 @@ struct PlaceholderTest : ::testing::Test {
     parent->transform().SetPosition(eng::Vec2{5, 5});
   }
   // A placeholder under the segment, configured by `setup` before it wakes up (and spawns).
-  PositionedPlaceholder* Positioned(eng::Vec2 local, const std::function<void(PositionedPlaceholder&)>& setup) {
+  PositionedPlaceholder* Positioned(eng::Vec2 local,
+                                    const std::function<void(PositionedPlaceholder&)>& setup) {
     eng::GameObject* go = engine.CreateObject("Placeholder");
     go->SetActive(false);
     go->transform().SetParent(&parent->transform(), false);
@@ -93,8 +94,8 @@ TEST_F(PlaceholderTest, ItemSetsPickByWeightOrInTurn) {
   sequence._items = {{coin.get()}, {gem.get()}, {key.get()}};
   std::vector<const eng::GameObject*> handed;
   for (int i = 0; i < 6; ++i) handed.push_back(sequence.GetItem(99, true));
-  EXPECT_EQ(handed, (std::vector<const eng::GameObject*>{coin.get(), gem.get(), key.get(), coin.get(), gem.get(),
-                                                          key.get()}));
+  EXPECT_EQ(handed, (std::vector<const eng::GameObject*>{coin.get(), gem.get(), key.get(), coin.get(),
+                                                         gem.get(), key.get()}));
   EXPECT_EQ(sequence.GetSegmentBarData()[2].GetLabelWithPercentage(), "Key (33.33334%)");
 
   // A shuffle reorders the same items, every order possible.
@@ -300,7 +301,8 @@ TEST_F(PlaceholderTest, GroupSpawnsOneMemberAndSpawnerKeepsSpawning) {
     go->SetActive(true);
     int spawnedMembers = 0;
     for (int m = 0; m < 2; ++m)
-      if (!Children(members[static_cast<size_t>(m)]->gameObject(), "Coin").empty()) ++picks[static_cast<size_t>(m)], ++spawnedMembers;
+      if (!Children(members[static_cast<size_t>(m)]->gameObject(), "Coin").empty())
+        ++picks[static_cast<size_t>(m)], ++spawnedMembers;
     EXPECT_EQ(spawnedMembers, 1);
   }
   EXPECT_GT(picks[0], 5);

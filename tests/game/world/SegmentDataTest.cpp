@@ -28,8 +28,8 @@ namespace {
 struct Pool {
   std::vector<std::unique_ptr<LevelSegmentData>> owned;
   LevelCollection collection;
-  LevelSegmentData* Add(const std::string& name, LevelSegmentData::Types type = LevelSegmentData::Types::STANDARD,
-                        float rarity = 1) {
+  LevelSegmentData* Add(const std::string& name,
+                        LevelSegmentData::Types type = LevelSegmentData::Types::STANDARD, float rarity = 1) {
     owned.push_back(std::make_unique<LevelSegmentData>());
     LevelSegmentData* d = owned.back().get();
     d->name = name;
@@ -53,7 +53,8 @@ struct SegmentDataTest : ::testing::Test {
   ~SegmentDataTest() override { eng::Prefs::Close(); }
   test::TempDir dir{"brumlo-segdata"};
   eng::Engine engine;
-  LevelRandomizerIslandMode* island = engine.CreateObject("Randomizer")->AddComponent<LevelRandomizerIslandMode>();
+  LevelRandomizerIslandMode* island =
+      engine.CreateObject("Randomizer")->AddComponent<LevelRandomizerIslandMode>();
   eng::LogCapture log;
 };
 
@@ -201,7 +202,8 @@ TEST_F(SegmentDataTest, HandMadeRunsFollowTheClearCountThenDrawsTakeOver) {
     int cleared;
     std::string firstLevel;
     const char* logLine;
-  } cases[] = {{0, "M1", "Use predined 0 in HandMade"}, {1, "M3", "Use predined 1 in HandMade"}, {2, "", nullptr}};
+  } cases[] = {
+      {0, "M1", "Use predined 0 in HandMade"}, {1, "M3", "Use predined 1 in HandMade"}, {2, "", nullptr}};
   for (const auto& c : cases) {
     w.world.SetTimesCleared(c.cleared);
     w.levels.owned[0]->appearances = 5;
@@ -240,7 +242,8 @@ TEST_F(SegmentDataTest, SegmentIdsWorldLookupsAndNames) {
   const struct {
     const char* name;
     const char* id;
-  } ids[] = {{"Segment_Bridge", "bridge"}, {"SEGMENT_Ring (Clone)", "ring "}, {"Boss(clone)Segment_", "boss"}};
+  } ids[] = {
+      {"Segment_Bridge", "bridge"}, {"SEGMENT_Ring (Clone)", "ring "}, {"Boss(clone)Segment_", "boss"}};
   for (const auto& c : ids) {
     LevelSegmentData d;
     d.name = c.name;
@@ -279,7 +282,8 @@ TEST_F(SegmentDataTest, SegmentIdsWorldLookupsAndNames) {
   const std::string name = w0.GetCurrentNameTranslated();
   EXPECT_TRUE(name == "Isle of Fog" || name == "Fog Bay") << name;
   EXPECT_EQ(eng::Prefs::GetString("venue_lagoon_name_value"), "Fog");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(w0.GetCurrentNameTranslated(), name) << "kept until a new name is drawn";
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(w0.GetCurrentNameTranslated(), name) << "kept until a new name is drawn";
   bool changed = false;
   for (int i = 0; i < 20 && !changed; ++i) {
     w0.SetNewRandomName();
