@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/fighters/PlayerController.h"
 #include "game/framework/PauseManager.h"
@@ -27,6 +28,10 @@ void GameRules::OnCreate() {
 
 void GameRules::OnStart() {
   Pauseable::OnStart();
+  if (const PauseManager* pause = PauseManager::script(); pause && layer && layer == pause->GetDefaultLayer())
+    eng::Debug::LogWarning("GameRules on " + gameObject().name +
+                           " sits on the default pause layer: give it a layer of its own, or its pause "
+                           "sequences never end");
   ChangeState(StateController::UIState::BEFORE_IN_GAME);
   if (gameData) {
     const int sessions = gameData->SessionId();

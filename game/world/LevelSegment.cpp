@@ -14,6 +14,14 @@ void LevelSegment::Fields(eng::FieldVisitor& v) {
   v("_startPositions", _startPositions);
 }
 
+void LevelSegment::ValidateContent(eng::ContentIssues& issues) {
+  if (_startPositions.empty())
+    issues.Report("_startPositions", "a segment needs at least one start position");
+  for (size_t i = 0; i < _startPositions.size(); ++i)
+    if (!_startPositions[i])
+      issues.Report("_startPositions/" + std::to_string(i), "expected a start position, found none");
+}
+
 namespace {
 Camera2DTargets* CameraTargets() {
   Camera2D* camera = Camera2D::script();

@@ -10,6 +10,7 @@
 // (also when it never started), after the segment has dropped its handlers on the living enemies.
 #include <vector>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -21,7 +22,7 @@ class GameRules;
 class LevelSegmentData;
 class SegmentStartPosition;
 
-class LevelSegment : public eng::Component {
+class LevelSegment : public eng::Component, public eng::ContentValidated {
   ENG_TYPE(LevelSegment, eng::Component)
 
   eng::Event<> Completed;
@@ -35,6 +36,8 @@ class LevelSegment : public eng::Component {
   LevelSegmentData* data = nullptr;
 
   void Fields(eng::FieldVisitor& v);
+  // A template needs at least one start position, and no empty entry.
+  void ValidateContent(eng::ContentIssues& issues) override;
 
   // Gathering (see above).
   void OnStart() override;

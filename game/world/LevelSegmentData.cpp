@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/ContentDatabase.h"
 #include "game/modes/GameData.h"
+#include "game/world/LevelCacher.h"
+#include "game/world/LevelSegment.h"
 #include "game/world/VenueAssetsData.h"
 
 void LevelSegmentData::Fields(eng::FieldVisitor& v) {
@@ -13,6 +16,19 @@ void LevelSegmentData::Fields(eng::FieldVisitor& v) {
   v("_rarity", _rarity);
   v("_introduceAfterXTries", _introduceAfterXTries);
   v("increaseChangeByXWhenShowedLessThanOthers", increaseChangeByXWhenShowedLessThanOthers);
+}
+
+void LevelSegmentData::ValidateContent(eng::ContentIssues& issues) {
+  if (levelPath.empty()) {
+    issues.Report("levelPath", "expected the path of a segment template, found none");
+    return;
+  }
+  const std::string resource = LevelCacher::ConvertPath(levelPath);
+  const eng::GameObject* templ = issues.Database().FindTemplate(resource);
+  if (!templ)
+    issues.Report("levelPath", "no segment template templates/" + resource + ".json");
+  else if (!templ->GetComponent<LevelSegment>())
+    issues.Report("levelPath", "templates/" + resource + ".json has no LevelSegment on its root");
 }
 
 float LevelSegmentData::GetChance(const LevelSegmentData*, int maxAppearance,

@@ -5,12 +5,13 @@
 // asset until the program quits; the randomizers reset the counter when they fix a new run.
 #include <string>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Asset.h"
 
 class GameData;
 class VenueAssetsData;
 
-class LevelSegmentData : public eng::Asset {
+class LevelSegmentData : public eng::Asset, public eng::ContentValidated {
   ENG_TYPE(LevelSegmentData, eng::Asset)
 
   enum class Types { STANDARD = 0, REWARD = 1 };
@@ -30,6 +31,8 @@ class LevelSegmentData : public eng::Asset {
   float _chanceEnd = 0;
 
   void Fields(eng::FieldVisitor& v);
+  // `levelPath` must name a template whose root is a LevelSegment.
+  void ValidateContent(eng::ContentIssues& issues) override;
 
   // 0 while `gameData` is set and its session counter is below the introduction threshold; else
   // rarity + bonus x (maxAppearance - appearances). `oldSegment` has no effect.

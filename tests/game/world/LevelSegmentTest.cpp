@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
@@ -268,6 +269,24 @@ TEST_F(LevelSegmentTest, CacherLoadsAPathOnceUnlessItsOwnLoadIsRunning) {
                {"Assets/Levels/Ring", "Assets/Levels/Ring"},
                {"X.prefab.prefab", "X"}};
   for (const auto& c : paths) EXPECT_EQ(LevelCacher::ConvertPath(c.in), c.out) << c.in;
+}
+
+TEST_F(LevelSegmentTest, ContentCheckNamesDescriptionsWithoutATemplateAndSegmentsWithoutAStart) {
+  Write("templates/segments/NoStart.json", R"({"components": [{"type": "LevelSegment"}]})");
+  Write("data/Gone.json", R"({"type": "LevelSegmentData", "fields": {"levelPath": "segments/Gone"}})");
+  Write("data/Plain.json",
+        R"({"type": "LevelSegmentData", "fields": {"levelPath": "Resources/segments/Plain.prefab"}})");
+  Write("data/Good.json", R"({"type": "LevelSegmentData", "fields": {"levelPath": "segments/Two"}})");
+  const eng::ContentCheck::Result check = eng::ContentCheck::Run(dir.Path().string());
+  std::vector<std::string> faults;
+  for (const auto& e : check.errors) faults.push_back(e.ToString());
+  const std::vector<std::string> expected = {
+      "data/Gone.json: /fields/levelPath: no segment template templates/segments/Gone.json",
+      "data/Plain.json: /fields/levelPath: templates/segments/Plain.json has no LevelSegment on its root",
+      "templates/segments/NoStart.json: /components/0/fields/_startPositions: a segment needs at least one "
+      "start "
+      "position"};
+  EXPECT_EQ(faults, expected);
 }
 
 }  // namespace
