@@ -35,6 +35,7 @@ void ArenaFight::Fields(eng::FieldVisitor& v) {
   v("_levelsBeforeBoss", _levelsBeforeBoss);
   v("_nextSegmentDelay", _nextSegmentDelay);
   v("_deadEnemyLifetime", _deadEnemyLifetime);
+  v("_reviveDelay", _reviveDelay);
 }
 
 void ArenaFight::OnStart() {
@@ -52,6 +53,10 @@ void ArenaFight::OnStart() {
   }
   if (SegmentCreator* creator = _segmentCreator.Get()) {
     creator->SegmentCreated.Add(this, &ArenaFight::SegmentCreated);
+    if (Player* player = ThePlayer()) {
+      _player.Reset(player);
+      player->OnDead.Add(this, &ArenaFight::PlayerDied);
+    }
     StartWorld(_seed);
   }
 }
@@ -65,6 +70,7 @@ void ArenaFight::OnDestroy() {
     segment->Completed.Remove(this, &ArenaFight::SegmentCompleted);
     segment->EnemyCleared.Remove(this, &ArenaFight::SegmentEnemyCleared);
   }
+  if (Creature* player = _player.Get()) player->OnDead.Remove(this, &ArenaFight::PlayerDied);
 }
 
 std::vector<AITemplate*> ArenaFight::LivingEnemies() const {
@@ -107,12 +113,29 @@ void ArenaFight::SegmentCreated(LevelSegment* segment) {
   segment->EnemyCleared.Add(this, &ArenaFight::SegmentEnemyCleared);
   if (VenueAssetsManager* venue = VenueAssetsManager::script(); venue && segment->data)
     venue->SetVenue(segment->data->GetVenue());
-  if (Player* player = ThePlayer()) {
-    const auto& starts = segment->GetStartPositions();
-    if (const SegmentStartPosition* start = starts.empty() ? nullptr : starts.front().Get())
-      player->Resurect(start->transform().position2(), 0);
-    if (Camera2DTargets* targets = CameraTargets()) targets->SetTarget(&player->gameObject(), true);
+  BringPlayerToStart(*segment);
+}
+
+void ArenaFight::BringPlayerToStart(const LevelSegment& segment) {
+  Player* player = ThePlayer();
+  if (!player) return;
+  const auto& starts = segment.GetStartPositions();
+  if (const SegmentStartPosition* start = starts.empty() ? nullptr : starts.front().Get())
+    player->Resurect(start->transform().position2(), 0);
+  if (Camera2DTargets* targets = CameraTargets()) {
+    targets->SetTarget(&player->gameObject(), true);
+    for (const auto& enemy : segment.GetLivingEnemies())
+      if (enemy) targets->SetTarget(&enemy->gameObject(), false);
   }
+}
+
+void ArenaFight::PlayerDied(Creature*, eng::Vec2) {
+  if (_reviveDelay >= 0) StartRoutine(ReviveAfter(_reviveDelay));
+}
+
+eng::Routine ArenaFight::ReviveAfter(float delay) {
+  if (delay > 0) co_await eng::WaitSeconds(delay);
+  if (const LevelSegment* segment = _followed.Get()) BringPlayerToStart(*segment);
 }
 
 void ArenaFight::SegmentEnemyCleared(Creature* creature) {

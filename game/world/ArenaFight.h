@@ -36,6 +36,7 @@ class ArenaFight : public eng::Component {
   int _levelsBeforeBoss = 10;
   float _nextSegmentDelay = 0.3f;
   float _deadEnemyLifetime = 3;
+  float _reviveDelay = 1;
 
   void Fields(eng::FieldVisitor& v);
   void OnStart() override;
@@ -54,9 +55,13 @@ class ArenaFight : public eng::Component {
   void SegmentEnemyCleared(Creature* creature);
   void StartWorld(int seed);
   eng::Routine NextSegmentAfter(float delay);
+  void PlayerDied(Creature* creature, eng::Vec2 pos);
+  eng::Routine ReviveAfter(float delay);
+  void BringPlayerToStart(const LevelSegment& segment);
   void CreateNextSegment();
 
   eng::Ref<LevelSegment> _followed;
+  eng::Ref<Creature> _player;
   int _completedSegments = 0;
   int _currentSeed = 1;
 };

@@ -14,6 +14,8 @@
 #include "game/fighters/PlayerController.h"
 #include "game/modes/GameRules.h"
 #include "game/world/ArenaFight.h"
+#include "game/world/Camera2D.h"
+#include "game/world/Camera2DTargets.h"
 #include "game/world/LevelCacher.h"
 #include "game/world/LevelSegment.h"
 #include "game/world/LevelSegmentData.h"
@@ -129,6 +131,27 @@ TEST_F(RunScenario, TheSameSeedPlaysTheSameRun) {
   const std::vector<Played> second = Play(5);
   ASSERT_EQ(first.size(), 5u);
   EXPECT_EQ(first, second);
+}
+
+TEST_F(RunScenario, ADeadPlayerComesBackAtTheLiveSegmentsStart) {
+  SegmentCreator* creator = LoadRun();
+  ASSERT_NE(creator, nullptr);
+  engine.Frame();
+  Player* player = PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
+  ASSERT_NE(player, nullptr);
+  LevelSegment* segment = creator->GetCurrentSegment();
+  ASSERT_NE(segment, nullptr);
+  player->Die();
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(player->HasDied());
+  engine.RunSeconds(0.7f);
+  EXPECT_FALSE(player->HasDied());
+  EXPECT_LT(eng::Vec2::Distance(player->transform().position2(),
+                                segment->GetFirstStartPosition()->transform().position2()),
+            0.5f);
+  const auto& targets = Camera2D::script()->targets->GetTargets();
+  ASSERT_EQ(targets.size(), 1 + segment->GetLivingEnemies().size());
+  EXPECT_EQ(targets.front().Get(), &player->gameObject());
 }
 
 }  // namespace
