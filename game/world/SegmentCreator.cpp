@@ -40,12 +40,14 @@ LevelSegment* SegmentCreator::CreateSegment() {
         "Flush after giving it a new world");
     return nullptr;
   }
-  while (!_nextSegments.empty()) {
+  // Bounded: a randomizer that keeps handing out the same broken description must not loop forever.
+  for (size_t attempts = _nextSegments.size() + 2; attempts > 0 && !_nextSegments.empty(); --attempts) {
     LevelSegmentData* data = _nextSegments.front();
     _nextSegments.erase(_nextSegments.begin());
     if (LevelSegment* segment = AddNextSegment(data)) return segment;
     LoadOneToCache();  // the skipped description's place in the queue
   }
+  eng::Debug::LogError("SegmentCreator.CreateSegment: no queued segment could be created");
   return nullptr;
 }
 

@@ -20,6 +20,16 @@ void PositionedPlaceholder::Fields(eng::FieldVisitor& v) {
   v("chanceToSpawn", chanceToSpawn);
 }
 
+void PositionedPlaceholder::ValidateContent(eng::ContentIssues& issues) {
+  if (minSpawnAmount < 0 || minSpawnAmount > maxSpawnAmount)
+    issues.Report("minSpawnAmount", "expected 0 <= minSpawnAmount <= maxSpawnAmount, found " +
+                                        std::to_string(minSpawnAmount) + " and " +
+                                        std::to_string(maxSpawnAmount));
+  else if (_positioning && _positioning->IsSpawnRangeAboveMaxAmount(minSpawnAmount, maxSpawnAmount))
+    issues.Report("maxSpawnAmount", "the positioning " + _positioning->name + " places at most " +
+                                        std::to_string(_positioning->GetMaxAmount()) + " items");
+}
+
 void PositionedPlaceholder::Spawn() {
   // The upper bound is exclusive in the draw; at INT_MAX it stays there instead of overflowing.
   const int upper = maxSpawnAmount == INT_MAX ? INT_MAX : maxSpawnAmount + 1;

@@ -9,12 +9,13 @@
 // Items become children of the placeholder (spawnInThisTransform) or of its parent; in the latter
 // case the placeholder destroys itself after a completed pass (also for an amount of 0). A
 // placeholder that stopped before the loop stays in place.
+#include "engine/assets/ContentValidation.h"
 #include "game/world/placeholders/Placeholder.h"
 
 class PlaceholderPositioning;
 class SpawnConditionValue;
 
-class PositionedPlaceholder : public Placeholder {
+class PositionedPlaceholder : public Placeholder, public eng::ContentValidated {
   ENG_TYPE_NS(PositionedPlaceholder, Placeholder, "Tarnwick.Placeholder")
 
   PlaceholderPositioning* _positioning = nullptr;
@@ -27,6 +28,8 @@ class PositionedPlaceholder : public Placeholder {
   float chanceToSpawn = 1;
 
   void Fields(eng::FieldVisitor& v);
+  // 0 <= minSpawnAmount <= maxSpawnAmount, within what the positioning can place.
+  void ValidateContent(eng::ContentIssues& issues) override;
   void Spawn() override;
   // The amount of the last Spawn (drawn even when nothing spawned).
   int LastAmount() const { return _lastAmount; }

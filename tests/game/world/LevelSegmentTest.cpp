@@ -232,6 +232,15 @@ TEST_F(LevelSegmentTest, MissingTemplatesAreLoggedStoredEmptyAndSkipped) {
       << "a template without a segment is no segment";
   engine.RunFrames(4);
   EXPECT_TRUE(log.Contains("Asset was not found at segments/Gone"));
+
+  // A randomizer that keeps handing out a broken description gives up instead of looping.
+  auto* randomizer = static_cast<SegmentTestRandomizer*>(creator->levelRandomizer.Get());
+  randomizer->script.assign(50, Data("Gone again", "segments/Gone"));
+  randomizer->next = 0;
+  creator->Flush();
+  EXPECT_EQ(creator->CreateSegment(), nullptr);
+  EXPECT_TRUE(log.ContainsPart("no queued segment could be created"));
+  EXPECT_EQ(creator->GetCurrentSegment(), segment);
 }
 
 TEST_F(LevelSegmentTest, CacherLoadsAPathOnceUnlessItsOwnLoadIsRunning) {
@@ -271,18 +280,30 @@ TEST_F(LevelSegmentTest, CacherLoadsAPathOnceUnlessItsOwnLoadIsRunning) {
   for (const auto& c : paths) EXPECT_EQ(LevelCacher::ConvertPath(c.in), c.out) << c.in;
 }
 
-TEST_F(LevelSegmentTest, ContentCheckNamesDescriptionsWithoutATemplateAndSegmentsWithoutAStart) {
+TEST_F(LevelSegmentTest, ContentCheckNamesBrokenDescriptionsSegmentsAndPlaceholders) {
   Write("templates/segments/NoStart.json", R"({"components": [{"type": "LevelSegment"}]})");
   Write("data/Gone.json", R"({"type": "LevelSegmentData", "fields": {"levelPath": "segments/Gone"}})");
   Write("data/Plain.json",
         R"({"type": "LevelSegmentData", "fields": {"levelPath": "Resources/segments/Plain.prefab"}})");
   Write("data/Good.json", R"({"type": "LevelSegmentData", "fields": {"levelPath": "segments/Two"}})");
+  Write("data/TwoSpots.json",
+        R"({"type": "PlaceholderPositioningArray", "fields": {"position": [[0, 0], [1, 0]]}})");
+  Write("templates/Packs.json", R"({"children": [
+      {"name": "Backwards", "components": [{"type": "PositionedPlaceholder",
+        "fields": {"minSpawnAmount": 3, "maxSpawnAmount": 2}}]},
+      {"name": "Crowded", "components": [{"type": "PositionedPlaceholder",
+        "fields": {"maxSpawnAmount": 3, "_positioning": "data/TwoSpots.json"}}]}]})");
   const eng::ContentCheck::Result check = eng::ContentCheck::Run(dir.Path().string());
   std::vector<std::string> faults;
   for (const auto& e : check.errors) faults.push_back(e.ToString());
   const std::vector<std::string> expected = {
       "data/Gone.json: /fields/levelPath: no segment template templates/segments/Gone.json",
       "data/Plain.json: /fields/levelPath: templates/segments/Plain.json has no LevelSegment on its root",
+      "templates/Packs.json: /children/0/components/0/fields/minSpawnAmount: expected 0 <= minSpawnAmount <= "
+      "maxSpawnAmount, found 3 and 2",
+      "templates/Packs.json: /children/1/components/0/fields/maxSpawnAmount: the positioning TwoSpots places "
+      "at "
+      "most 2 items",
       "templates/segments/NoStart.json: /components/0/fields/_startPositions: a segment needs at least one "
       "start "
       "position"};
