@@ -49,6 +49,7 @@ struct Options {
   std::string screenshot;  // headless: the last frame is saved here as PNG
   int fps = 60;            // target frame rate; 0: the platform default
   bool vsync = true;
+  std::string scene;  // the start scene; empty: the default one
 };
 
 std::optional<long> ParseNumber(std::string_view s) {
@@ -63,6 +64,7 @@ void Usage() {
       stderr,
       "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
       "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync] [--input FILE]\n"
+      "              [--scene NAME]\n"
       "  --headless        run without a window on the virtual clock\n"
       "  --frames N        stop after N frames\n"
       "  --seed N          seed the global random source\n"
@@ -74,7 +76,8 @@ void Usage() {
       "  --fps N           target frame rate (0: the platform default; default 60)\n"
       "  --no-vsync        do not wait for the display between frames\n"
 
-      "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n");
+      "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n"
+      "  --scene NAME      start in the scene NAME (\"Run\": a run of streamed segments)\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -131,6 +134,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       auto v = value("--fps");
       if (!v) return false;
       o.fps = static_cast<int>(std::min(*v, 1000L));
+    } else if (a == "--scene") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "brumlo: --scene needs a scene name\n");
+        return false;
+      }
+      o.scene = argv[++i];
     } else if (a == "--no-vsync") {
       o.vsync = false;
     } else if (a == "--help" || a == "-h") {
@@ -260,9 +269,15 @@ int main(int argc, char** argv) {
     input.SetScreen(render->Device()->Width(), render->Device()->Height(), dpi);
   }
 
-  // The start scene: content's "Arena" when it has one, else the demo built in code.
+  // The start scene: the one asked for, else content's "Arena" when it has one, else the demo built
+  // in code.
   app::RegisterDemoScene();
-  eng::SceneManager::LoadSceneNow(app::DEMO_SCENE);
+  if (options.scene.empty() || !eng::SceneManager::LoadSceneNow(options.scene)) {
+    if (!options.scene.empty())
+      std::fprintf(stderr, "brumlo: no scene \"%s\" could be loaded; starting the default one\n",
+                   options.scene.c_str());
+    eng::SceneManager::LoadSceneNow(app::DEMO_SCENE);
+  }
 
   bool running = true;
   for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {

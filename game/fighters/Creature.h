@@ -29,6 +29,7 @@ class Scene;
 class Transform;
 }  // namespace eng
 
+class LevelSegment;
 class PushForce;
 
 class Creature : public Pauseable {
@@ -57,6 +58,8 @@ class Creature : public Pauseable {
   eng::Ref<PushForce> pushForce;  // taken from the same object when empty
   float groundedTime = 0;
   bool wasDeadUponResurect = false;
+  // The play segment the creature belongs to; written by the segment when it gathers its enemies.
+  eng::Ref<LevelSegment> segment;
 
   void Fields(eng::FieldVisitor& v);
 

@@ -29,24 +29,12 @@
 #include "game/world/ArenaFight.h"
 #include "game/world/Camera2D.h"
 #include "game/world/Camera2DTargets.h"
-#include "support/TempDir.h"
+#include "scenarios/ContentSceneFixture.h"
 
 namespace {
 
-struct ArenaFightScenario : ::testing::Test {
-  ArenaFightScenario() {
-    eng::Prefs::Open(dir.Path());
-    eng::ContentDatabase::Install(&content);
-    Resources::SetSource(&resources);
-  }
-  ~ArenaFightScenario() override {
-    eng::SceneManager::LoadSceneNow("Empty");
-    Resources::SetSource(nullptr);
-    eng::ContentDatabase::Install(nullptr);
-    eng::Prefs::Close();
-    eng::Physics2D::ResetSettings();
-    eng::LayerMask::ResetLayerNames();
-  }
+struct ArenaFightScenario : test::ContentSceneFixture {
+  ArenaFightScenario() : ContentSceneFixture("brumlo-arena") {}
 
   // Loads the arena and returns its player (asserting the scene's parts are there).
   Player* LoadArena() {
@@ -72,12 +60,6 @@ struct ArenaFightScenario : ::testing::Test {
     for (auto& t : Camera2D::script()->targets->GetTargets()) out.push_back(t.Get());
     return out;
   }
-
-  test::TempDir dir{"brumlo-arena"};
-  eng::Engine engine;
-  eng::ContentDatabase content;
-  ContentResources resources{content};
-  eng::LogCapture log;
 };
 
 TEST_F(ArenaFightScenario, ThePlayerPushesABoarOutOfTheArena) {

@@ -1,0 +1,7 @@
+#include "game/world/placeholders/SegmentBarData.h"
+
+#include "game/framework/TextCulture.h"
+
+std::string SegmentBarData::GetPercentageString() const {
+  return "(" + TextCulture::FormatGeneral(amount * 100) + "%)";
+}
