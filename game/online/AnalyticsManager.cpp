@@ -48,7 +48,7 @@ void AnalyticsManager::TrackEvent(const std::string& eventName, std::optional<fl
   const std::string safe = MakeEventNameSafe(eventName);
   _lastName = safe;
   _lastValue = eventValue;
-  DebugLine(eventValue ? std::vector<std::string>{"DesignEvent", safe, Number(*eventValue)}
+  DebugLine(eventValue ? std::vector<std::string>{"DesignEvent", safe, std::to_string(*eventValue)}
                        : std::vector<std::string>{"DesignEvent", safe});
   auto* analytics = sdk::Services::Analytics();
   if (!analytics) return;

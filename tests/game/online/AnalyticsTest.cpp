@@ -64,7 +64,7 @@ TEST_F(AnalyticsTest, TrackEventSendsTheSafeNameAndAnyValueIncludingZero) {
   analytics->TrackEvent("Arena:Score", 0.0f);
   analytics->TrackEvent("Ad:Revive");
   EXPECT_EQ(Designs(), (Lines{"arena:score=" + std::to_string(0.0f), "ad:revive"}));
-  EXPECT_TRUE(log.Contains("[AnalyticsManager]DesignEvent  arena:score  0"));
+  EXPECT_TRUE(log.Contains("[AnalyticsManager]DesignEvent  arena:score  " + std::to_string(0.0f)));
 }
 
 TEST_F(AnalyticsTest, NothingIsSentOrLoggedWhileSubmittingIsOff) {
