@@ -22,7 +22,8 @@ void TextureLoader::LoadTexture(const std::string& url) {
 
 eng::Routine TextureLoader::Load() {
   const std::shared_ptr<eng::WebRequest> request = eng::WebRequests::Client().Get(_url);
-  co_await eng::WaitUntil([request] { return request->isDone(); });
+  // Polled each frame: no capturing temporaries inside a co_await expression.
+  while (!request->isDone()) co_await eng::NextFrame();
   const std::string error = request->error();
   if (error.empty())
     _texture = Decode(_url, request->data());

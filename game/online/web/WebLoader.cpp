@@ -46,7 +46,8 @@ void WebLoader::Begin() {
 
 eng::Routine WebLoader::LoadRoutine() {
   const std::shared_ptr<eng::WebRequest> request = _www;
-  co_await eng::WaitUntil([request] { return request->isDone(); });
+  // Polled each frame: no capturing temporaries inside a co_await expression.
+  while (!request->isDone()) co_await eng::NextFrame();
   OnComplete(*request);
   eng::Destroy(&gameObject());
 }
