@@ -34,6 +34,38 @@ void LocalAnalytics::DesignEvent(const std::string& eventName) {
   Submit({{"call", "design"}, {"name", eventName}});
 }
 
+void LocalAnalytics::DesignEvent(const std::string& eventName, float value) {
+  if (!Started("design event")) return;
+  Submit({{"call", "design"}, {"name", eventName}, {"value", value}});
+}
+
+void LocalAnalytics::BusinessEvent(const std::string& currency, int amount, const std::string& itemType,
+                                   const std::string& itemId, const std::string& cartType) {
+  if (!Started("business event")) return;
+  Submit({{"call", "business"},
+          {"currency", currency},
+          {"amount", amount},
+          {"itemType", itemType},
+          {"itemId", itemId},
+          {"cartType", cartType}});
+}
+
+void LocalAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& level1,
+                                      const std::string& level2, std::optional<int> score) {
+  if (!Started("progression event")) return;
+  const char* name = status == ProgressionStatus::Start      ? "start"
+                     : status == ProgressionStatus::Complete ? "complete"
+                                                             : "fail";
+  nlohmann::json record = {{"call", "progression"}, {"status", name}, {"level1", level1}, {"level2", level2}};
+  if (score) record["score"] = *score;
+  Submit(std::move(record));
+}
+
+void LocalAnalytics::ErrorEvent(ErrorSeverity severity, const std::string& message) {
+  if (!Started("error event")) return;
+  Submit({{"call", "error"}, {"severity", static_cast<int>(severity)}, {"message", message}});
+}
+
 void LocalAnalytics::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                    const std::string& itemType, const std::string& itemId) {
   if (!Started("resource event")) return;

@@ -54,12 +54,15 @@ class VindleAnalyticsManager : public eng::Component {
   // The longest name the event-statistics service takes is 39 characters.
   static constexpr size_t EVENT_STATS_NAME_LIMIT = 40;
 
+  // The analytics service alone, started with the build and keys of the publisher settings; a
+  // service already started, or missing keys, starts nothing (logged). Init runs it.
+  void StartAnalytics();
+
   void OnDestroy() override;
 
  private:
   static void SdkEventLog(const std::string& sort, const std::string& type, const std::string& position,
                           const std::string& extra);
-  void StartAnalytics();
   void StartAttribution();
   static inline eng::Ref<VindleAnalyticsManager> s_instance;
 };
