@@ -26,6 +26,7 @@
 #include "game/ui/ShowIfHaveBooster.h"
 #include "game/ui/ShowIfHaveNewCharacter.h"
 #include "game/ui/TextScoreUpdater.h"
+#include "game/ui/UIStatText.h"
 
 namespace {
 
@@ -140,6 +141,16 @@ TEST_F(HudWidgetsTest, RunCoinsShowPlusZeroThenTheAmount) {
   EXPECT_EQ(text->text(), "+12");
   runCoins.SetAmount(-3);
   EXPECT_EQ(text->text(), "+0");
+
+  runCoins.SetAmount(2.5f);
+  auto* once = Label("once");
+  auto* statText = once->gameObject().AddComponent<UIStatText>();
+  statText->text = once;
+  statText->stat = &runCoins;
+  engine.Frame();
+  EXPECT_EQ(once->text(), "2.5");
+  runCoins.Add(1);
+  EXPECT_EQ(once->text(), "2.5") << "written only when it starts";
 }
 
 TEST_F(HudWidgetsTest, LifeAndScoreFollowTheScenePlayer) {
