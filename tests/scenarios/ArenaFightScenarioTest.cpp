@@ -1,7 +1,8 @@
 // The test arena from content, headless on the virtual clock: the player, steered through its swipe
 // scheme's signals, pushes the boar in front of it until the boar leaves the arena; the boar dies
 // and the camera drops it from its targets while the player stays the first one. A second run draws
-// the arena mid-fight with the software renderer and saves the picture.
+// the arena mid-fight with the software renderer and saves the picture. A third checks that the
+// arena's HUD follows the player's life and score, the coins earned in the run and the combo label.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +19,18 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/fighters/AITemplate.h"
 #include "game/fighters/ArrowMovement.h"
 #include "game/fighters/Controls.h"
 #include "game/fighters/Player.h"
 #include "game/fighters/PlayerController.h"
+#include "game/fighters/PushForce.h"
 #include "game/framework/ContentResources.h"
+#include "game/framework/CountedObject.h"
 #include "game/framework/MathUtils.h"
 #include "game/framework/Resources.h"
+#include "game/modes/ScoreItem.h"
 #include "game/world/ArenaFight.h"
 #include "game/world/Camera2D.h"
 #include "game/world/Camera2DTargets.h"
@@ -99,6 +104,34 @@ TEST_F(ArenaFightScenario, AScreenshotMidFight) {
   ASSERT_TRUE(render.Device()->SavePng(png.string()));
   std::printf("arena screenshot: %s\n", png.c_str());
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
+}
+
+// The text at `path` below the arena HUD's root.
+std::string HudText(const char* path) {
+  eng::GameObject* hud = eng::GameObject::Find("HUD");
+  eng::Transform* at = hud ? hud->transform().Find(path) : nullptr;
+  eng::Text* text = at ? at->gameObject().GetComponent<eng::Text>() : nullptr;
+  return text ? text->text() : "<missing " + std::string(path) + ">";
+}
+
+TEST_F(ArenaFightScenario, HudFollowsThePlayersLifeScoreCoinsAndCombo) {
+  Player* player = LoadArena();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(HudText("Score"), "0");
+  EXPECT_EQ(HudText("Coins/Text"), "+0");
+  EXPECT_EQ(HudText("Combo/Multiplier"), "2X");
+  PushForce* force = player->GetComponent<PushForce>();
+  ASSERT_NE(force, nullptr);
+  EXPECT_EQ(HudText("Life/Text"), std::to_string(static_cast<int>(force->GetLife())) + " HP");
+
+  player->scoreItem->AddToScore(3);
+  EXPECT_EQ(HudText("Score"), "3");
+  auto* coins = content.Load<CountedObject>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(coins->Amount() + 25);
+  EXPECT_EQ(HudText("Coins/Text"), "+25");
+  engine.RunSeconds(1);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 }  // namespace

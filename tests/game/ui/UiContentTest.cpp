@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/framework/ContentResources.h"
 #include "game/ui/BasicToast.h"
+#include "game/ui/ButtonBase.h"
 #include "game/ui/NotificationManager.h"
 #include "game/ui/ToastManager.h"
 #include "game/ui/UI.h"
@@ -71,6 +72,22 @@ TEST_F(UiContentTest, TheNotificationsTemplateGrowsANotificationAndRemovesIt) {
   EXPECT_EQ(Live<Notification>(), 0) << "the default template stays inactive, the copy is gone";
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0) << "a vector icon keeps its size without a warning";
+}
+
+TEST_F(UiContentTest, TheButtonTemplatesWakeUpWithTheirAddOns) {
+  eng::LogCapture log;
+  for (const char* name : {"ui/ButtonMethodCaller", "ui/ButtonClose", "ui/ButtonAttention", "ui/HitZone"}) {
+    SCOPED_TRACE(name);
+    eng::GameObject* templ = content.FindTemplate(name);
+    ASSERT_NE(templ, nullptr);
+    eng::GameObject* button = eng::Instantiate(*templ);
+    ASSERT_NE(button->GetComponent<ButtonBase>(), nullptr);
+    if (std::string(name) != "ui/HitZone") {
+      EXPECT_FALSE(button->GetComponent<ButtonBase>()->Components().empty()) << "the add-ons are collected";
+    }
+  }
+  engine.RunSeconds(1);
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "game/ui/ButtonCantClickBeforeTimeHasPassed.h"
+
+void ButtonCantClickBeforeTimeHasPassed::Prepare() {
+  AllowClick(false);
+  ButtonComponent::Prepare();
+}
+
+void ButtonCantClickBeforeTimeHasPassed::AllComponentsPrepared() {
+  ButtonComponent::AllComponentsPrepared();
+  Invoke("TimePassed", _minTimeBeforeClick);
+}

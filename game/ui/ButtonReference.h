@@ -1,0 +1,19 @@
+#pragma once
+// Forwards a permitted click to another button (whose own gates and events apply); with
+// `disableWhenClicked` it then deactivates its own object, also when the other button refused.
+#include "game/ui/UIButton.h"
+
+class ButtonReference : public UIButton {
+  ENG_TYPE(ButtonReference, UIButton)
+
+  eng::Ref<UIButton> otherButton;
+  bool disableWhenClicked = false;
+
+  void Fields(eng::FieldVisitor& v) {
+    UIButton::Fields(v);
+    v("otherButton", otherButton);
+    v("disableWhenClicked", disableWhenClicked);
+  }
+
+  void ClickAction() override;
+};

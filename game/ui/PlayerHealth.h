@@ -1,0 +1,32 @@
+#pragma once
+// The in-run life readout: "<life> HP" (rounded, halves to the even neighbour) and a bar filled by
+// life / full life, redrawn when it starts and on every life change of the followed fighter. The
+// fighter is `_pushForce` when authored, else the scene player controller's current player.
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class PushForce;
+
+class PlayerHealth : public eng::Component {
+  ENG_TYPE(PlayerHealth, eng::Component)
+
+  eng::Ref<eng::Text> _textAttack;
+  eng::Ref<eng::Image> _barStrength;
+  eng::Ref<PushForce> _pushForce;
+
+  void Fields(eng::FieldVisitor& v) {
+    v("_textAttack", _textAttack);
+    v("_barStrength", _barStrength);
+    v("_pushForce", _pushForce);
+  }
+
+  void OnCreate() override;
+  // Takes a player that did not exist at creation, then redraws.
+  void OnStart() override;
+  void OnDestroy() override;
+  void UpdateLife();
+
+ private:
+  void Follow();
+  eng::Ref<PushForce> _followed;
+};
