@@ -126,6 +126,7 @@ TEST_F(BossWeaponsTest, CannonTargetFollowsAutoAimAndFallsBackWhenNobodyQualifie
 
 TEST_F(BossWeaponsTest, CannonFiresFromItsClipAlongTheBarrelIntoTheGivenParent) {
   BossCannon* cannon = Cannon();
+  Step();
   EXPECT_FALSE(cannon->_bullet->gameObject().activeSelf()) << "the template is hidden at start";
   eng::GameObject* holder = engine.CreateObject("Bullets");
   cannon->addBulletsToTransform = holder;
@@ -182,7 +183,7 @@ struct SpringPunchTest : BossWeaponsTest {
     eng::GameObject* glove = engine.CreateObject("Glove");
     glove->transform().SetPosition(Vec2{0, -3});  // far from every fighter
     auto* body = glove->AddComponent<eng::Rigidbody2D>();
-    body->SetMass(2);
+    body->SetMass(10);  // heavy enough to stay below the physics' top speed when punched
     punchComp->_glove = body;
     auto* anim = go->AddComponent<eng::Animation>();
     anim->playAutomatically = false;
@@ -206,8 +207,8 @@ TEST_F(SpringPunchTest, GloveAimsAtTheNearestOtherCreatureAndPunchesAtWhereItIsN
   EXPECT_NEAR(glove->_currAngle, 90 + FRAME_TURN, 1e-3f);
   Step(10);
   Vec2 v = glove->_glove->velocity();
-  EXPECT_NEAR(v.x, -400.0f / 2, 1e-1f);
-  EXPECT_NEAR(v.y, 0, 1e-1f);
+  EXPECT_NEAR(v.x, -400.0f / 10, 1e-2f);
+  EXPECT_NEAR(v.y, 0, 1e-2f);
 }
 
 TEST_F(SpringPunchTest, WithNobodyToAimAtTheGloveKeepsItsAngleAndPunchesNothing) {
@@ -231,14 +232,14 @@ TEST_F(SpringPunchTest, WithNobodyToAimAtTheGloveKeepsItsAngleAndPunchesNothing)
 
 TEST_F(SpringPunchTest, WhatTheGloveHitsIsThrownAwayFromItsAnchor) {
   eng::GameObject* anchor = engine.CreateObject("Anchor");
-  anchor->transform().SetPosition(Vec2{-6, 0});
+  anchor->transform().SetPosition(Vec2{-6, 5});  // clear of the boss
   eng::GameObject* glove = engine.CreateObject("Glove");
-  glove->transform().SetPosition(Vec2{-2, 0});
+  glove->transform().SetPosition(Vec2{-2, 5});
   auto* gloveBody = glove->AddComponent<eng::Rigidbody2D>();
   glove->AddComponent<eng::CircleCollider2D>()->SetRadius(0.5f);
   glove->AddComponent<SpringPunchForce>()->_anchor = anchor;
   gloveBody->SetVelocity({5, 0});
-  Creature* hit = Fighter("Victim", {-0.8f, 0.3f});
+  Creature* hit = Fighter("Victim", {-0.8f, 5.3f});
   auto* hitBody = hit->GetComponent<eng::Rigidbody2D>();
   Step(10);
   Vec2 v = hitBody->velocity();
@@ -264,7 +265,7 @@ TEST_F(SpringPunchTest, ShippedFiringClipsLaunchTheBulletAndThrowTheGlove) {
   glove->Fire();
   Step(60);
   EXPECT_EQ(Bullets().size(), 1u);
-  EXPECT_GT(glove->_glove->velocity().y, 100);
+  EXPECT_GT(glove->_glove->velocity().y, 30);
 }
 
 }  // namespace
