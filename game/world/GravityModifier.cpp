@@ -1,0 +1,7 @@
+#include "game/world/GravityModifier.h"
+
+#include "engine/physics/Physics2D.h"
+
+void GravityModifier::OnStart() {
+  eng::Physics2D::SetGravity(_gravity);
+}
