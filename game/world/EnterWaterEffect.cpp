@@ -1,6 +1,7 @@
 #include "game/world/EnterWaterEffect.h"
 
 #include "engine/audio/SoundSource.h"
+#include "game/framework/DestroyAfterTime.h"  // splash templates remove themselves with it; this links its type
 #include "game/framework/RandomSound.h"
 
 void EnterWaterEffect::OnStart() {
