@@ -2,6 +2,6 @@
 
 #include "engine/physics/Physics2D.h"
 
-void GravityChanger::OnCreate() {
+void GravityChanger::Apply() {
   eng::Physics2D::SetGravity(_gravity);
 }

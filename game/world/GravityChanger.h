@@ -10,5 +10,6 @@ class GravityChanger : public eng::Component {
 
   void Fields(eng::FieldVisitor& v) { v("_gravity", _gravity); }
 
-  void OnCreate() override;
+  void OnCreate() override { Apply(); }
+  void Apply();
 };

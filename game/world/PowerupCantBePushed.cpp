@@ -6,16 +6,11 @@
 void PowerupCantBePushed::OnStart() {
   PowerupEffect::OnStart();
   _pushForce.Reset(gameObject().GetComponentInParent<PushForce>());
-  PushForce* force = _pushForce.Get();
-  if (!force) return;
-  _foundCancels = force->cancelsOthers;
-  force->cancelsOthers = true;
-  _applied = true;
+  if (PushForce* force = _pushForce.Get()) force->cancelsOthers = _cancels.Apply(force->cancelsOthers, true);
 }
 
 void PowerupCantBePushed::OnDestroy() {
   PowerupEffect::OnDestroy();
   PushForce* force = _pushForce.Get();
-  if (_applied && force && force->cancelsOthers) force->cancelsOthers = _foundCancels;
-  _applied = false;
+  if (force && _cancels.IsApplied()) force->cancelsOthers = _cancels.Restore(force->cancelsOthers);
 }

@@ -2,6 +2,7 @@
 // The player cannot be pushed while the effect lives: the PushForce on the effect's object or above
 // it cancels others' pushes, and afterwards gets back the setting it had.
 #include "engine/core/Ref.h"
+#include "game/world/FoundValue.h"
 #include "game/world/PowerupEffect.h"
 
 class PushForce;
@@ -15,6 +16,5 @@ class PowerupCantBePushed : public PowerupEffect {
   void OnDestroy() override;
 
  private:
-  bool _foundCancels = false;
-  bool _applied = false;
+  FoundValue<bool> _cancels;
 };

@@ -10,14 +10,11 @@ void PowerupLowGravity::OnStart() {
   _targetRigidbody.Reset(p ? p->gameObject().GetComponent<eng::Rigidbody2D>() : nullptr);
   eng::Rigidbody2D* body = _targetRigidbody.Get();
   if (!body) return;
-  _foundGravity = body->gravityScale();
-  body->SetGravityScale(LOW_GRAVITY_SCALE);
-  _applied = true;
+  body->SetGravityScale(_gravity.Apply(body->gravityScale(), LOW_GRAVITY_SCALE));
 }
 
 void PowerupLowGravity::OnDestroy() {
   PowerupEffect::OnDestroy();
   eng::Rigidbody2D* body = _targetRigidbody.Get();
-  if (_applied && body && body->gravityScale() == LOW_GRAVITY_SCALE) body->SetGravityScale(_foundGravity);
-  _applied = false;
+  if (body && _gravity.IsApplied()) body->SetGravityScale(_gravity.Restore(body->gravityScale()));
 }

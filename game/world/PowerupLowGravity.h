@@ -4,6 +4,7 @@
 // that later change owns the gravity and is left alone. A fixed restore could leave a poisoned
 // fighter falling upward.
 #include "engine/core/Ref.h"
+#include "game/world/FoundValue.h"
 #include "game/world/PowerupEffect.h"
 
 namespace eng {
@@ -21,6 +22,5 @@ class PowerupLowGravity : public PowerupEffect {
   void OnDestroy() override;
 
  private:
-  float _foundGravity = 1;
-  bool _applied = false;
+  FoundValue<float> _gravity;
 };

@@ -6,16 +6,12 @@
 void PowerupSuperPunch::OnStart() {
   PowerupEffect::OnStart();
   _pushForce.Reset(gameObject().GetComponentInParent<PushForce>());
-  PushForce* force = _pushForce.Get();
-  if (!force) return;
-  _foundMultiplier = force->multiplier;
-  force->multiplier = SUPER_MULTIPLIER;
-  _applied = true;
+  if (PushForce* force = _pushForce.Get())
+    force->multiplier = _multiplier.Apply(force->multiplier, SUPER_MULTIPLIER);
 }
 
 void PowerupSuperPunch::OnDestroy() {
   PowerupEffect::OnDestroy();
   PushForce* force = _pushForce.Get();
-  if (_applied && force && force->multiplier == SUPER_MULTIPLIER) force->multiplier = _foundMultiplier;
-  _applied = false;
+  if (force && _multiplier.IsApplied()) force->multiplier = _multiplier.Restore(force->multiplier);
 }

@@ -2,6 +2,7 @@
 // Double hit strength: the PushForce on the effect's object or above it hits with multiplier 2
 // while the effect lives, and gets back the multiplier it had (unless changed since by another).
 #include "engine/core/Ref.h"
+#include "game/world/FoundValue.h"
 #include "game/world/PowerupEffect.h"
 
 class PushForce;
@@ -17,6 +18,5 @@ class PowerupSuperPunch : public PowerupEffect {
   void OnDestroy() override;
 
  private:
-  float _foundMultiplier = 1;
-  bool _applied = false;
+  FoundValue<float> _multiplier;
 };

@@ -15,15 +15,13 @@
 #include "game/world/Fish.h"
 #include "game/world/Piranha.h"
 #include "game/world/PiranhaInstantiator.h"
+#include "tests/game/world/PausedWorld.h"
 
 namespace {
 
-struct FishTest : ::testing::Test {
+struct FishTest : test::PausedWorld {
   FishTest() {
     eng::Random::InitState(7);
-    pause = engine.CreateObject("pause")->AddComponent<PauseManager>();
-    pause->SetDefaultLayer(&game);
-    pause->allLayers = {&game};
     eng::GameObject* areaObject = engine.CreateObject("Area");
     area = areaObject->AddComponent<eng::BoxCollider2D>();
     area->SetIsTrigger(true);
@@ -31,7 +29,6 @@ struct FishTest : ::testing::Test {
     fishTemplate = eng::Engine::CreateDetached("Piranha");
     fishTemplate->AddComponent<Piranha>();
   }
-  ~FishTest() override { eng::Physics2D::ResetSettings(); }
   PiranhaInstantiator* MakeSchool() {
     engine.CreateObject("queue")->AddComponent<ExecutionManager>();
     zone = engine.CreateObject("Zone")->AddComponent<Abyss>();
@@ -48,14 +45,6 @@ struct FishTest : ::testing::Test {
     return n;
   }
 
-  static eng::EngineOptions Options() {
-    eng::EngineOptions o;
-    o.frameLength = 0.02;  // one physics step per frame
-    return o;
-  }
-  eng::Engine engine{Options()};
-  PauseLayer game;
-  PauseManager* pause = nullptr;
   eng::BoxCollider2D* area = nullptr;
   Abyss* zone = nullptr;
   std::unique_ptr<eng::GameObject> fishTemplate;

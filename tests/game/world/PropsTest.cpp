@@ -21,27 +21,11 @@
 #include "game/world/RotateAnimation.h"
 #include "game/world/Seagul.h"
 #include "game/world/SeagulSpawner.h"
+#include "tests/game/world/PausedWorld.h"
 
 namespace {
 
-struct PropsTest : ::testing::Test {
-  PropsTest() {
-    eng::Physics2D::ResetSettings();
-    eng::Physics2D::SetGravity({0, 0});
-    pause = engine.CreateObject("pause")->AddComponent<PauseManager>();
-    pause->SetDefaultLayer(&game);
-    pause->allLayers = {&game};
-  }
-  ~PropsTest() override { eng::Physics2D::ResetSettings(); }
-  static eng::EngineOptions Options() {
-    eng::EngineOptions o;
-    o.frameLength = 0.02;  // one physics step per frame
-    return o;
-  }
-  eng::Engine engine{Options()};
-  PauseLayer game;
-  PauseManager* pause = nullptr;
-};
+using PropsTest = test::PausedWorld;
 
 TEST_F(PropsTest, GrassLeansAwayByDistanceAndStraightensExactly) {
   eng::GameObject* go = engine.CreateObject("Grass");
