@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
@@ -17,6 +19,7 @@
 #include "game/framework/CountedObject.h"
 #include "game/modes/Stat.h"
 #include "game/world/Bomb.h"
+#include "game/world/Bow.h"
 #include "game/world/Bullet.h"
 #include "game/world/DestructibleBox.h"
 #include "game/world/Laser.h"
@@ -386,6 +389,34 @@ TEST_F(HazardWorld, RopeSagsInTheMiddleWithPointsFromItsLength) {
       EXPECT_EQ(line->GetPosition(0), (eng::Vec2{0, 0}));
     }
   }
+}
+
+// ---- bow ----
+
+TEST_F(HazardWorld, BowShootsOnReleaseWithTheDrawTime) {
+  struct Case {
+    float downTime, impulse;
+  } cases[] = {{0, 2}, {0.4f, 7}, {0.8f, 12}, {3, 12}};
+  for (const Case& c : cases) EXPECT_NEAR(Bow::ImpulseFor(c.downTime), c.impulse, 1e-4f) << c.downTime;
+
+  eng::InputSystem input(engine);
+  input.SetScreen(800, 600, 96);
+  std::unique_ptr<eng::GameObject> arrow = eng::Engine::CreateDetached("Arrow");
+  arrow->AddComponent<eng::Rigidbody2D>()->SetMass(2);
+  arrow->AddComponent<eng::CircleCollider2D>()->SetRadius(0.1f);
+  auto* bow = engine.CreateObject("Bow")->AddComponent<Bow>();
+  bow->_arrow = arrow.get();
+  std::vector<eng::Rigidbody2D*> shot;
+  eng::ScriptedInput script;
+  // Held for a second: a full draw.
+  script.AddMouse(1, 0, true, {400, 300}).AddMouse(61, 0, false, {400, 300});
+  input.Play(script);
+  engine.RunFrames(80);
+  std::vector<eng::Rigidbody2D*> arrows;
+  for (eng::Rigidbody2D* b : eng::FindObjectsOfType<eng::Rigidbody2D>())
+    if (b->gameObject().name == "Arrow(Clone)") arrows.push_back(b);
+  ASSERT_EQ(arrows.size(), 1u);
+  EXPECT_NEAR(arrows[0]->velocity().x, 12 / 2.0f, 0.05f);
 }
 
 }  // namespace
