@@ -24,9 +24,7 @@ struct PointersTest : ::testing::Test {
     camera->orthographicSize = 5;
     camera->aspect = 2;
     templ = eng::Engine::CreateDetached("Pointer");
-    eng::GameObject* arrow = eng::Engine::CreateDetached("Arrow").release();
-    arrow->transform().SetParent(&templ->transform());
-    templ->AddComponent<OffScreenPointerGfx>()->pointerContainer = arrow;
+    templ->AddComponent<OffScreenPointerGfx>()->pointerContainer = templ.get();  // turns itself
     player = Fighter("Player", {-2, 0});
     pointers = player->gameObject().AddComponent<OffScreenPointers>();
     pointers->prefab = templ.get();
