@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Haptics.h"
+#include "game/world/Camera2D.h"
 
 void Camera2DShake::Shake() {
   _timeLeft += shakeTime;
@@ -25,4 +26,10 @@ eng::Vec2 Camera2DShake::RandomInsideUnitCircle() {
   const float angle = eng::Random::value() * 2.0f * eng::PI;
   const float radius = std::sqrt(eng::Random::value());
   return {std::cos(angle) * radius, std::sin(angle) * radius};
+}
+
+void Camera2DShake::ShakeSceneCamera() {
+  if (Camera2D* driver = Camera2D::script()) {
+    if (Camera2DShake* shake = driver->GetPlugin<Camera2DShake>()) shake->Shake();
+  }
 }

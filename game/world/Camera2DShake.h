@@ -21,6 +21,9 @@ class Camera2DShake : public Camera2DPlugin {
 
   eng::Vec2 GetPositionOffsetPostMover(Camera2DMover& mover, CameraInfo& info, float dt) override;
 
+  // Shake() on the shake plugin of the current camera driver; nothing without a driver or plugin.
+  static void ShakeSceneCamera();
+
   // A uniformly random point of the unit disc, from the engine's global random source.
   static eng::Vec2 RandomInsideUnitCircle();
 
