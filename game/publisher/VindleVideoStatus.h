@@ -10,3 +10,24 @@ enum class VindleVideoStatus {
   SHOW = 5,
   CLOSE = 6
 };
+
+// The status's name as the SDK and the logs spell it.
+inline const char* ToString(VindleVideoStatus status) {
+  switch (status) {
+    case VindleVideoStatus::NONET:
+      return "NONET";
+    case VindleVideoStatus::NOREADY:
+      return "NOREADY";
+    case VindleVideoStatus::SUCCESS:
+      return "SUCCESS";
+    case VindleVideoStatus::FAIL:
+      return "FAIL";
+    case VindleVideoStatus::CANCEL:
+      return "CANCEL";
+    case VindleVideoStatus::SHOW:
+      return "SHOW";
+    case VindleVideoStatus::CLOSE:
+      return "CLOSE";
+  }
+  return "UNKNOWN";
+}

@@ -3,30 +3,6 @@
 #include "engine/core/Log.h"
 #include "game/publisher/VindleAdManager.h"
 
-namespace {
-
-const char* StatusName(VindleVideoStatus status) {
-  switch (status) {
-    case VindleVideoStatus::NONET:
-      return "NONET";
-    case VindleVideoStatus::NOREADY:
-      return "NOREADY";
-    case VindleVideoStatus::SUCCESS:
-      return "SUCCESS";
-    case VindleVideoStatus::FAIL:
-      return "FAIL";
-    case VindleVideoStatus::CANCEL:
-      return "CANCEL";
-    case VindleVideoStatus::SHOW:
-      return "SHOW";
-    case VindleVideoStatus::CLOSE:
-      return "CLOSE";
-  }
-  return "UNKNOWN";
-}
-
-}  // namespace
-
 void AdDataVindleRewarded::Show(const std::string& id) {
   if (!IsReady()) {
     DispatchFailed("Ad not ready", true);
@@ -48,7 +24,7 @@ void AdDataVindleRewarded::Show(const std::string& id) {
 }
 
 void AdDataVindleRewarded::OnVideoStatus(VindleVideoStatus status) {
-  const std::string name = StatusName(status);
+  const std::string name = ToString(status);
   eng::Debug::Log("status.ToString() : " + name);
   switch (status) {
     case VindleVideoStatus::NONET:

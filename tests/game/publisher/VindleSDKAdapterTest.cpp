@@ -1,3 +1,4 @@
+#include "game/publisher/VindleVideoStatus.h"
 #include "game/publisher/VindleAdverManager.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
@@ -7,26 +8,6 @@ namespace {
 using publishertest::Lines;
 using publishertest::PublisherTest;
 
-const char* Name(VindleVideoStatus s) {
-  switch (s) {
-    case VindleVideoStatus::NONET:
-      return "NONET";
-    case VindleVideoStatus::NOREADY:
-      return "NOREADY";
-    case VindleVideoStatus::SUCCESS:
-      return "SUCCESS";
-    case VindleVideoStatus::FAIL:
-      return "FAIL";
-    case VindleVideoStatus::CANCEL:
-      return "CANCEL";
-    case VindleVideoStatus::SHOW:
-      return "SHOW";
-    case VindleVideoStatus::CLOSE:
-      return "CLOSE";
-  }
-  return "?";
-}
-
 class AdapterTest : public PublisherTest {
  protected:
   void SetUp() override {
@@ -35,7 +16,7 @@ class AdapterTest : public PublisherTest {
   }
   // A request's statuses, recorded as "label STATUS".
   IVindleAdInterface::VideoCallback Recorder(const std::string& label) {
-    return [this, label](VindleVideoStatus s) { statuses.push_back(label + " " + Name(s)); };
+    return [this, label](VindleVideoStatus s) { statuses.push_back(label + " " + ToString(s)); };
   }
   void LoadOneVideo() {
     adapter.LoadVideo([](bool) {});
