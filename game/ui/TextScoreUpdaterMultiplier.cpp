@@ -5,7 +5,7 @@
 #include "game/fighters/Player.h"
 #include "game/fighters/PlayerController.h"
 #include "game/modes/ScoreItem.h"
-#include "game/modes/SpecialMeter.h"
+#include "game/modes/KillComboMeter.h"
 
 void TextScoreUpdaterMultiplier::Subscribe(bool on) {
   Player* p = _player.Get();

@@ -12,7 +12,7 @@
 #include "game/framework/CountedObject.h"
 #include "game/framework/PauseManager.h"
 #include "game/modes/ScoreItem.h"
-#include "game/modes/SpecialMeter.h"
+#include "game/modes/KillComboMeter.h"
 #include "game/progression/BrumloSkin.h"
 #include "game/progression/SkinCollection.h"
 #include "game/support/EconomyFixture.h"

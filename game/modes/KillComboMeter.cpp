@@ -1,4 +1,4 @@
-#include "game/modes/SpecialMeter.h"
+#include "game/modes/KillComboMeter.h"
 
 #include <algorithm>
 #include <string>

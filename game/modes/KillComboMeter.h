@@ -1,5 +1,5 @@
 #pragma once
-// The island run's kill-combo meter, a HUD bar and the scene's single instance. Kills fill it
+// SpecialMeter: the island run's kill-combo meter, a HUD bar and the scene's single instance. Kills fill it
 // (Add); one second after the last kill it drains by DEGENERATE_PER_SECOND of ratio per second.
 // While the ratio is at or above `cap` the meter is on and every kill scores the multiplier counter
 // + 2 instead of 1. The meter switches on and off in its frame step, so the kill that lifts it to
