@@ -1,4 +1,5 @@
 #include "engine/assets/ContentDatabase.h"
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,5 @@
 #include "engine/platform/Localization.h"
+#include "BuildPaths.h"
 
 #include <cassert>
 #include <fstream>

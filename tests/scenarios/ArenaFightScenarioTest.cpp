@@ -4,6 +4,7 @@
 // the arena mid-fight with the software renderer and saves the picture. A third checks that the
 // arena's HUD follows the player's life and score, the coins earned in the run and the combo label.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <cmath>

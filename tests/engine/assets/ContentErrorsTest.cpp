@@ -1,6 +1,7 @@
 // Bad content: every fault gives one error line naming the file, the JSON path and what was expected,
 // and the load gives nothing.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <cstdio>
 #include <map>

@@ -1,6 +1,7 @@
 #pragma once
 // Types that the content fixtures name, and a temporary content root for tests that write files.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 #include <unistd.h>
 
 #include <filesystem>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 #include <unistd.h>
 
 #include <cstdint>

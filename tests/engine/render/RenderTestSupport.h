@@ -2,6 +2,7 @@
 // Shared fixture for the headless pixel tests: a 100 x 100 software device seen by a camera on which
 // one world unit is one pixel, world (0, 0) at pixel (50, 50), world y up.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include <cmath>
 #include <cstdio>
