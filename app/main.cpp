@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
   // The player's records: opened before anything can read them. A store that cannot open keeps
   // its values in memory for this run (and says so), so the game still plays.
   if (!options.dataDir.empty()) eng::DataDir::SetOverride(options.dataDir);
-  const std::filesystem::path dataDir = eng::DataDir::Path();
+  const std::filesystem::path dataDir = eng::DataDir::path();
   if (!dataDir.empty() && eng::DataDir::Ensure(dataDir)) {
     eng::Prefs::Open(dataDir);
     eng::SecurePrefs::Open(dataDir);
@@ -257,12 +257,12 @@ int main(int argc, char** argv) {
       frameRate);
   // The project's sorting layers, shared by the renderers and the canvases.
   if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
-    layers->ApplyTo(render->Layers());
-  eng::Canvas::UseSortingLayers(&render->Layers());
+    layers->ApplyTo(render->layers());
+  eng::Canvas::UseSortingLayers(&render->layers());
   // The UI draws over the cameras (world-space canvases with their camera, the rest on top).
   auto uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
   uiOverlay->SetSpriteLookup(ContentSprites(options.contentRoot));
-  const bool windowed = render->Device() && render->Device()->Backend() == eng::RenderBackend::Window;
+  const bool windowed = render->device() && render->device()->backend() == eng::RenderBackend::Window;
   if (!options.headless && !windowed) {
     std::fprintf(stderr, "brumlo: cannot open a window; running headless\n");
     options.headless = true;
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
   if (windowed) {
     float dpi = 0;
     SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
-    input.SetScreen(render->Device()->Width(), render->Device()->Height(), dpi);
+    input.SetScreen(render->device()->width(), render->device()->height(), dpi);
   }
 
   // The start scene: the one asked for, else content's "Arena" when it has one, else the demo built
@@ -299,12 +299,12 @@ int main(int argc, char** argv) {
       }
     }
     engine.Frame();  // draws and presents in its drawing step
-    render->Pacer().WaitForNextFrame();
+    render->pacer().WaitForNextFrame();
   }
 
   int status = 0;
   if (!options.screenshot.empty()) {
-    if (render->Device() && render->Device()->SavePng(options.screenshot)) {
+    if (render->device() && render->device()->SavePng(options.screenshot)) {
       std::printf("brumlo: screenshot of the last frame saved to %s\n", options.screenshot.c_str());
     } else {
       std::fprintf(stderr, "brumlo: could not save the screenshot to %s\n", options.screenshot.c_str());

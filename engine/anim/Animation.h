@@ -80,14 +80,14 @@ class Animation : public Component {
   // Stops every state / the named one and rewinds it to time 0; the pose stays as it is.
   void Stop();
   void Stop(const std::string& name);
-  bool IsPlaying() const;
+  bool isPlaying() const;
   bool IsPlaying(const std::string& name) const;
 
   // States in list order: the clips of `clips` (by name, first entry wins), then the default clip
   // when it is not listed. nullptr when there is no such state.
   AnimationState* GetState(int index);
   AnimationState* GetState(const std::string& name);
-  int GetStateCount();
+  int stateCount();
 
   // Called by the animation system once per frame while active and enabled.
   void Step(float dt);

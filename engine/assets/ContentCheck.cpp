@@ -60,7 +60,7 @@ ContentCheck::Result ContentCheck::Run(const std::string& root) {
         break;
     }
   }
-  result.errors.insert(result.errors.end(), db.Errors().begin(), db.Errors().end());
+  result.errors.insert(result.errors.end(), db.errors().begin(), db.errors().end());
   std::vector<const Asset*> assets;
   for (const auto& asset : db._assets) assets.push_back(asset.get());
   for (const CrossFileCheck& check : CrossFileChecks()) check(assets, result.errors);

@@ -90,7 +90,7 @@ void ValidateContentOf(ContentValidated& object, ContentDatabase& db, const std:
     void Report(const std::string& field, const std::string& message) override {
       db.Report({file, field.empty() ? base : base + "/" + field, message});
     }
-    ContentDatabase& Database() override { return db; }
+    ContentDatabase& database() override { return db; }
   } issues(db, file, fieldsPath);
   object.ValidateContent(issues);
 }

@@ -38,11 +38,11 @@ RoutineScheduler::RoutineScheduler(TimeState& time) : _time(time) {}
 RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  if (!routine.Valid()) return {};
+  if (!routine.valid()) return {};
   auto e = std::make_unique<Entry>();
   e->id = ++_nextId;
   e->owner = &owner;
-  e->ownerLife = owner.Life();
+  e->ownerLife = owner.life();
   e->root = routine.Release();
   e->leaf = e->root;
   Entry& ref = *e;
@@ -144,7 +144,7 @@ void RoutineScheduler::Collect() {
       _entries.end());
 }
 
-size_t RoutineScheduler::Count() const {
+size_t RoutineScheduler::count() const {
   return static_cast<size_t>(
       std::count_if(_entries.begin(), _entries.end(),
                     [](const std::unique_ptr<Entry>& e) { return !e->done && !e->stopped; }));

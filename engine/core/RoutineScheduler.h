@@ -28,7 +28,7 @@ class RoutineScheduler {
   void StopAll();
   // Resumes every routine whose wait is over at this phase.
   void Resume(RoutinePhase phase);
-  size_t Count() const;
+  size_t count() const;
 
  private:
   struct Entry;

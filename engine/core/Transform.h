@@ -51,7 +51,7 @@ class Transform {
   const std::vector<Transform*>& children() const { return _children; }
   int childCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int i) const;
-  int GetSiblingIndex() const;
+  int siblingIndex() const;
   void SetSiblingIndex(int i);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
@@ -61,7 +61,7 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor; renderers and physics use it to skip
   // unchanged objects.
-  unsigned Version() const;
+  unsigned version() const;
 
  private:
   friend class GameObject;

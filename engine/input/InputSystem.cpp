@@ -50,7 +50,7 @@ void InputSystem::OnInput() {
   if (_script) {
     if (const auto* events = _script->EventsAt(_scriptFrame))
       _queue.insert(_queue.end(), events->begin(), events->end());
-    if (++_scriptFrame >= _script->Length()) _script.reset();
+    if (++_scriptFrame >= _script->length()) _script.reset();
   }
   _state.BeginFrame(_queue);
   _queue.clear();

@@ -54,7 +54,7 @@ const std::vector<InputEvent>* ScriptedInput::EventsAt(uint64_t frame) const {
   return it == _frames.end() ? nullptr : &it->second;
 }
 
-uint64_t ScriptedInput::Length() const {
+uint64_t ScriptedInput::length() const {
   return _frames.empty() ? 0 : _frames.rbegin()->first + 1;
 }
 

@@ -30,7 +30,7 @@ class ScriptedInput {
   // The events of one frame, in the order they were added.
   const std::vector<InputEvent>* EventsAt(uint64_t frame) const;
   // One past the last frame that has events (0 when empty).
-  uint64_t Length() const;
+  uint64_t length() const;
 
   // Parses the JSON form. A malformed stream logs an error naming `source`, the JSON path and what
   // was expected, and gives nothing.

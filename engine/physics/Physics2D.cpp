@@ -98,13 +98,13 @@ void KeepNearest(std::vector<RaycastHit2D>& hits, const RaycastHit2D& hit) {
 void SortHits(std::vector<RaycastHit2D>& hits) {
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider.Raw()->InstanceId() < b.collider.Raw()->InstanceId();
+    return a.collider.raw()->instanceId() < b.collider.raw()->instanceId();
   });
 }
 
 void SortColliders(std::vector<Collider2D*>& cs) {
   std::sort(cs.begin(), cs.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
+            [](const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); });
   cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
 }
 
@@ -213,9 +213,9 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   b2World* world = QueryWorld();
   if (!world || !Finite(origin) || !Finite(direction)) return hits;
   const float length = QueryLength(distance);
-  const Vec2 dir = direction.Normalized();
+  const Vec2 dir = direction.normalized();
   const Vec2 end = origin + dir * length;
-  const bool moving = (end - origin).SqrLength() > 0;  // the physics engine refuses empty rays
+  const bool moving = (end - origin).sqrLength() > 0;  // the physics engine refuses empty rays
 
   // Colliders containing the origin: hit at once.
   ForEachInBox(*world, BoxAround(origin, origin, b2_linearSlop), layerMask, [&](b2Fixture* f) {
@@ -265,7 +265,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
   b2World* world = QueryWorld();
   if (!world || !Finite(origin) || !Finite(direction)) return hits;
   const float length = QueryLength(distance);
-  const Vec2 dir = direction.Normalized();
+  const Vec2 dir = direction.normalized();
   const float r = std::max(std::fabs(radius), 0.0f);
   const Vec2 end = origin + dir * length;
 
@@ -288,7 +288,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
         KeepNearest(hits, h);
         continue;
       }
-      if (length <= 0 || dir.SqrLength() == 0) continue;
+      if (length <= 0 || dir.sqrLength() == 0) continue;
       b2ShapeCastInput in;
       in.proxyA.Set(shape, child);
       in.proxyB = circleProxy;
@@ -301,7 +301,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
       h.distance = out.lambda * length;
       h.centroid = origin + dir * h.distance;
       h.point = V2(out.point);
-      Vec2 n = V2(out.normal).Normalized();
+      Vec2 n = V2(out.normal).normalized();
       if (Vec2::Dot(n, dir) > 0) n = -n;  // the surface faces the incoming circle
       h.normal = n;
       KeepNearest(hits, h);

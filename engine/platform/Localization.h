@@ -26,7 +26,7 @@ struct LanguageInfo {
 class Localization {
  public:
   // The languages the game offers, in order.
-  static const std::vector<LanguageInfo>& Languages();
+  static const std::vector<LanguageInfo>& languages();
   static std::string DefaultTextsDir();  // content/texts of the source tree
 
   Localization();
@@ -50,8 +50,8 @@ class Localization {
   // `store` is not owned and must outlive the service; nullptr keeps the choice in memory.
   void Start(LanguageStore* store, const SystemLanguage& system);
 
-  const std::string& CurrentLanguage() const { return _current.name; }
-  const std::string& CurrentLanguageCode() const { return _current.code; }
+  const std::string& currentLanguage() const { return _current.name; }
+  const std::string& currentLanguageCode() const { return _current.code; }
   // Switches to the language named `name` or coded `code` (either may match). With `remember` the
   // code is stored for later runs. Already current and not `force`: nothing happens. Raises
   // languageChanged after the switch. An unknown language is logged and refused (false).

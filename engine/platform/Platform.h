@@ -20,7 +20,7 @@ class Platform {
   static void SetSystemLanguage(const SystemLanguage* language);
 
   static bool OpenURL(const std::string& url) { return urlOpener().OpenURL(url); }
-  static std::string DeviceUniqueIdentifier() { return deviceId().GetUniqueId(); }
+  static std::string deviceUniqueIdentifier() { return deviceId().uniqueId(); }
 };
 
 }  // namespace eng

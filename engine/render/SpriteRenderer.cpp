@@ -47,7 +47,7 @@ Sprite SpriteRenderer::GetSprite() const {
   return s;
 }
 
-Vec2 SpriteRenderer::Size() {
+Vec2 SpriteRenderer::size() {
   if (!shapes.empty()) {
     bool any = false;
     Vec2 lo, hi;
@@ -63,8 +63,8 @@ Vec2 SpriteRenderer::Size() {
   if (image)
     return pixelsPerUnit > 0 ? Vec2{image->width / pixelsPerUnit, image->height / pixelsPerUnit} : Vec2{};
   RenderSystem* system = RenderSystem::Current();
-  if (!system || !system->Device() || sprite.empty()) return {};
-  return SpriteSize(GetSprite(), system->Device()->Textures());
+  if (!system || !system->device() || sprite.empty()) return {};
+  return SpriteSize(GetSprite(), system->device()->textures());
 }
 
 void SpriteRenderer::RebuildShapes() {
@@ -91,9 +91,9 @@ void SpriteRenderer::Submit(RenderContext& context) {
   _imageSprite.pixelsPerUnit = pixelsPerUnit;
   SpriteLook look{color, flipX, flipY, blend};
   if (image) {
-    DrawSpriteTexture(context.list, context.order, _imageSprite, image->GetTexture(), t, look);
+    DrawSpriteTexture(context.list, context.order, _imageSprite, image->texture(), t, look);
   } else if (!sprite.empty()) {
-    DrawSprite(context.list, context.order, _imageSprite, t, context.device.Textures(), look);
+    DrawSprite(context.list, context.order, _imageSprite, t, context.device.textures(), look);
   }
 }
 

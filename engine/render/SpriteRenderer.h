@@ -37,7 +37,7 @@ class SpriteRenderer : public Renderer {
   // The current sprite as a value (the first shape when there are shapes).
   Sprite GetSprite() const;
   // The drawn size in world units before the object's scale: the image's size, or the shapes' extent.
-  Vec2 Size();
+  Vec2 size();
 
   void Submit(RenderContext& context) override;
 

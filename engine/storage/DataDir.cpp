@@ -35,7 +35,7 @@ fs::path HomeDir() {
 }
 }  // namespace
 
-fs::path DataDir::Path() {
+fs::path DataDir::path() {
   if (!Override().empty()) return Override();
   if (const char* dir = NonEmptyEnv("BRUMLO_DATA_DIR")) return dir;
   if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())

@@ -10,7 +10,7 @@ class DataDir {
  public:
   // Resolved on every call, so a changed override or environment applies to the next store opened.
   // Empty when no source applies; the stores then stay in memory.
-  static std::filesystem::path Path();
+  static std::filesystem::path path();
 
   // Takes precedence over every other source; an empty path removes the override.
   static void SetOverride(const std::filesystem::path& dir);

@@ -32,7 +32,7 @@ class PrefStore {
   bool Open(const std::filesystem::path& dir);
   // Drops the file and every value; the store is back to memory only.
   void Close();
-  bool IsOpen() const { return _table != nullptr; }
+  bool isOpen() const { return _table != nullptr; }
 
   // The value of key when it is stored as a T, otherwise def. Never writes.
   template <class T>
@@ -49,7 +49,7 @@ class PrefStore {
   bool Delete(const std::string& key);
   bool DeleteAll();
 
-  const std::string& Name() const { return _name; }
+  const std::string& name() const { return _name; }
 
  protected:
   // Called by Open after the directory exists and before the table opens; false stops the opening.

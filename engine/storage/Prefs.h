@@ -18,7 +18,7 @@ class Prefs {
   // False, logged, when no file can be used; the store then stays in memory only.
   static bool Open(const std::filesystem::path& dir);
   static void Close();
-  static bool IsOpen();
+  static bool isOpen();
 
   static int GetInt(const std::string& key, int def = 0);
   static float GetFloat(const std::string& key, float def = 0.0f);

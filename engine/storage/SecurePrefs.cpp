@@ -131,8 +131,8 @@ bool SecurePrefs::Open(const fs::path& dir) {
 void SecurePrefs::Close() {
   Store().Close();
 }
-bool SecurePrefs::IsOpen() {
-  return Store().IsOpen();
+bool SecurePrefs::isOpen() {
+  return Store().isOpen();
 }
 
 int SecurePrefs::GetInt(const std::string& key, int def) {

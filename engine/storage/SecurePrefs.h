@@ -25,7 +25,7 @@ class SecurePrefs {
   static bool Open(const std::filesystem::path& dir);
   // Closes the file and wipes the key from memory.
   static void Close();
-  static bool IsOpen();
+  static bool isOpen();
 
   static int GetInt(const std::string& key, int def = 0);
   static std::string GetString(const std::string& key, const std::string& def = "");

@@ -12,7 +12,7 @@ namespace eng {
 
 namespace {
 bool Usable(const GameObject& go) {
-  return go.activeInHierarchy() && !go.IsDestroying();
+  return go.activeInHierarchy() && !go.isDestroying();
 }
 
 void ScaleToScreen(Canvas& canvas) {
@@ -86,8 +86,8 @@ void FindRoots(GameObject& go) {
 void CanvasLayout::Run() {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
-  for (Scene* scene : engine->LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) FindRoots(*root);
+  for (Scene* scene : engine->loadedScenes())
+    for (GameObject* root : scene->rootGameObjects()) FindRoots(*root);
 }
 
 }  // namespace eng

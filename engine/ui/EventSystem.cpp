@@ -21,8 +21,8 @@ template <class I>
 GameObject* FindHandler(GameObject* start) {
   for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
     GameObject& go = t->gameObject();
-    for (auto& c : go.Components())
-      if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return &go;
+    for (auto& c : go.components())
+      if (c->isAlive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return &go;
   }
   return nullptr;
 }
@@ -34,8 +34,8 @@ void Send(const Ref<GameObject>& target, F f) {
   GameObject* go = target.Get();
   if (!go || !go->activeInHierarchy()) return;
   std::vector<Ref<Component>> handlers;
-  for (auto& c : go->Components())
-    if (c->IsAlive() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
+  for (auto& c : go->components())
+    if (c->isAlive() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
   for (auto& h : handlers) {
     Component* c = h.Get();
     if (c && c->isActiveAndEnabled()) f(*dynamic_cast<I*>(c));
@@ -52,7 +52,7 @@ EventSystem::~EventSystem() {
   CurrentEvents() = _previous;
 }
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::TryCurrent() {
   return CurrentEvents();
 }
 
@@ -171,7 +171,7 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
     bool moved = p.delta.x != 0 || p.delta.y != 0;
     if (p.pointerDrag && !p.dragging && moved) {
       bool past =
-          !p.useDragThreshold || (p.position - p.pressPosition).SqrLength() >= dragThreshold * dragThreshold;
+          !p.useDragThreshold || (p.position - p.pressPosition).sqrLength() >= dragThreshold * dragThreshold;
       if (past) {
         p.dragging = true;
         Send<IBeginDragHandler>(p.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });

@@ -32,7 +32,7 @@ class EventSystem {
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
   // The UI system's event system; nullptr when none runs.
-  static EventSystem* current();
+  static EventSystem* TryCurrent();
 
   // Pixels a finger must move from its press before a drag begins.
   float dragThreshold = 10;

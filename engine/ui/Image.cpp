@@ -77,7 +77,7 @@ void RadialFill(UiMesh& mesh, const Rect& r, FillMethod m, int origin, bool cloc
   Vec2 corners[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
   for (Vec2 k : corners) {
     Vec2 d = k - rad.center;
-    if (d.SqrLength() < 1e-8f) continue;
+    if (d.sqrLength() < 1e-8f) continue;
     float rel = std::fmod((std::atan2(d.y, d.x) * RAD2DEG - a0) * dir + 720.0f, 360.0f);
     if (rel > 1e-4f && rel < sweep - 1e-4f) rims.push_back(rel);
   }

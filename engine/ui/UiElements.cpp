@@ -28,7 +28,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void Walk(GameObject& go, Context ctx, uint64_t& index, std::vector<UiElement>& out) {
-  if (!go.activeInHierarchy() || go.IsDestroying()) return;
+  if (!go.activeInHierarchy() || go.isDestroying()) return;
   if (Canvas* canvas = go.GetComponent<Canvas>()) {
     ctx.canvasEnabled = canvas->enabled();
     if (!ctx.root || canvas->overrideSorting) {
@@ -41,15 +41,15 @@ void Walk(GameObject& go, Context ctx, uint64_t& index, std::vector<UiElement>& 
   if (ctx.root) {
     if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) {
       if (auto* rt = go.GetComponent<RectTransform>()) {
-        Rect r = rt->WorldRect();
+        Rect r = rt->worldRect();
         ctx.clip = ctx.clipped ? Intersect(ctx.clip, r) : r;
         ctx.clipped = true;
       }
     }
     if (ctx.canvasEnabled) {
       bool screen = ctx.root->renderMode != RenderMode::WorldSpace;
-      for (auto& c : go.Components()) {
-        if (!c->IsAlive()) continue;
+      for (auto& c : go.components()) {
+        if (!c->isAlive()) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
         out.push_back(
@@ -66,8 +66,8 @@ std::vector<UiElement> CollectUiElements() {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return out;
   uint64_t index = 0;
-  for (Scene* scene : engine->LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) Walk(*root, Context{}, index, out);
+  for (Scene* scene : engine->loadedScenes())
+    for (GameObject* root : scene->rootGameObjects()) Walk(*root, Context{}, index, out);
   std::stable_sort(out.begin(), out.end(), [](const UiElement& a, const UiElement& b) {
     if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
     if (a.order != b.order) return a.order < b.order;

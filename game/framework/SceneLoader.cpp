@@ -63,7 +63,7 @@ std::string SceneLoader::GetSceneNameLoadedXStepsBack(int stepsBack) {
 }
 
 void SceneLoader::DoneLoading() {
-  if (onSceneLoaded.HasSubscribers()) onSceneLoaded.Invoke();
+  if (onSceneLoaded.hasSubscribers()) onSceneLoaded.Invoke();
 }
 
 void SceneLoader::LoadDelayed() {

@@ -35,7 +35,7 @@ bool Creature::Active() {
 
 void Creature::SetActive(bool active) {
   s_active = active;
-  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::GetActiveScene());
+  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::activeScene());
   for (Creature* c : LivingCreatures()) c->_isActive = active;
 }
 

@@ -80,7 +80,7 @@ void Overlay::Close() {
   _isOpen = false;
   if (_turnOffBlockingMaskWhenClosing) TurnOffBlockingMask();
   Closed(this);
-  if (!IsAlive()) return;  // a Closed handler destroyed the overlay at once
+  if (!isAlive()) return;  // a Closed handler destroyed the overlay at once
   if (isCached)
     gameObject().SetActive(false);
   else

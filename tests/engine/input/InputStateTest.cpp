@@ -137,7 +137,7 @@ TEST(InputSystem, ScriptedTwoFingerStream) {
       seen.emplace_back(eng::Input::GetTouch(i).fingerId, eng::Input::GetTouch(i).phase);
     EXPECT_EQ(seen, frames[f].touches) << "frame " << f;
   }
-  EXPECT_FALSE(input.IsPlaying());
+  EXPECT_FALSE(input.isPlaying());
 }
 
 TEST(InputSystem, AdvancesOncePerFrame) {
@@ -192,7 +192,7 @@ TEST(ScriptedInput, ParsesJsonAndNamesTheFaultyPath) {
                       "keys": [{"key": "A", "down": true}], "mouse": [{"x": 3, "y": 4}]}]})",
       "script.json");
   ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->Length(), 3u);
+  EXPECT_EQ(ok->length(), 3u);
   ASSERT_NE(ok->EventsAt(2), nullptr);
   EXPECT_EQ(ok->EventsAt(2)->size(), 3u);
 
@@ -211,7 +211,7 @@ TEST(ScriptedInput, ParsesJsonAndNamesTheFaultyPath) {
   for (auto& [text, line] : bad) {
     eng::LogCapture log;
     EXPECT_FALSE(eng::ScriptedInput::FromJson(text, "script.json")) << text;
-    EXPECT_TRUE(log.Contains(line)) << (log.Lines().empty() ? "(no line)" : log.Lines()[0].text);
+    EXPECT_TRUE(log.Contains(line)) << (log.lines().empty() ? "(no line)" : log.lines()[0].text);
   }
 }
 

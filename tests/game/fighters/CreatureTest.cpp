@@ -42,7 +42,7 @@ TEST_F(CreatureTest, LeavingTheArenaKillsOnceWithCauseOne) {
   Step(10);
   EXPECT_EQ(deaths.count, 1);
   EXPECT_TRUE(c->HasDied());
-  EXPECT_GE(deaths.where.Length(), ARENA_RADIUS) << "on the rim counts as outside";
+  EXPECT_GE(deaths.where.length(), ARENA_RADIUS) << "on the rim counts as outside";
   EXPECT_EQ(BrumloEvent::Instance()->diedFlg, Creature::DEATH_CAUSE_ARENA);
   EXPECT_EQ(c->gameObject().layer(), DEAD_LAYER);
   Step(20);

@@ -129,7 +129,7 @@ TEST_F(SkinTest, ReceiversFollowTheSkinAndStopWhenDestroyed) {
   EXPECT_EQ(styler->updates, 2);
   eng::DestroyImmediate(&styler->gameObject());
   collection.SetActiveSkin(skins[3]);
-  EXPECT_EQ(collection.Change.Count(), 0u);
+  EXPECT_EQ(collection.Change.count(), 0u);
 
   auto* hide = Parked<HideIfNotCollected>("Badge");
   hide->skin = skins[3];
@@ -241,7 +241,7 @@ TEST_F(PickerTest, TappingAnotherTileSwitchesTheSkinTappingTheSelectedOneCloses)
   EXPECT_EQ(selections, 2);
 
   eng::DestroyImmediate(&picker->gameObject());
-  EXPECT_EQ(Tile(3).WasSelected.Count(), 1u);  // only the test's own handler is left
+  EXPECT_EQ(Tile(3).WasSelected.count(), 1u);  // only the test's own handler is left
 }
 
 // A skin collection whose active skin is no fighter skin.

@@ -144,7 +144,7 @@ TEST_F(OverlayTest, CachedInstancesAreReusedUntilOpenedAndOnlyDeactivatedOnClose
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(manager.GetCached(templ), first);  // taken but not opened: the same again
   EXPECT_TRUE(first->isCached);
-  EXPECT_EQ(first->gameObject().scene(), engine.KeptScene());
+  EXPECT_EQ(first->gameObject().scene(), engine.keptScene());
   manager.AddOverlay(first);
   Overlay* second = manager.GetCached(templ);
   EXPECT_NE(second, first);

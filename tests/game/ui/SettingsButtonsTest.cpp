@@ -88,7 +88,7 @@ TEST_F(SettingsButtonsTest, TheMuteSwitchStartsOnTheStoredChoice) {
   mute->Click();
   EXPECT_FALSE(SoundManager::script()->GetIsMuted());
   EXPECT_EQ(eng::Prefs::GetInt("muted"), 0);
-  EXPECT_EQ(audio.Mixer()->GetListenerVolume(), 1.0f);
+  EXPECT_EQ(audio.LockMixer()->listenerVolume(), 1.0f);
 }
 
 TEST_F(SettingsButtonsTest, TheVibrationSwitchReportsOnlyThePlayersChanges) {
@@ -116,9 +116,9 @@ TEST_F(SettingsButtonsTest, TheQualitySwitchStartsOnTheLevelAndAppliesEachClick)
   eng::Prefs::SetInt("quality_settings_level", 1);
   quality->gameObject().SetActive(true);
   EXPECT_EQ(Lit(quality), 1);
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 1);
   quality->Click();
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 2);
   EXPECT_EQ(eng::Prefs::GetInt("quality_settings_level"), 2);
   quality->Click();
   EXPECT_EQ(QualityManager::script()->Level(), 0);
