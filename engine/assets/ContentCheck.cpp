@@ -5,6 +5,7 @@
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -26,8 +27,8 @@ bool ContentCheck::AddCrossFileCheck(CrossFileCheck check) {
 ContentCheck::Result ContentCheck::Run(const std::string& root) {
   Result result;
   std::error_code ec;
-  if (!fs::is_directory(root, ec)) {
-    result.errors.push_back({root, "", "no content folder here"});
+  if (std::string problem = ContentRoot::FolderProblem(root); !problem.empty()) {
+    result.errors.push_back({root, "", problem});
     return result;
   }
   std::vector<std::string> files;

@@ -2,10 +2,10 @@
 #include "BuildPaths.h"
 
 #include <cassert>
-#include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -101,17 +101,17 @@ bool Localization::LoadTable(const LocalizationTable& table) {
 
 bool Localization::LoadTables(const std::filesystem::path& dir) {
   bool all = true;
+  const ContentRoot texts(dir);  // the tables are content: the same guards apply
   for (const LanguageInfo& l : Languages()) {
     std::filesystem::path file = dir / l.file;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      Debug::LogError(file.string() + ": cannot read the " + l.name + " texts");
+    std::string problem;
+    std::optional<std::string> text = texts.Read(l.file, problem);
+    if (!text) {
+      Debug::LogError(file.string() + ": cannot read the " + l.name + " texts (" + problem + ")");
       all = false;
       continue;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    all = LoadTable(ss.str(), file.string()) && all;
+    all = LoadTable(*text, file.string()) && all;
   }
   return all;
 }
