@@ -8,7 +8,6 @@
 #include <cstring>
 #include <map>
 
-#include "engine/storage/DataDir.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -29,7 +28,7 @@ fs::path KeyOf(const fs::path& dir) {
 
 std::shared_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::string& problem) {
   const fs::path key = KeyOf(dir);
-  if (auto held = Held()[key].lock()) return held;
+  if (auto held = Held()[key].lock(); held && held->_pid == ::getpid()) return held;
   const fs::path file = dir / LOCK_FILE_NAME;
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
@@ -47,7 +46,7 @@ std::shared_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::stri
                                          std::strerror(error) + ")";
     return nullptr;
   }
-  std::shared_ptr<DataDirLock> lock(new DataDirLock(dir, fd));
+  std::shared_ptr<DataDirLock> lock(new DataDirLock(dir, fd, ::getpid()));
   Held()[key] = lock;
   return lock;
 }

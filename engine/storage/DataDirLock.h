@@ -28,9 +28,10 @@ class DataDirLock {
   const std::filesystem::path& Dir() const { return _dir; }
 
  private:
-  DataDirLock(std::filesystem::path dir, int fd) : _dir(std::move(dir)), _fd(fd) {}
+  DataDirLock(std::filesystem::path dir, int fd, int pid) : _dir(std::move(dir)), _fd(fd), _pid(pid) {}
   std::filesystem::path _dir;
   int _fd;
+  int _pid;  // the process that took it: a forked child holds none of its own
 };
 
 }  // namespace eng
