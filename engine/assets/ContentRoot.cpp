@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/core/FileRead.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/FileRead.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FileRead.h"
+#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "engine/core/FileRead.h"
+#include "engine/core/ReadWholeFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
