@@ -284,3 +284,30 @@ TEST(InputState, TakesAtMostTheDevicesNumberOfFingers) {
   EXPECT_EQ(state.FindTouch(77)->phase, TouchPhase::Began);
   EXPECT_EQ(state.touches().size(), eng::InputState::MAX_TOUCHES);
 }
+
+TEST(InputSystem, SdlFingersBeyondTheCapAreNotSeen) {
+  eng::Engine engine;
+  eng::InputSystem input(engine);
+  input.SetScreen(1000, 500, 0);
+  engine.Frame();
+  auto finger = [](Uint32 type, SDL_FingerID id) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    return e;
+  };
+  for (SDL_FingerID id = 0; id < 20000; ++id) input.FeedSdlEvent(finger(SDL_FINGERDOWN, id));
+  engine.Frame();
+  EXPECT_EQ(eng::Input::touchCount(), static_cast<int>(InputState::MAX_TOUCHES));
+  input.FeedSdlEvent(finger(SDL_FINGERUP, 4));   // held: frees its slot
+  input.FeedSdlEvent(finger(SDL_FINGERUP, 900));  // never taken: nothing happens
+  engine.Frame();
+  input.FeedSdlEvent(finger(SDL_FINGERDOWN, 30000));
+  engine.Frame();
+  ASSERT_EQ(eng::Input::touchCount(), static_cast<int>(InputState::MAX_TOUCHES));
+  EXPECT_EQ(eng::Input::GetTouch(static_cast<int>(InputState::MAX_TOUCHES) - 1).fingerId, 5);  // id reused
+  EXPECT_EQ(eng::Input::GetTouch(static_cast<int>(InputState::MAX_TOUCHES) - 1).phase, TouchPhase::Began);
+}
