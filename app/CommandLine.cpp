@@ -11,8 +11,8 @@ namespace {
 
 // An option given with an empty value ("--data-dir ''") would silently mean "not given"; refuse it.
 const CLI::Validator NON_EMPTY(
-    [](std::string& value) { return value.empty() ? std::string("an empty value is not allowed") : ""; },
-    "", "NON_EMPTY");
+    [](std::string& value) { return value.empty() ? std::string("an empty value is not allowed") : ""; }, "",
+    "NON_EMPTY");
 
 }  // namespace
 
@@ -50,7 +50,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       ->check(CLI::Range(0, 1000))
       ->capture_default_str();
   cli.add_flag("--no-vsync", noVsync, "do not wait for the display between frames");
-  cli.add_option("--input", o.inputScript, "replay the scripted input stream in FILE (JSON) from the first frame")
+  cli.add_option("--input", o.inputScript,
+                 "replay the scripted input stream in FILE (JSON) from the first frame")
       ->type_name("FILE")
       ->check(NON_EMPTY);
   cli.add_option("--scene", o.scene, "start in the content scene NAME (\"Run\": a run of streamed segments)")

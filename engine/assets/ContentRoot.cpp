@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 // The refusal for a file of this type and size; empty when it may be read.
 std::string TypeProblem(const struct stat& info) {
-  if (!S_ISREG(info.st_mode)) return S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file";
+  if (!S_ISREG(info.st_mode))
+    return S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file";
   if (static_cast<std::uintmax_t>(info.st_size) > ContentRoot::MAX_FILE_BYTES)
     return SizeLimitText(ContentRoot::MAX_FILE_BYTES);
   return {};
@@ -48,7 +49,8 @@ ContentRoot::Found ContentRoot::Find(std::string_view name) const {
   struct stat info {};
   if (::stat(full.c_str(), &info) != 0) {
     found.missing = errno == ENOENT || errno == ENOTDIR;
-    found.problem = found.missing ? FILE_MISSING : std::string("cannot be read (") + std::strerror(errno) + ")";
+    found.problem =
+        found.missing ? FILE_MISSING : std::string("cannot be read (") + std::strerror(errno) + ")";
     return found;
   }
   // Links inside the root are fine; one that leads out of it is not.

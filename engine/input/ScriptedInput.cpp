@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ReadWholeFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 #include "BuildPaths.h"
 
 #include <cassert>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <map>
 
-
 namespace eng {
 namespace fs = std::filesystem;
 
@@ -41,9 +40,9 @@ std::shared_ptr<DataDirLock> DataDirLock::Acquire(const fs::path& dir, std::stri
   if (rc != 0) {
     const int error = errno;
     ::close(fd);
-    problem = error == EWOULDBLOCK ? "another copy of the program is using the data folder " + dir.string()
-                                   : "the data folder " + dir.string() + " cannot be locked (" +
-                                         std::strerror(error) + ")";
+    problem = error == EWOULDBLOCK
+                  ? "another copy of the program is using the data folder " + dir.string()
+                  : "the data folder " + dir.string() + " cannot be locked (" + std::strerror(error) + ")";
     return nullptr;
   }
   std::shared_ptr<DataDirLock> lock(new DataDirLock(dir, fd, ::getpid()));

@@ -170,8 +170,8 @@ std::unique_ptr<PrefTable> PrefTable::Open(const fs::path& file, std::string_vie
   // moved aside as corrupt (the player's progress would restart for a permission).
   std::error_code ec;
   if (fs::exists(file, ec) && ::access(file.c_str(), R_OK | W_OK) != 0) {
-    Debug::LogError(std::string(what) + " file " + file.string() + " cannot be opened (" + std::strerror(errno) +
-                    "); it was left as it is");
+    Debug::LogError(std::string(what) + " file " + file.string() + " cannot be opened (" +
+                    std::strerror(errno) + "); it was left as it is");
     rows.clear();
     return nullptr;
   }

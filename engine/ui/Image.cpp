@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/assets/ContentDatabase.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ContentSprites.h"
 #include "engine/ui/RectTransform.h"
@@ -163,7 +163,8 @@ void Image::Fields(FieldVisitor& v) {
 void Image::ValidateContent(ContentIssues& issues) {
   if (sprite.empty()) return;
   ContentRoot::Found found = ContentSprites::Find(ContentRoot(issues.Database().Root()), sprite);
-  if (!found && !found.missing) issues.Report("sprite", "the sprite name \"" + sprite + "\" " + found.problem);
+  if (!found && !found.missing)
+    issues.Report("sprite", "the sprite name \"" + sprite + "\" " + found.problem);
 }
 
 }  // namespace eng

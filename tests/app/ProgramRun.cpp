@@ -35,7 +35,8 @@ std::vector<std::string> Environment() {
   }
   env.push_back("SDL_VIDEODRIVER=dummy");
   env.push_back("SDL_AUDIODRIVER=dummy");
-  env.push_back("XDG_DATA_HOME=" + (std::filesystem::temp_directory_path() / "brumlo-app-tests-home").string());
+  env.push_back("XDG_DATA_HOME=" +
+                (std::filesystem::temp_directory_path() / "brumlo-app-tests-home").string());
   return env;
 }
 

@@ -78,7 +78,8 @@ TEST(Program, EveryBadCommandLineIsRefusedNamingTheOption) {
   }
   EXPECT_TRUE(fs::is_empty(data.Path())) << "a refused start saves nothing";
   // The largest seed that fits is taken.
-  ProgramRun fits = RunProgram({"--headless", "--frames", "2", "--seed", "4294967295", "--data-dir", dataDir});
+  ProgramRun fits =
+      RunProgram({"--headless", "--frames", "2", "--seed", "4294967295", "--data-dir", dataDir});
   EXPECT_EQ(fits.exitCode, 0) << Describe(fits);
 }
 
@@ -139,7 +140,8 @@ TEST(Program, ContentThatCannotBePlayedStopsTheStart) {
       {"an unknown scene", {"--scene", "Nowhere"}, {"brumlo: cannot start: there is no scene \"Nowhere\""}},
       {"sprite names outside the content folder",
        {"--check-content", "--content", badSprites.root.string()},
-       {"templates/ui/Escape.json: /components/1/fields/sprite: the sprite name \"../../../proc/self/environ\" "
+       {"templates/ui/Escape.json: /components/1/fields/sprite: the sprite name "
+        "\"../../../proc/self/environ\" "
         "leaves the content folder",
         "templates/ui/Passwd.json: /components/1/fields/sprite: the sprite name \"/etc/passwd\" is an "
         "absolute path",
@@ -183,8 +185,9 @@ TEST(Program, TextTablesThatAreNotPlainFilesOfContentStopTheStart) {
     fs::remove(content.root / "texts/en.json");
     c.damage(content.root / "texts/en.json");
     for (bool check : {false, true}) {
-      std::vector<std::string> args = {"--headless", "--frames", "5", "--data-dir", data.Path().string(),
-                                       "--content", content.root.string()};
+      std::vector<std::string> args = {"--headless",         "--frames",           "5",
+                                       "--data-dir",         data.Path().string(), "--content",
+                                       content.root.string()};
       if (check) args.push_back("--check-content");
       ProgramRun run = RunProgram(args, 30);
       EXPECT_FALSE(run.timedOut) << Describe(run);
@@ -199,7 +202,8 @@ TEST(Program, InputScriptsThatCannotBeUsedStopTheStart) {
   test::TempDir data{"brumlo-app-data"};
   test::TempDir scripts{"brumlo-app-scripts"};
   const fs::path far = scripts.Path() / "far.json";
-  std::ofstream(far) << R"({"frames": [{"frame": 0, "touches": [{"id": 1, "phase": "Began", "x": 1e30, "y": 5}]}]})";
+  std::ofstream(far)
+      << R"({"frames": [{"frame": 0, "touches": [{"id": 1, "phase": "Began", "x": 1e30, "y": 5}]}]})";
   const fs::path huge = scripts.Path() / "huge.json";
   {
     std::ofstream out(huge);
@@ -217,7 +221,8 @@ TEST(Program, InputScriptsThatCannotBeUsedStopTheStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    ProgramRun run = RunProgram({"--headless", "--frames", "5", "--data-dir", data.Path().string(), "--input", c.script}, 30);
+    ProgramRun run = RunProgram(
+        {"--headless", "--frames", "5", "--data-dir", data.Path().string(), "--input", c.script}, 30);
     EXPECT_EQ(run.exitCode, 2) << Describe(run);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << Describe(run);
   }
@@ -236,7 +241,8 @@ bool FolderIsLocked(const fs::path& dir) {
 TEST(Program, ASecondCopyOnTheSameDataFolderRefusesToStart) {
   test::TempDir data{"brumlo-app-data"};
   const std::string dataDir = data.Path().string();
-  apptest::Background first = apptest::StartProgram({"--headless", "--frames", "100000000", "--data-dir", dataDir});
+  apptest::Background first =
+      apptest::StartProgram({"--headless", "--frames", "100000000", "--data-dir", dataDir});
   const fs::path backend = data.Path() / "services" / "backend.db";
   for (int i = 0; i < 2000 && !(FolderIsLocked(data.Path()) && fs::exists(backend)); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

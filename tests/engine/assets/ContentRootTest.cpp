@@ -1,6 +1,4 @@
 // Names written in content reach the file system only through the content root's guard.
-#include "engine/assets/ContentRoot.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentFixtures.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
@@ -109,8 +108,10 @@ TEST(ContentRoot, TextTablesGoThroughTheSameGuards) {
   eng::LogCapture log;
   eng::Localization localization;
   EXPECT_FALSE(localization.LoadTables(texts.root));
-  EXPECT_TRUE(log.Contains(texts.root + "/en.json: cannot read the English texts (leads outside the content folder)"));
-  EXPECT_TRUE(log.Contains(texts.root + "/zh.json: cannot read the Simplified Chinese texts (is not a regular file)"));
+  EXPECT_TRUE(log.Contains(texts.root +
+                           "/en.json: cannot read the English texts (leads outside the content folder)"));
+  EXPECT_TRUE(log.Contains(texts.root +
+                           "/zh.json: cannot read the Simplified Chinese texts (is not a regular file)"));
   fs::remove(fs::path(texts.root) / "en.json");
   texts.Write("en.json", "{}");
   fs::resize_file(fs::path(texts.root) / "en.json", ContentRoot::MAX_FILE_BYTES + 1);
@@ -131,8 +132,9 @@ TEST(ContentRoot, UiSpriteNamesStayInsideTheContentFolder) {
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(lookup("/etc/passwd"), nullptr);
   EXPECT_EQ(lookup("../../../proc/self/environ"), nullptr);
-  EXPECT_TRUE(log.Contains("UI sprite \"/etc/passwd\" is an absolute path; content names files under its own "
-                           "folder; the image is drawn in its colour"));
+  EXPECT_TRUE(
+      log.Contains("UI sprite \"/etc/passwd\" is an absolute path; content names files under its own "
+                   "folder; the image is drawn in its colour"));
   EXPECT_TRUE(log.ContainsPart("UI sprite \"../../../proc/self/environ\" leaves the content folder"));
 
   fs::remove(fs::path(content.root) / "data/big.json");
@@ -151,11 +153,12 @@ TEST(ContentRoot, UiSpriteNamesStayInsideTheContentFolder) {
   auto check = eng::ContentCheck::Run(content.root);
   std::vector<std::string> lines;
   for (const auto& e : check.errors) lines.push_back(e.ToString());
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "templates/Absolute.json: /components/1/fields/sprite: the sprite name \"/etc/passwd\" is "
-                       "an absolute path; content names files under its own folder",
-                       "templates/Escaping.json: /components/1/fields/sprite: the sprite name "
-                       "\"../../../proc/self/environ\" leaves the content folder (\"..\")"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "templates/Absolute.json: /components/1/fields/sprite: the sprite name \"/etc/passwd\" is "
+                "an absolute path; content names files under its own folder",
+                "templates/Escaping.json: /components/1/fields/sprite: the sprite name "
+                "\"../../../proc/self/environ\" leaves the content folder (\"..\")"}));
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST(ScriptedInput, FilesThatAreNotPlainOrTooLargeAreRefusedUnread) {
       {fifo.string(), fifo.string() + ": the input script is not a regular file"},
       {dir.Path().string(), dir.Path().string() + ": the input script is a folder, not a file"},
       {big.string(), big.string() + ": the input script is larger than 4 MiB"},
-      {(dir.Path() / "none.json").string(), (dir.Path() / "none.json").string() + ": the input script does not exist"},
+      {(dir.Path() / "none.json").string(),
+       (dir.Path() / "none.json").string() + ": the input script does not exist"},
   };
   for (const auto& [file, line] : cases) {
     eng::LogCapture log;
@@ -269,16 +270,19 @@ TEST(ScriptedInput, FilesThatAreNotPlainOrTooLargeAreRefusedUnread) {
 TEST(InputState, TakesAtMostTheDevicesNumberOfFingers) {
   eng::InputState state;
   std::vector<eng::InputEvent> downs;
-  for (int id = 1; id <= 100000; ++id) downs.push_back(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, id, {1, 1}));
+  for (int id = 1; id <= 100000; ++id)
+    downs.push_back(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, id, {1, 1}));
   state.BeginFrame(downs);
   ASSERT_EQ(state.touches().size(), eng::InputState::MAX_TOUCHES);
   EXPECT_EQ(state.touches().back().fingerId, static_cast<int>(eng::InputState::MAX_TOUCHES));
-  std::vector<eng::InputEvent> next = {eng::InputEvent::Finger(eng::InputEvent::Type::FingerMove, 500, {5, 5}),
-                                       eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 3, {1, 1})};
+  std::vector<eng::InputEvent> next = {
+      eng::InputEvent::Finger(eng::InputEvent::Type::FingerMove, 500, {5, 5}),
+      eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 3, {1, 1})};
   state.BeginFrame(next);
   EXPECT_EQ(state.FindTouch(500), nullptr);
   EXPECT_EQ(state.FindTouch(3)->phase, TouchPhase::Ended);
-  std::vector<eng::InputEvent> later = {eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, 77, {2, 2})};
+  std::vector<eng::InputEvent> later = {
+      eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, 77, {2, 2})};
   state.BeginFrame(later);
   ASSERT_NE(state.FindTouch(77), nullptr);
   EXPECT_EQ(state.FindTouch(77)->phase, TouchPhase::Began);
@@ -302,7 +306,7 @@ TEST(InputSystem, SdlFingersBeyondTheCapAreNotSeen) {
   for (SDL_FingerID id = 0; id < 20000; ++id) input.FeedSdlEvent(finger(SDL_FINGERDOWN, id));
   engine.Frame();
   EXPECT_EQ(eng::Input::touchCount(), static_cast<int>(InputState::MAX_TOUCHES));
-  input.FeedSdlEvent(finger(SDL_FINGERUP, 4));   // held: frees its slot
+  input.FeedSdlEvent(finger(SDL_FINGERUP, 4));    // held: frees its slot
   input.FeedSdlEvent(finger(SDL_FINGERUP, 900));  // never taken: nothing happens
   engine.Frame();
   input.FeedSdlEvent(finger(SDL_FINGERDOWN, 30000));

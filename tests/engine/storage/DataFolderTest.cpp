@@ -51,7 +51,7 @@ TEST(DataFolder, AnotherProcessIsRefusedTheFolderAndEveryStoreInIt) {
   auto lock = DataDirLock::Acquire(dir.Path(), problem);
   ASSERT_TRUE(lock) << problem;
   EXPECT_EQ(DataDirLock::Acquire(dir.Path(), problem), lock);  // shared within the process
-  ASSERT_TRUE(Prefs::Open(dir.Path()));                       // under the same lock
+  ASSERT_TRUE(Prefs::Open(dir.Path()));                        // under the same lock
   ASSERT_TRUE(Prefs::SetInt("progress", 41));
 
   const int second = InChild([&] {
@@ -127,7 +127,7 @@ TEST(DataFolder, CopiesStartingAtOnceOnAFreshFolderEndWithOneKeyThatOpensTheStor
         eng::Debug::SetConsoleEnabled(false);
         close(go[1]);
         char c;
-        if (read(go[0], &c, 1) != 0) _exit(1);  // released together when the pipe closes
+        if (read(go[0], &c, 1) != 0) _exit(1);         // released together when the pipe closes
         if (!SecurePrefs::Open(dir.Path())) _exit(0);  // refused: another copy has the folder
         const std::string key = "copy" + std::to_string(i);
         if (!SecurePrefs::SetString(key, "stored by " + key)) _exit(2);
@@ -152,10 +152,12 @@ TEST(DataFolder, CopiesStartingAtOnceOnAFreshFolderEndWithOneKeyThatOpensTheStor
     eng::LogCapture log;
     ASSERT_TRUE(SecurePrefs::Open(dir.Path()));
     for (int copy : stored)
-      EXPECT_EQ(SecurePrefs::GetString("copy" + std::to_string(copy)), "stored by copy" + std::to_string(copy));
+      EXPECT_EQ(SecurePrefs::GetString("copy" + std::to_string(copy)),
+                "stored by copy" + std::to_string(copy));
     SecurePrefs::Close();
     EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0);
-    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"brumlo.lock", "secureprefs.db", "secureprefs.key"}));
+    EXPECT_EQ(NamesIn(dir.Path()),
+              (std::vector<std::string>{"brumlo.lock", "secureprefs.db", "secureprefs.key"}));
   }
 }
 
@@ -192,7 +194,8 @@ TEST(DataFolder, AStoreThisUserMayNotReadIsRefusedAndLeftAsItIs) {
   };
   const Case cases[] = {
       {Prefs::FILE_NAME, Prefs::Open, "cannot be opened (Permission denied); it was left as it is"},
-      {SecurePrefs::FILE_NAME, SecurePrefs::Open, "cannot be opened (Permission denied); it was left as it is"},
+      {SecurePrefs::FILE_NAME, SecurePrefs::Open,
+       "cannot be opened (Permission denied); it was left as it is"},
       {SecurePrefs::KEY_FILE_NAME, SecurePrefs::Open,
        "is not readable (Permission denied); it was left as it is and the store is not opened"},
   };
@@ -227,7 +230,8 @@ TEST(DataFolder, AStoreThisUserMayNotReadIsRefusedAndLeftAsItIs) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     if (root) {
       ASSERT_EQ(chown(dir.Path().c_str(), 0, 0), 0);
-      for (const auto& entry : fs::directory_iterator(dir.Path())) ASSERT_EQ(chown(entry.path().c_str(), 0, 0), 0);
+      for (const auto& entry : fs::directory_iterator(dir.Path()))
+        ASSERT_EQ(chown(entry.path().c_str(), 0, 0), 0);
     }
     fs::remove(dir.Path() / DataDirLock::LOCK_FILE_NAME);
     EXPECT_EQ(NamesIn(dir.Path()), before) << "nothing was moved aside";
