@@ -150,6 +150,13 @@ TEST(ContentRoot, UiSpriteNamesStayInsideTheContentFolder) {
   content.Write("templates/Missing.json", badge("sprites/none"));
   content.Write("templates/Absolute.json", badge("/etc/passwd"));
   content.Write("templates/Escaping.json", badge("../../../proc/self/environ"));
+  // Fonts and sprite renderers' images name files in content the same way.
+  content.Write("templates/Font.json", R"({"name": "Label", "components": [{"type": "RectTransform"},
+      {"type": "Text", "fields": {"font": "/etc/passwd"}}]})");
+  content.Write("templates/Picture.json", R"({"name": "Picture", "components": [
+      {"type": "SpriteRenderer", "fields": {"sprite": "../../secret.png"}}]})");
+  content.Write("templates/FineFont.json", R"({"name": "Label", "components": [{"type": "RectTransform"},
+      {"type": "Text", "fields": {"font": "default"}}]})");
   auto check = eng::ContentCheck::Run(content.root);
   std::vector<std::string> lines;
   for (const auto& e : check.errors) lines.push_back(e.ToString());
@@ -158,7 +165,11 @@ TEST(ContentRoot, UiSpriteNamesStayInsideTheContentFolder) {
                 "templates/Absolute.json: /components/1/fields/sprite: the sprite name \"/etc/passwd\" is "
                 "an absolute path; content names files under its own folder",
                 "templates/Escaping.json: /components/1/fields/sprite: the sprite name "
-                "\"../../../proc/self/environ\" leaves the content folder (\"..\")"}));
+                "\"../../../proc/self/environ\" leaves the content folder (\"..\")",
+                "templates/Font.json: /components/1/fields/font: the font name \"/etc/passwd\" is an absolute "
+                "path; content names files under its own folder",
+                "templates/Picture.json: /components/0/fields/sprite: the image name \"../../secret.png\" leaves "
+                "the content folder (\"..\")"}));
 }
 
 }  // namespace
