@@ -192,8 +192,9 @@ TEST(Program, TextTablesThatAreNotPlainFilesOfContentStopTheStart) {
       ProgramRun run = RunProgram(args, 30);
       EXPECT_FALSE(run.timedOut) << Describe(run);
       EXPECT_EQ(run.exitCode, 1) << Describe(run);
-      if (!check) EXPECT_NE(run.err.find(c.says), std::string::npos) << Describe(run);
-      if (check) EXPECT_NE(run.err.find("texts/en.json: "), std::string::npos) << Describe(run);
+      // The run names the problem; the check names the file.
+      const std::string expected = check ? "texts/en.json: " : c.says;
+      EXPECT_NE(run.err.find(expected), std::string::npos) << Describe(run);
     }
   }
 }

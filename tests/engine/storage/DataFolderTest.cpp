@@ -215,8 +215,11 @@ TEST(DataFolder, AStoreThisUserMayNotReadIsRefusedAndLeftAsItIs) {
     if (root) {
       // Everything but the file under test becomes that user's own.
       ASSERT_EQ(chown(dir.Path().c_str(), 65534, 65534), 0);
-      for (const auto& entry : fs::directory_iterator(dir.Path()))
-        if (entry.path() != file) ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+      for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        if (entry.path() != file) {
+          ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+      }
     }
     fs::permissions(file, root ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
     const int result = InChild([&] {
