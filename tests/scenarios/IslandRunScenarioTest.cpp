@@ -50,7 +50,10 @@
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/run/OverlayGameOver.h"
+#include "game/ui/overlays/run/OverlayRetryBoss.h"
 #include "game/ui/overlays/run/OverlayRevive.h"
+#include "game/world/segments/LevelCollection.h"
+#include "game/world/segments/SegmentStartPosition.h"
 #include "game/world/segments/LevelCacher.h"
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/LevelSegmentData.h"
@@ -83,6 +86,8 @@ struct IslandRunScenario : ::testing::Test {
     VindleSDKAdapter::DestroyInstance();
     eng::TextMeasurer::Set(nullptr);
     LevelCacher::ClearCache();
+    uiOverlay.reset();
+    render.reset();
     PublisherSettings::Use(nullptr);
     Resources::SetSource(nullptr);
     eng::ContentDatabase::Install(nullptr);
@@ -147,11 +152,16 @@ struct IslandRunScenario : ::testing::Test {
     eng::Transform* node = overlay.transform().Find(path);
     return node ? node->gameObject().GetComponent<UIButton>() : nullptr;
   }
+  // Draws one frame (world and UI) and saves it; drawing is on only for that frame.
   void Shoot(const std::string& name) {
+    StartDrawing();
     engine.Frame();
     const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "run";
     std::filesystem::create_directories(out);
-    EXPECT_TRUE(render.Device()->SavePng((out / (name + ".png")).string()));
+    ASSERT_TRUE(render);
+    EXPECT_TRUE(render->Device()->SavePng((out / (name + ".png")).string()));
+    uiOverlay.reset();
+    render.reset();
   }
   int EventCount(const std::string& name) const {
     int n = 0;
@@ -172,9 +182,14 @@ struct IslandRunScenario : ::testing::Test {
   sdk::LocalServices services{dir.Path() / "services"};
   eng::InputSystem input{engine};
   eng::UiSystem ui{engine};
-  eng::RenderSystem render{engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2)};
-  eng::UiOverlay uiOverlay{ui, render};
-  eng::GlyphTextMeasurer measurer{render.Device()->Glyphs()};
+  std::unique_ptr<eng::RenderDevice> glyphDevice = eng::SoftwareDevice::Create(8, 8, 1);
+  eng::GlyphTextMeasurer measurer{glyphDevice->Glyphs()};
+  std::unique_ptr<eng::RenderSystem> render;
+  std::unique_ptr<eng::UiOverlay> uiOverlay;
+  void StartDrawing() {
+    render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
+    uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
+  }
   eng::Localization localization;
 };
 
@@ -318,6 +333,162 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   EXPECT_EQ(progress->SegmentsInLastRun(), cleared);
   EXPECT_EQ(progress->WorldsCleared(), 1);
   EXPECT_EQ(allTime->Native()->GetUserScore(), static_cast<float>(static_cast<int>(finalScore)));
+}
+
+TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  SegmentCreator* creator = Creator(*rules);
+  int bossReached = 0, bossCleared = 0;
+  std::string clearedWorld;
+  rules->BossReached.Add([&] { ++bossReached; });
+  rules->BossCleared.Add([&] {
+    ++bossCleared;
+    clearedWorld = rules->GetWorld()->id;
+  });
+  auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(ClearSegment(*rules)) << "level " << i;
+  EXPECT_EQ(bossReached, 1) << "the boss level has come";
+  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingBoss");
+  EXPECT_NEAR(rules->GetWorldProgress(), 1.0f, 1e-4f);
+
+  // Falling on the boss level offers the boss retry first; a watched video brings the player back.
+  engine.Frame();
+  PlayerFalls();
+  auto* retry = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRetryBoss>();
+  ASSERT_NE(retry, nullptr);
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>(), nullptr);
+  retry->AdWatched();
+  EXPECT_FALSE(retry->IsOpen());
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(ThePlayer()->HasDied());
+  EXPECT_FALSE(rules->IsGameOver());
+
+  ASSERT_TRUE(ClearSegment(*rules)) << "the boss falls";
+  EXPECT_EQ(bossCleared, 0);
+  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingBreather");
+  // The reward segment: its completion ends the world, and the next one starts at once.
+  LevelSegment* reward = creator->GetCurrentSegment();
+  const eng::Ref<LevelSegment> rewardRef(reward);
+  int framesToNext = -1;
+  reward->Completed.Add([&] { framesToNext = 0; });
+  ASSERT_TRUE(ClearSegment(*rules));
+  EXPECT_EQ(bossCleared, 1);
+  EXPECT_EQ(clearedWorld, "lagoon") << "BossCleared still names the finished world";
+  EXPECT_EQ(rules->GetWorld()->id, "reef");
+  EXPECT_EQ(rules->GetOldWorld()->id, "lagoon");
+  EXPECT_EQ(rules->clearedLevelsInWorld, 0);
+  EXPECT_EQ(progress->WorldsCleared(), 2);
+  EXPECT_EQ(progress->SavedVenueId(), "reef");
+  EXPECT_EQ(progress->TriesInCurrentWorld(), 0);
+  EXPECT_FLOAT_EQ(rules->GetWorldProgress(), 0.0f);
+  EXPECT_EQ(content.Load<World>("data/world/Lagoon.json")->TimesCleared(), 1);
+  EXPECT_FALSE(PauseManager::script()->IsPaused(PauseManager::script()->GetDefaultLayer()))
+      << "a world switch goes on without the pause between segments";
+  EXPECT_EQ(framesToNext, 0);
+  EXPECT_TRUE(rewardRef.Get() == nullptr || rewardRef.Get() != creator->GetCurrentSegment());
+  // The next world's name is drawn fresh and shown in the player's language.
+  EXPECT_FALSE(rules->GetWorld()->GetCurrentNameTranslated().empty());
+  ASSERT_TRUE(ClearSegment(*rules)) << "the new world plays on";
+  EXPECT_EQ(rules->clearedLevelsInWorld, 1);
+}
+
+TEST_F(IslandRunScenario, TheLastEnemyAndThePlayerFallingInOneStepGiveNoFreeLife) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  SegmentCreator* creator = Creator(*rules);
+  engine.Frame();
+  LevelSegment* segment = creator->GetCurrentSegment();
+  ASSERT_NE(segment, nullptr);
+  const std::vector<eng::Ref<AITemplate>> enemies = segment->GetLivingEnemies();
+  ASSERT_FALSE(enemies.empty());
+  for (const auto& enemy : enemies)
+    if (enemy) enemy->Die();
+  ThePlayer()->Die();
+  EXPECT_TRUE(segment->WasCompleted());
+  engine.RunSeconds(1.0f);
+  EXPECT_EQ(creator->GetCurrentSegment(), segment) << "no next segment for a dead player";
+  EXPECT_TRUE(ThePlayer()->HasDied());
+  auto* revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr) << "the death is offered its revive";
+  revive->AdWatched();
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(ThePlayer()->HasDied());
+  EXPECT_NE(creator->GetCurrentSegment(), segment) << "the next segment comes with the resurrection";
+  EXPECT_EQ(rules->clearedLevels, 1);
+}
+
+TEST_F(IslandRunScenario, TheReviveScreenEndsWithoutABoosterAndWhateverItsMinimumTime) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  // No resurrect booster: an accepted revive still brings the player back.
+  rules->upgradeResurrect = nullptr;
+  engine.Frame();
+  PlayerFalls();
+  auto* revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  revive->minDismissTime = 100;  // the player's own dismissal is held back for long
+  revive->AdWatched();
+  EXPECT_FALSE(revive->IsOpen()) << "an accepted revive closes the screen";
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(ThePlayer()->HasDied());
+
+  // The countdown runs out: the screen closes and the run ends, even when a dismissal would wait.
+  PlayerFalls();
+  revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  revive->minDismissTime = 100;
+  revive->transform().Find("Panel/NoThanks")->gameObject().GetComponent<UIButton>()->OnPointerClick();
+  EXPECT_TRUE(revive->IsOpen()) << "the player's dismissal waits for the minimum time";
+  engine.RunSeconds(3.5f);
+  EXPECT_FALSE(revive->IsOpen());
+  EXPECT_TRUE(rules->IsGameOver());
+  EXPECT_FALSE(PauseManager::script()->IsAllPaused());
+}
+
+TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  SegmentCreator* creator = Creator(*rules);
+  creator->transform().SetPosition(eng::Vec3{2.5f, -1.0f, 0});
+  ASSERT_TRUE(ClearSegment(*rules));
+  engine.RunSeconds(0.6f);
+  const SegmentStartPosition* start = creator->GetCurrentSegment()->GetFirstStartPosition();
+  ASSERT_NE(start, nullptr);
+  EXPECT_LT(eng::Vec2::Distance(ThePlayer()->transform().position2(), start->transform().position2()), 0.3f);
+}
+
+// Collects what a content rule reports.
+struct Issues : eng::ContentIssues {
+  void Report(const std::string& field, const std::string& message) override { lines.push_back(field + ": " + message); }
+  eng::ContentDatabase& Database() override { std::abort(); }
+  std::vector<std::string> lines;
+};
+
+TEST(IslandWorldContent, AWorldWhoseRunCanRunDryIsRefused) {
+  LevelSegmentData always, never, later;
+  never._rarity = 0;
+  later._introduceAfterXTries = 5;
+  LevelCollection drawable, dry, empty;
+  drawable.SetLevels({&never, &always});
+  dry.SetLevels({&never, &later, nullptr});
+  struct Case {
+    LevelCollection* levels;
+    LevelCollection* bosses;
+    LevelCollection* rewards;
+    size_t issues;
+  };
+  for (const Case& c : {Case{&drawable, &drawable, &drawable, 0}, Case{&dry, &drawable, &drawable, 1},
+                        Case{&drawable, &empty, nullptr, 2}}) {
+    World world;
+    world.id = "w";
+    world._levels = c.levels;
+    world._bosses = c.bosses;
+    world._rewards = c.rewards;
+    Issues issues;
+    world.ValidateContent(issues);
+    EXPECT_EQ(issues.lines.size(), c.issues);
+  }
 }
 
 }  // namespace
