@@ -3,9 +3,22 @@
 // however often the chest is pushed, the seen flag is written when the tutorial ends (its scene
 // load is deferred) and, after a restart, a replay drops the reward step.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
+
+#include <filesystem>
+
+#include "engine/input/InputSystem.h"
+#include "engine/platform/LanguageStore.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/storage/Prefs.h"
+#include "game/fighters/body/Creature.h"
 #include "game/fighters/body/PushForceReceiver.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
@@ -24,6 +37,9 @@ struct TutorialScenario : test::ContentSceneFixture {
   TutorialScenario() : ContentSceneFixture("brumlo-tutorial") {
     intro.id = "intro_swipe";
     eng::SceneManager::RegisterScene("TutorialNext", [](eng::Scene& s) { s.CreateObject("Next"); });
+    input.SetScreen(1280, 720, 96);
+    EXPECT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
+    localization.Start(&languages, english);
   }
 
   // The arena with a tutorial of a swipe step (3 pushes) and a chest reward step.
@@ -65,6 +81,13 @@ struct TutorialScenario : test::ContentSceneFixture {
   HowToPlaySwipe* swipe = nullptr;
   HowToPlayCollectReward* reward = nullptr;
   PushForceReceiver* receiver = nullptr;
+  eng::InputSystem input{engine};
+  eng::UiSystem ui{engine};
+  eng::RenderSystem render{engine, eng::SoftwareDevice::Create(1280, 720, 1)};
+  eng::UiOverlay overlay{ui, render};
+  eng::Localization localization;
+  eng::MemoryLanguageStore languages;
+  eng::FixedSystemLanguage english{"en"};
 };
 
 TEST_F(TutorialScenario, StepsRunInOrderTheChestRewardsOnceAndTheTutorialIsMarkedSeen) {
@@ -125,6 +148,33 @@ TEST_F(TutorialScenario, ADeathMidStepBringsThePlayerBackWithTheStepsProgressKep
   Push();
   engine.RunFrames(2);
   EXPECT_EQ(rules->CurrentStep(), reward);
+}
+
+TEST_F(TutorialScenario, TheTutorialSceneTeachesItsStepsAndEndsMarkedSeen) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Tutorial"));
+  engine.RunSeconds(1);
+  auto* rules = dynamic_cast<RulesHowToPlay*>(GameRules::script());
+  ASSERT_NE(rules, nullptr);
+  Player* p = PlayerController::script()->GetPlayer();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(rules->CurrentStep(), nullptr);
+  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepSwipe");
+  for (int i = 0; i < 3; ++i) p->movement->Move();
+  engine.RunSeconds(0.5f);
+  std::filesystem::path dir = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "modes";
+  std::filesystem::create_directories(dir);
+  ASSERT_NE(rules->CurrentStep(), nullptr);
+  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepPush");
+  EXPECT_TRUE(render.Device()->SavePng((dir / "Tutorial.png").string()));
+  auto* dummy = eng::GameObject::Find("Dummy");
+  ASSERT_NE(dummy, nullptr);
+  dummy->GetComponent<Creature>()->Die();
+  engine.RunSeconds(1.5f);
+  ASSERT_NE(rules->CurrentStep(), nullptr);
+  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepTimed");
+  engine.RunSeconds(4);
+  EXPECT_TRUE(rules->IsDone());
+  EXPECT_EQ(eng::Prefs::GetInt("intro_swipe"), 1);
 }
 
 }  // namespace
