@@ -129,14 +129,17 @@ std::unique_ptr<eng::SoftwareDevice> DrawEveryPath(int threads) {
   auto colour = [&] {
     uint32_t c = next();
     return Color32{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16),
-                   static_cast<uint8_t>(c % 4 == 0 ? 255 : c % 4 == 1 ? 0 : next())};
+                   static_cast<uint8_t>(c % 4 == 0   ? 255
+                                        : c % 4 == 1 ? 0
+                                                     : next())};
   };
   for (int i = 0; i < 240; ++i) {
     const int kind = i % 6;  // flat, shaded, white texture, tinted texture, shaded texture, sliver
     Color32 c0 = kind == 2 ? Color32{255, 255, 255, 255} : colour();
     Color32 c1 = kind == 1 || kind == 4 ? colour() : c0, c2 = kind == 1 || kind == 4 ? colour() : c0;
     const float size = i % 40 == 0 ? 160 : 40;
-    Vertex v[] = {{{coord(117), coord(81)}, c0, {coord(3), coord(3)}}, {{0, 0}, c1, {coord(3), coord(3)}},
+    Vertex v[] = {{{coord(117), coord(81)}, c0, {coord(3), coord(3)}},
+                  {{0, 0}, c1, {coord(3), coord(3)}},
                   {{0, 0}, c2, {coord(3), coord(3)}}};
     v[1].position = v[0].position + eng::Vec2{coord(size), coord(size)};
     v[2].position = kind == 5 ? v[0].position + (v[1].position - v[0].position) * 0.5f + eng::Vec2{0.3f, 0}
