@@ -31,7 +31,7 @@
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/ContentResources.h"
+#include "game/economy/ContentResources.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "sdk/LocalServices.h"
 

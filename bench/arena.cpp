@@ -22,11 +22,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/Prefs.h"
-#include "game/fighters/AITemplate.h"
-#include "game/framework/ContentResources.h"
+#include "game/fighters/enemies/AITemplate.h"
+#include "game/economy/ContentResources.h"
 #include "game/framework/Resources.h"
-#include "game/world/Camera2D.h"
-#include "game/world/Camera2DTargets.h"
+#include "game/world/camera/Camera2D.h"
+#include "game/world/camera/Camera2DTargets.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/framework/CountedObjectText.h"
-#include "game/framework/Currency.h"
+#include "game/economy/CountedObjectText.h"
+#include "game/economy/Currency.h"
 #include "game/ui/overlays/OverlayManager.h"
 
 namespace {

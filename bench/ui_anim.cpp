@@ -9,14 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Resources.h"
-#include "game/ui/BasicToast.h"
-#include "game/ui/ToastManager.h"
+#include "game/ui/notifications/BasicToast.h"
+#include "game/ui/notifications/ToastManager.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIAnimationController.h"
-#include "game/ui/UIFadeAnimation.h"
-#include "game/ui/UIScaleAnimation.h"
+#include "game/ui/animation/UIAnimationController.h"
+#include "game/ui/animation/UIFadeAnimation.h"
+#include "game/ui/animation/UIScaleAnimation.h"
 #include "game/ui/UISettings.h"
-#include "game/ui/UISlideAnimation.h"
+#include "game/ui/animation/UISlideAnimation.h"
 
 namespace {
 

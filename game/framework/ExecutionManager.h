@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/core/Routine.h"
-#include "game/framework/StaticInstance.h"
+#include "game/framework/managers/StaticInstance.h"
 
 class ExecutionManager : public StaticInstance<ExecutionManager> {
   ENG_TYPE(ExecutionManager, StaticInstance<ExecutionManager>)

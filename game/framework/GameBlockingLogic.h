@@ -2,7 +2,7 @@
 // A flag that, while set, makes the start, restart, purchase and overlay buttons refuse clicks.
 // Buttons treat a scene without one as not blocked (IsGameBlocked). One per scene.
 #include "engine/core/Event.h"
-#include "game/framework/StaticInstance.h"
+#include "game/framework/managers/StaticInstance.h"
 
 class GameBlockingLogic : public StaticInstance<GameBlockingLogic> {
   ENG_TYPE(GameBlockingLogic, StaticInstance<GameBlockingLogic>)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 #include "game/framework/PoolItem.h"
 
 class PoolManager : public ManagerInstance<PoolManager> {

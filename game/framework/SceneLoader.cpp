@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/framework/TypeReference.h"
 #include "game/publisher/LogTool.h"
-#include "game/world/CameraShaderTransition.h"
+#include "game/world/camera/CameraShaderTransition.h"
 
 void SceneLoader::Fields(eng::FieldVisitor& v) {
   v("_level", _level);

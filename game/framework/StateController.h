@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/framework/StaticInstance.h"
+#include "game/framework/managers/StaticInstance.h"
 
 class StateController : public StaticInstance<StateController> {
   ENG_TYPE(StateController, StaticInstance<StateController>)

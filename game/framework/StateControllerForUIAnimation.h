@@ -1,7 +1,7 @@
 #pragma once
 // A state connection that shows and hides a UI element through its show/hide animation.
 #include "game/framework/StateControllerConnection.h"
-#include "game/ui/UIShowHideAnimation.h"
+#include "game/ui/animation/UIShowHideAnimation.h"
 
 class StateControllerForUIAnimation : public StateControllerConnection {
   ENG_TYPE(StateControllerForUIAnimation, StateControllerConnection)

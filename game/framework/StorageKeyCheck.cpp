@@ -3,14 +3,14 @@
 #include <map>
 
 #include "engine/assets/ContentCheck.h"
-#include "game/framework/ProductPack.h"
-#include "game/framework/SinglePurchaseInfo.h"
-#include "game/framework/SyncValue.h"
-#include "game/framework/TextCulture.h"
+#include "game/economy/ProductPack.h"
+#include "game/economy/SinglePurchaseInfo.h"
+#include "game/sync/SyncValue.h"
+#include "game/framework/utils/TextCulture.h"
 #include "game/modes/GameData.h"
 #include "game/modes/Stat.h"
-#include "game/progression/Skin.h"
-#include "game/progression/UpgradeTemplate.h"
+#include "game/progression/skins/Skin.h"
+#include "game/progression/upgrades/UpgradeTemplate.h"
 
 namespace {
 [[maybe_unused]] const bool registered = eng::ContentCheck::AddCrossFileCheck(&StorageKeyCheck::Run);

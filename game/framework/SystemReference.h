@@ -1,7 +1,7 @@
 #pragma once
 // One pair of a platform configuration and the template of the system to create for it.
 #include "engine/core/GameObject.h"
-#include "game/framework/TarnwickSettings.h"
+#include "game/framework/managers/TarnwickSettings.h"
 
 struct SystemReference {
   TarnwickSettings* settings = nullptr;

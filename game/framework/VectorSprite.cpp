@@ -1,2 +1,2 @@
-// The type registers itself for content where its header is compiled into the program.
+// Compiles the header once into the library: that is what registers its type for content.
 #include "game/framework/VectorSprite.h"

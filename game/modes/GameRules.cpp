@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/fighters/PlayerController.h"
-#include "game/framework/PauseManager.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/framework/pause/PauseManager.h"
 #include "game/modes/GameData.h"
-#include "game/world/SegmentCreator.h"
+#include "game/world/segments/SegmentCreator.h"
 
 void GameRules::Fields(eng::FieldVisitor& v) {
   v("playerController", playerController);

@@ -8,7 +8,7 @@
 // pause the default layer and measure their length on this object's pause-aware clock.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/framework/Pauseable.h"
+#include "game/framework/pause/Pauseable.h"
 #include "game/framework/StateController.h"
 
 class GameData;

@@ -1,7 +1,7 @@
 #pragma once
 // The in-game restart button: a permitted click restarts the scene through the rules object. Clicks
 // are refused while the scene's game-blocking flag is set (a scene without one is not blocked).
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 
 class GameRulesRestartButton : public UIButton {
   ENG_TYPE(GameRulesRestartButton, UIButton)

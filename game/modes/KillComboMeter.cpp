@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "game/framework/CountedObject.h"
-#include "game/framework/PauseManager.h"
+#include "game/economy/CountedObject.h"
+#include "game/framework/pause/PauseManager.h"
 
 void SpecialMeter::Fields(eng::FieldVisitor& v) {
   v("fullColor", fullColor);

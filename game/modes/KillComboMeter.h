@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/StaticInstance.h"
+#include "game/framework/managers/StaticInstance.h"
 
 class CountedObject;
 

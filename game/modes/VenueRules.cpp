@@ -1,11 +1,11 @@
 #include "game/modes/VenueRules.h"
 
 #include "engine/core/GameObject.h"
-#include "game/fighters/PlayerController.h"
-#include "game/world/LevelSegment.h"
-#include "game/world/MaskContainer.h"
-#include "game/world/SegmentCreator.h"
-#include "game/world/VenueAssetsManager.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/world/segments/LevelSegment.h"
+#include "game/world/props/MaskContainer.h"
+#include "game/world/segments/SegmentCreator.h"
+#include "game/world/props/VenueAssetsManager.h"
 
 void VenueRules::OnStart() {
   GameRules::OnStart();

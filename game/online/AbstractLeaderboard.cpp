@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/framework/RunScoped.h"
-#include "game/framework/TextCulture.h"
+#include "game/framework/utils/TextCulture.h"
 
 namespace Tarnwick::HighscoreV2 {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 
 class AnalyticsManager : public ManagerInstance<AnalyticsManager> {
   ENG_TYPE(AnalyticsManager, ManagerInstance<AnalyticsManager>)

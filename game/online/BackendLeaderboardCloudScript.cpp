@@ -20,7 +20,6 @@ bool SignedIn() {
 }  // namespace
 
 void BackendLeaderboardCloudScript::Fields(eng::FieldVisitor& v) {
-  AbstractLeaderboard::Fields(v);
   v("_id", _id);
   v("saveLocally", saveLocally);
   v("_profilePictureBaseUrl", _profilePictureBaseUrl);

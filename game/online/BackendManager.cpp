@@ -8,7 +8,6 @@
 #include "sdk/Services.h"
 
 void BackendManager::Fields(eng::FieldVisitor& v) {
-  Manager::Fields(v);
   v("_testUserName", _testUserName);
   v("_testUserEmail", _testUserEmail);
   v("_testUserPassword", _testUserPassword);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 #include "sdk/BackendRecords.h"
 
 namespace sdk {

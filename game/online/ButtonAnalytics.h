@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/online/ITrack.h"
-#include "game/ui/ButtonComponent.h"
+#include "game/ui/buttons/ButtonComponent.h"
 
 class ButtonAnalytics : public ButtonComponent, public ITrack {
   ENG_TYPE(ButtonAnalytics, ButtonComponent)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/online/ITrack.h"
-#include "game/ui/ButtonComponent.h"
+#include "game/ui/buttons/ButtonComponent.h"
 
 class ButtonAnalyticsVindle : public ButtonComponent, public ITrack {
   ENG_TYPE(ButtonAnalyticsVindle, ButtonComponent)

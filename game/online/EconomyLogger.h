@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/framework/Currency.h"
-#include "game/framework/CurrencyTrack.h"
-#include "game/framework/ManagerInstance.h"
+#include "game/economy/Currency.h"
+#include "game/economy/CurrencyTrack.h"
+#include "game/framework/managers/ManagerInstance.h"
 
 class EconomyLogger : public ManagerInstance<EconomyLogger> {
   ENG_TYPE(EconomyLogger, ManagerInstance<EconomyLogger>)
@@ -17,7 +17,6 @@ class EconomyLogger : public ManagerInstance<EconomyLogger> {
   std::vector<Currency*> trackedCurrencies;
 
   void Fields(eng::FieldVisitor& v) {
-    Manager::Fields(v);
     v("trackedCurrencies", trackedCurrencies);
   }
 

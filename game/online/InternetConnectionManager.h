@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/Reachability.h"
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 
 class InternetConnectionManager : public ManagerInstance<InternetConnectionManager> {
   ENG_TYPE(InternetConnectionManager, ManagerInstance<InternetConnectionManager>)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 #include "sdk/BackendRecords.h"
 
 namespace sdk {

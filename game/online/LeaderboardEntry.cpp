@@ -1,6 +1,6 @@
 #include "game/online/LeaderboardEntry.h"
 
-#include "game/framework/TextCulture.h"
+#include "game/framework/utils/TextCulture.h"
 
 namespace Tarnwick::HighscoreV2 {
 

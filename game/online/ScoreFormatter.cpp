@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/framework/TextCulture.h"
+#include "game/framework/utils/TextCulture.h"
 
 namespace Tarnwick::HighscoreV2 {
 namespace {

@@ -3,7 +3,7 @@
 // click goes to RedPotManager::OnClick.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 
 class ButtonMoreGame : public UIButton {
   ENG_TYPE(ButtonMoreGame, UIButton)

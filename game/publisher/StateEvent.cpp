@@ -2,7 +2,7 @@
 
 #include "game/publisher/VindleAnalyticsManager.h"
 #include "game/publisher/VindleLogType.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 
 void StateEvent::OnEnable() {
   Send(EventState::impression);

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DateText.h"
 #include "engine/storage/SecurePrefs.h"
-#include "game/framework/PersistentTimers.h"
+#include "game/economy/PersistentTimers.h"
 #include "game/publisher/LogTool.h"
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleAnalyticsManager.h"

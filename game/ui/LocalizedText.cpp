@@ -1,7 +1,7 @@
 #include "game/ui/LocalizedText.h"
 
 #include "engine/platform/Localization.h"
-#include "game/framework/LanguageManager.h"
+#include "game/framework/managers/LanguageManager.h"
 
 void LocalizedText::OnCreate() {
   if (!text) text = GetComponent<eng::Text>();

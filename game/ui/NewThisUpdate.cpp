@@ -1,1 +1,2 @@
+// Compiles the header once into the library: that is what registers its type for content.
 #include "game/ui/NewThisUpdate.h"

@@ -1,8 +1,8 @@
 #include "game/ui/ShowIfCanAffordUpgrade.h"
 
-#include "game/framework/Currency.h"
-#include "game/framework/Price.h"
-#include "game/progression/UpgradeTemplate.h"
+#include "game/economy/Currency.h"
+#include "game/economy/Price.h"
+#include "game/progression/upgrades/UpgradeTemplate.h"
 
 void ShowIfCanAffordUpgrade::OnEnable() {
   OnDisable();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/progression/UpgradeTreeTemplate.h"
+#include "game/progression/upgrades/UpgradeTreeTemplate.h"
 
 class CountedObject;
 

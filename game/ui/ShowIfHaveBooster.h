@@ -2,7 +2,7 @@
 // Active exactly while its booster is in use (count above 0): set when it starts and at every
 // change of the booster's counted uses, also while hidden, until destroyed.
 #include "engine/core/Component.h"
-#include "game/framework/Booster.h"
+#include "game/economy/boosters/Booster.h"
 
 class ShowIfHaveBooster : public eng::Component {
   ENG_TYPE(ShowIfHaveBooster, eng::Component)

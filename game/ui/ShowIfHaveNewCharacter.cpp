@@ -1,6 +1,6 @@
 #include "game/ui/ShowIfHaveNewCharacter.h"
 
-#include "game/progression/Skin.h"
+#include "game/progression/skins/Skin.h"
 
 void ShowIfHaveNewCharacter::OnEnable() {
   OnDisable();

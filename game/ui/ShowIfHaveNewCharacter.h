@@ -3,7 +3,7 @@
 // every collection and new-flag change of its skins while the component is enabled.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/progression/SkinCollection.h"
+#include "game/progression/skins/SkinCollection.h"
 
 class ShowIfHaveNewCharacter : public eng::Component {
   ENG_TYPE(ShowIfHaveNewCharacter, eng::Component)

@@ -4,8 +4,8 @@
 // the game reads it and never writes it.
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
-#include "game/ui/AnimationEasingData.h"
-#include "game/ui/AnimationTimingData.h"
+#include "game/ui/animation/AnimationEasingData.h"
+#include "game/ui/animation/AnimationTimingData.h"
 #include "game/ui/UI.h"
 
 class UISettings : public eng::Asset {

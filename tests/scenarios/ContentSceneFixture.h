@@ -13,7 +13,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/storage/Prefs.h"
-#include "game/framework/ContentResources.h"
+#include "game/economy/ContentResources.h"
 #include "game/framework/Resources.h"
 #include "support/TempDir.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "game/framework/ExecutionManager.h"
-#include "game/framework/PauseButton.h"
-#include "game/framework/PauseManager.h"
-#include "game/framework/Pauseable.h"
+#include "game/framework/pause/PauseButton.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/framework/pause/Pauseable.h"
 #include "game/framework/StateControllerForUIAnimation.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "sdk/LocalServices.h"

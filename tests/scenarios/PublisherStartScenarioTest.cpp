@@ -12,7 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
-#include "game/framework/ContentResources.h"
+#include "game/economy/ContentResources.h"
 #include "game/framework/Resources.h"
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleAdManager.h"

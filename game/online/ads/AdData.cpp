@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Localization.h"
-#include "game/framework/SoundManager.h"
+#include "game/sound/SoundManager.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/online/ads/Ads.h"
 #include "game/ui/overlays/OverlayManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The ad system of the running platform, created by the Ads manager: it holds one AdData per kind
 // of ad. Every initialisation adds 1 to the preference "ad_system_session".
-#include "game/framework/Manager.h"
+#include "game/framework/managers/Manager.h"
 #include "game/online/ads/AdData.h"
 
 class AdSystem : public Manager {

@@ -2,7 +2,7 @@
 // The ads manager: on initialisation it instantiates the ad system listed for the active platform
 // settings (see ManagerNativeInstance); code reaches the system through Ads::native(), which is
 // empty when the platform has none. Lives for the whole run.
-#include "game/framework/ManagerNativeInstance.h"
+#include "game/framework/managers/ManagerNativeInstance.h"
 #include "game/online/ads/AdSystem.h"
 
 class Ads;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/online/ads/AuthoredCallList.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 
 class ButtonMethodCallerWhenAdWatched : public UIButton {
   ENG_TYPE(ButtonMethodCallerWhenAdWatched, UIButton)

@@ -3,7 +3,7 @@
 // manager settings' afterPrivacyScene; it shows the settings' message in `text`.
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 #include "game/ui/overlays/Overlay.h"
 
 class OverlayPrivacy : public Overlay {

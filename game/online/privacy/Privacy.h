@@ -1,6 +1,6 @@
 #pragma once
 // The privacy step's manager: its settings and the move on to the scene after the step.
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 #include "game/online/privacy/PrivacySettings.h"
 
 class Privacy : public ManagerInstance<Privacy> {
@@ -9,7 +9,6 @@ class Privacy : public ManagerInstance<Privacy> {
   PrivacySettings* _settings = nullptr;
 
   void Fields(eng::FieldVisitor& v) {
-    Manager::Fields(v);
     v("_settings", _settings);
   }
   static void Methods(eng::MethodTable<Privacy>& m) {

@@ -9,10 +9,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
-#include "game/framework/CameraUtils.h"
+#include "game/framework/utils/CameraUtils.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/publisher/BrumloEvent.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 
 namespace {
 constexpr const char* UI_LAYER = "UI";

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/ManagerInstance.h"
+#include "game/framework/managers/ManagerInstance.h"
 #include "game/ui/overlays/Overlay.h"
 
 class OverlayManager : public ManagerInstance<OverlayManager> {

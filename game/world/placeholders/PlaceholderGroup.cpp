@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/framework/TarnwickExtensions.h"
+#include "game/framework/utils/TarnwickExtensions.h"
 #include "game/world/placeholders/Placeholder.h"
 
 void PlaceholderGroup::Fields(eng::FieldVisitor& v) {

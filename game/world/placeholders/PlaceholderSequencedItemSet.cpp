@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/framework/TarnwickExtensions.h"
+#include "game/framework/utils/TarnwickExtensions.h"
 
 const eng::GameObject* PlaceholderSequencedItemSet::GetItem(int, bool) {
   if (_items.empty()) return nullptr;

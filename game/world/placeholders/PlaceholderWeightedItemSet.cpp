@@ -1,8 +1,8 @@
 #include "game/world/placeholders/PlaceholderWeightedItemSet.h"
 
 #include "engine/core/Random.h"
-#include "game/framework/SeededRandom.h"
-#include "game/framework/TextCulture.h"
+#include "game/framework/utils/SeededRandom.h"
+#include "game/framework/utils/TextCulture.h"
 
 const eng::GameObject* PlaceholderWeightedItemSet::GetItem(int, bool seeded) {
   return ItemFor(seeded ? SeededRandom::value() : eng::Random::value());

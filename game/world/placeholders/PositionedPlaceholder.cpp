@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "game/framework/SeededRandom.h"
+#include "game/framework/utils/SeededRandom.h"
 #include "game/world/placeholders/PlaceholderItemSet.h"
 #include "game/world/placeholders/PlaceholderPositioning.h"
 #include "game/world/placeholders/SpawnConditionValue.h"

@@ -1,6 +1,6 @@
 #include "game/world/placeholders/SegmentBarData.h"
 
-#include "game/framework/TextCulture.h"
+#include "game/framework/utils/TextCulture.h"
 
 std::string SegmentBarData::GetPercentageString() const {
   return "(" + TextCulture::FormatGeneral(amount * 100) + "%)";

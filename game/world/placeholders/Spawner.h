@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/framework/Pauseable.h"
+#include "game/framework/pause/Pauseable.h"
 
 class PlaceholderPositioning;
 

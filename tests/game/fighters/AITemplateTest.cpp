@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "game/framework/CountedObject.h"
+#include "game/economy/CountedObject.h"
 
 namespace {
 

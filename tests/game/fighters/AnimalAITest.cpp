@@ -6,16 +6,16 @@
 
 #include "FighterFixture.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/fighters/AIBull.h"
-#include "game/fighters/AIButterfly.h"
-#include "game/fighters/AIChest.h"
-#include "game/fighters/AICrocodile.h"
-#include "game/fighters/AIDeer.h"
-#include "game/fighters/AIElephant.h"
-#include "game/fighters/AIFly.h"
-#include "game/fighters/AIGirafe.h"
-#include "game/fighters/AIHorse.h"
-#include "game/fighters/AIKangoroo.h"
+#include "game/fighters/enemies/AIBull.h"
+#include "game/fighters/enemies/AIButterfly.h"
+#include "game/fighters/enemies/AIChest.h"
+#include "game/fighters/enemies/AICrocodile.h"
+#include "game/fighters/enemies/AIDeer.h"
+#include "game/fighters/enemies/AIElephant.h"
+#include "game/fighters/enemies/AIFly.h"
+#include "game/fighters/enemies/AIGirafe.h"
+#include "game/fighters/enemies/AIHorse.h"
+#include "game/fighters/enemies/AIKangoroo.h"
 
 namespace {
 

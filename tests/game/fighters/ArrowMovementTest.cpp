@@ -6,16 +6,16 @@
 
 #include "FighterFixture.h"
 #include "engine/render/Camera.h"
-#include "game/fighters/ArrowMovement.h"
-#include "game/fighters/CharacterPushForce.h"
-#include "game/fighters/Controls.h"
-#include "game/fighters/Player.h"
-#include "game/framework/CountedObject.h"
-#include "game/progression/CharacterUpgrades.h"
-#include "game/world/Camera2D.h"
-#include "game/world/Camera2DMoverStandard.h"
-#include "game/world/Camera2DPunchRotation.h"
-#include "game/world/Camera2DTargetsBrumlo.h"
+#include "game/fighters/enemies/ArrowMovement.h"
+#include "game/fighters/body/CharacterPushForce.h"
+#include "game/fighters/controls/Controls.h"
+#include "game/fighters/player/Player.h"
+#include "game/economy/CountedObject.h"
+#include "game/progression/upgrades/CharacterUpgrades.h"
+#include "game/world/camera/Camera2D.h"
+#include "game/world/camera/Camera2DMoverStandard.h"
+#include "game/world/camera/Camera2DPunchRotation.h"
+#include "game/world/camera/Camera2DTargetsBrumlo.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/fighters/AITemplateBoss.h"
-#include "game/fighters/Armour.h"
-#include "game/fighters/ArmourPart.h"
-#include "game/fighters/Player.h"
-#include "game/fighters/PlayerController.h"
-#include "game/fighters/PushForceReceiver.h"
+#include "game/fighters/enemies/AITemplateBoss.h"
+#include "game/fighters/enemies/Armour.h"
+#include "game/fighters/enemies/ArmourPart.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/fighters/body/PushForceReceiver.h"
 #include "game/modes/Stat.h"
-#include "game/progression/BrumloSkin.h"
+#include "game/progression/skins/BrumloSkin.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighters/BossCannon.h"
-#include "game/fighters/BossSpringPunch.h"
-#include "game/fighters/SpringPunchForce.h"
-#include "game/fighters/WeaponAim.h"
+#include "game/fighters/enemies/BossCannon.h"
+#include "game/fighters/enemies/BossSpringPunch.h"
+#include "game/fighters/body/SpringPunchForce.h"
+#include "game/fighters/enemies/WeaponAim.h"
 
 namespace {
 

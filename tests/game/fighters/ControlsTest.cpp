@@ -5,11 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "game/fighters/CornerTouch.h"
-#include "game/fighters/MultitouchManager.h"
-#include "game/fighters/MultitouchResolverTouch.h"
-#include "game/fighters/SingleTouchControls.h"
-#include "game/fighters/SwipeControls.h"
+#include "game/fighters/controls/CornerTouch.h"
+#include "game/fighters/controls/MultitouchManager.h"
+#include "game/fighters/controls/MultitouchResolverTouch.h"
+#include "game/fighters/controls/SingleTouchControls.h"
+#include "game/fighters/controls/SwipeControls.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighters/ArrowMovement.h"
-#include "game/fighters/ConfusedEffect.h"
-#include "game/fighters/ConfusedEffectLineRender.h"
-#include "game/fighters/ConfusedEffectSprite.h"
-#include "game/fighters/CreatureEffectParticles.h"
-#include "game/fighters/PoisonApplier.h"
-#include "game/fighters/PoisonReceiver.h"
+#include "game/fighters/enemies/ArrowMovement.h"
+#include "game/fighters/effects/ConfusedEffect.h"
+#include "game/fighters/effects/ConfusedEffectLineRender.h"
+#include "game/fighters/effects/ConfusedEffectSprite.h"
+#include "game/fighters/effects/CreatureEffectParticles.h"
+#include "game/fighters/effects/PoisonApplier.h"
+#include "game/fighters/effects/PoisonReceiver.h"
 
 namespace {
 

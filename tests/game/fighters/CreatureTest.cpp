@@ -5,7 +5,7 @@
 #include "FighterFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/fighters/ArrowMovement.h"
+#include "game/fighters/enemies/ArrowMovement.h"
 
 namespace {
 

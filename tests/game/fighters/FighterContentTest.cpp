@@ -5,13 +5,13 @@
 #include "FighterFixture.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/fighters/AITemplateBoss.h"
-#include "game/fighters/Armour.h"
-#include "game/fighters/DeathEffect.h"
-#include "game/fighters/HitFlashEffect.h"
-#include "game/fighters/PoisonReceiver.h"
-#include "game/progression/XPSystem.h"
-#include "game/world/LevelHitFeedback.h"
+#include "game/fighters/enemies/AITemplateBoss.h"
+#include "game/fighters/enemies/Armour.h"
+#include "game/fighters/effects/DeathEffect.h"
+#include "game/fighters/effects/HitFlashEffect.h"
+#include "game/fighters/effects/PoisonReceiver.h"
+#include "game/progression/xp/XPSystem.h"
+#include "game/world/effects/LevelHitFeedback.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Prefs.h"
-#include "game/fighters/AITemplate.h"
-#include "game/fighters/Creature.h"
-#include "game/fighters/PushForce.h"
-#include "game/framework/SeededRandom.h"
+#include "game/fighters/enemies/AITemplate.h"
+#include "game/fighters/body/Creature.h"
+#include "game/fighters/body/PushForce.h"
+#include "game/framework/utils/SeededRandom.h"
 #include "game/publisher/BrumloEvent.h"
-#include "game/world/MaskContainer.h"
+#include "game/world/props/MaskContainer.h"
 
 namespace test {
 

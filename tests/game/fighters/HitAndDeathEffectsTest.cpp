@@ -8,14 +8,14 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/fighters/CreatureDeathColorLineRenderer.h"
-#include "game/fighters/CreatureDeathColorSprite.h"
-#include "game/fighters/DeathDetection.h"
-#include "game/fighters/DeathEffect.h"
-#include "game/fighters/DeathEffectCross.h"
-#include "game/fighters/DeathEffectInstantiator.h"
-#include "game/fighters/HitEffect.h"
-#include "game/fighters/HitFlashEffect.h"
+#include "game/fighters/effects/CreatureDeathColorLineRenderer.h"
+#include "game/fighters/effects/CreatureDeathColorSprite.h"
+#include "game/fighters/body/DeathDetection.h"
+#include "game/fighters/effects/DeathEffect.h"
+#include "game/fighters/effects/DeathEffectCross.h"
+#include "game/fighters/effects/DeathEffectInstantiator.h"
+#include "game/fighters/effects/HitEffect.h"
+#include "game/fighters/effects/HitFlashEffect.h"
 
 namespace {
 

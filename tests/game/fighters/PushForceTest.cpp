@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FighterFixture.h"
-#include "game/fighters/PushForceReceiver.h"
-#include "game/world/LevelHitFeedback.h"
+#include "game/fighters/body/PushForceReceiver.h"
+#include "game/world/effects/LevelHitFeedback.h"
 
 namespace {
 

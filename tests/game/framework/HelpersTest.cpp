@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "game/framework/AngleToPointOnSquare.h"
-#include "game/framework/MathUtils.h"
-#include "game/framework/SeededRandom.h"
-#include "game/framework/StringUtils.h"
-#include "game/framework/TarnwickExtensions.h"
+#include "game/framework/utils/AngleToPointOnSquare.h"
+#include "game/framework/utils/MathUtils.h"
+#include "game/framework/utils/SeededRandom.h"
+#include "game/framework/utils/StringUtils.h"
+#include "game/framework/utils/TarnwickExtensions.h"
 
 using eng::Vec2;
 using eng::Vec3;

@@ -2,10 +2,10 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/ui/Image.h"
-#include "game/framework/LanguageManager.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/support/FakeResources.h"
-#include "game/ui/ButtonLanguage.h"
-#include "game/ui/ButtonOpenLanguageOverlay.h"
+#include "game/ui/buttons/ButtonLanguage.h"
+#include "game/ui/buttons/ButtonOpenLanguageOverlay.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/framework/PauseManager.h"
-#include "game/framework/PauseableAnimation.h"
-#include "game/framework/PauseableAnimator.h"
-#include "game/framework/PauseableParticleSystem.h"
-#include "game/framework/PauseableRigidbody.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/framework/pause/PauseableAnimation.h"
+#include "game/framework/pause/PauseableAnimator.h"
+#include "game/framework/pause/PauseableParticleSystem.h"
+#include "game/framework/pause/PauseableRigidbody.h"
 #include "game/framework/StateControllerForAnimation.h"
-#include "game/framework/TarnwickExtensions.h"
+#include "game/framework/utils/TarnwickExtensions.h"
 
 namespace {
 

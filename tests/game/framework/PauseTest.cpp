@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/framework/PauseButton.h"
-#include "game/framework/PauseControls.h"
-#include "game/framework/PauseManager.h"
-#include "game/framework/Pauseable.h"
+#include "game/framework/pause/PauseButton.h"
+#include "game/framework/pause/PauseControls.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/framework/pause/Pauseable.h"
 #include "game/framework/StateController.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "sdk/LocalServices.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/framework/SceneLoader.h"
-#include "game/world/CameraShaderTransition.h"
+#include "game/world/camera/CameraShaderTransition.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Engine.h"
 #include "game/framework/DestroyAfterTime.h"
-#include "game/framework/LayerMaskExtensions.h"
+#include "game/framework/utils/LayerMaskExtensions.h"
 #include "game/framework/WeakReference.h"
-#include "game/framework/WeightCalculator.h"
+#include "game/framework/utils/WeightCalculator.h"
 #include "game/support/FakeResources.h"
 
 namespace {

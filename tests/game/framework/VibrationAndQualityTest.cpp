@@ -3,8 +3,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/storage/Prefs.h"
-#include "game/framework/QualityManager.h"
-#include "game/framework/VibrationManager.h"
+#include "game/framework/managers/QualityManager.h"
+#include "game/framework/managers/VibrationManager.h"
 #include "game/support/FakeResources.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/framework/SettingsManager.h"
+#include "game/framework/managers/SettingsManager.h"
 #include "game/online/ads/AdDataTest.h"
 #include "game/online/ads/AdSystemTest.h"
 #include "game/online/ads/AdSystemVindle.h"

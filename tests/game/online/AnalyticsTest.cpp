@@ -6,7 +6,7 @@
 #include "game/online/ButtonAnalyticsVindle.h"
 #include "game/online/StartAnalyticsSdk.h"
 #include "game/publisher/VindleLogType.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 #include "sdk/Services.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
 

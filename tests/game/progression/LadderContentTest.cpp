@@ -5,12 +5,12 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/storage/Prefs.h"
-#include "game/framework/ContentResources.h"
-#include "game/framework/Currency.h"
-#include "game/progression/Belt.h"
-#include "game/progression/RewardLadder.h"
-#include "game/progression/Rewards.h"
-#include "game/progression/XPSystem.h"
+#include "game/economy/ContentResources.h"
+#include "game/economy/Currency.h"
+#include "game/progression/xp/Belt.h"
+#include "game/progression/rewards/RewardLadder.h"
+#include "game/progression/rewards/Rewards.h"
+#include "game/progression/xp/XPSystem.h"
 #include "game/support/EconomyFixture.h"
 
 namespace fs = std::filesystem;

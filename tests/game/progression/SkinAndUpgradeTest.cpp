@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Prefs.h"
-#include "game/framework/ProductUpgrade.h"
-#include "game/framework/RepeatPurchase.h"
-#include "game/progression/Skin.h"
-#include "game/progression/UpgradeIntEndless.h"
+#include "game/economy/ProductUpgrade.h"
+#include "game/economy/RepeatPurchase.h"
+#include "game/progression/skins/Skin.h"
+#include "game/progression/upgrades/UpgradeIntEndless.h"
 #include "game/support/EconomyFixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "engine/assets/ContentValidation.h"
 #include "engine/storage/Prefs.h"
-#include "game/framework/Currency.h"
-#include "game/framework/ProductUpgrade.h"
-#include "game/framework/RepeatPurchase.h"
-#include "game/progression/CharacterUpgrades.h"
-#include "game/progression/UpgradeGetLucky.h"
-#include "game/progression/UpgradePurchaseInfo.h"
+#include "game/economy/Currency.h"
+#include "game/economy/ProductUpgrade.h"
+#include "game/economy/RepeatPurchase.h"
+#include "game/progression/upgrades/CharacterUpgrades.h"
+#include "game/progression/upgrades/UpgradeGetLucky.h"
+#include "game/progression/upgrades/UpgradePurchaseInfo.h"
 #include "game/support/EconomyFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/online/AnalyticsManager.h"
-#include "game/progression/XPSystemConnection.h"
+#include "game/progression/xp/XPSystemConnection.h"
 #include "game/support/ProgressionFixture.h"
 
 namespace {

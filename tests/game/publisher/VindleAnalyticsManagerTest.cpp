@@ -6,7 +6,7 @@
 #include "game/publisher/StatsLifecycleCallback.h"
 #include "game/publisher/VindleAnalyticsManager.h"
 #include "game/publisher/VindleLogType.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
 
 // A button whose clicks do nothing else.

@@ -1,5 +1,5 @@
 #include "engine/storage/DateText.h"
-#include "game/framework/PersistentTimers.h"
+#include "game/economy/PersistentTimers.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/publisher/VindleAdManager.h"
 #include "game/publisher/VindleManager.h"

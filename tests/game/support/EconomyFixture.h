@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
-#include "game/framework/PersistentTimers.h"
+#include "game/economy/PersistentTimers.h"
 #include "game/support/FakeResources.h"
 
 namespace test {

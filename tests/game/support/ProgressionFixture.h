@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/Currency.h"
-#include "game/progression/RewardLadder.h"
-#include "game/progression/Rewards.h"
-#include "game/progression/XPSystem.h"
+#include "game/economy/Currency.h"
+#include "game/progression/rewards/RewardLadder.h"
+#include "game/progression/rewards/Rewards.h"
+#include "game/progression/xp/XPSystem.h"
 #include "game/support/EconomyFixture.h"
 
 namespace test {

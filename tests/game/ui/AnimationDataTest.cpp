@@ -4,10 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/support/FakeResources.h"
-#include "game/ui/AnimationInfo.h"
+#include "game/ui/animation/AnimationInfo.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISettings.h"
-#include "game/ui/UIShowHideAnimation.h"
+#include "game/ui/animation/UIShowHideAnimation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/ui/ButtonComponent.h"
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/ButtonComponent.h"
+#include "game/ui/buttons/UIButton.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
-#include "game/ui/ButtonComponent.h"
-#include "game/ui/ButtonMethodCaller.h"
-#include "game/ui/ButtonOnFingerDownMethodCaller.h"
-#include "game/ui/ButtonReference.h"
-#include "game/ui/HitZone.h"
+#include "game/ui/buttons/ButtonComponent.h"
+#include "game/ui/buttons/ButtonMethodCaller.h"
+#include "game/ui/buttons/ButtonOnFingerDownMethodCaller.h"
+#include "game/ui/buttons/ButtonReference.h"
+#include "game/ui/buttons/HitZone.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/framework/StateController.h"
-#include "game/ui/DimEffect.h"
-#include "game/ui/Mails.h"
-#include "game/ui/ProgressStepGfx.h"
-#include "game/ui/PurchaseAnimation.h"
-#include "game/ui/StartAnimationDelay.h"
+#include "game/ui/animation/DimEffect.h"
+#include "game/ui/notifications/Mails.h"
+#include "game/ui/hud/ProgressStepGfx.h"
+#include "game/ui/animation/PurchaseAnimation.h"
+#include "game/ui/animation/StartAnimationDelay.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/GlyphTextMeasurer.h"
 #include "engine/ui/UiDrawer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/Currency.h"
+#include "game/economy/Currency.h"
 #include "game/support/EconomyFixture.h"
 #include "game/ui/overlays/OverlayManager.h"
 

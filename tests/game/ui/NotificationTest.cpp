@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMeasurer.h"
-#include "game/ui/NotificationManager.h"
-#include "game/ui/NotificationSender.h"
+#include "game/ui/notifications/NotificationManager.h"
+#include "game/ui/notifications/NotificationSender.h"
 
 namespace {
 

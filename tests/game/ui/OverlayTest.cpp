@@ -11,7 +11,7 @@
 #include "game/online/AnalyticsManager.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/support/EconomyFixture.h"
-#include "game/ui/ButtonCloseOverlay.h"
+#include "game/ui/buttons/ButtonCloseOverlay.h"
 #include "game/ui/overlays/OverlayAnimated.h"
 #include "game/ui/overlays/OverlayManager.h"
 

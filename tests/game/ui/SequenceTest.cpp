@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/Stat.h"
-#include "game/ui/ProgressStepGfx.h"
-#include "game/ui/Sequence.h"
-#include "game/ui/SequenceItemStats.h"
-#include "game/ui/SequenceItemWorldProgress.h"
+#include "game/ui/hud/ProgressStepGfx.h"
+#include "game/ui/sequence/Sequence.h"
+#include "game/ui/sequence/SequenceItemStats.h"
+#include "game/ui/sequence/SequenceItemWorldProgress.h"
 
 namespace {
 

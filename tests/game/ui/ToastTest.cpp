@@ -4,9 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/support/FakeUiSettings.h"
-#include "game/ui/BasicToast.h"
-#include "game/ui/ToastManager.h"
-#include "game/ui/UIScaleAnimation.h"
+#include "game/ui/notifications/BasicToast.h"
+#include "game/ui/notifications/ToastManager.h"
+#include "game/ui/animation/UIScaleAnimation.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/support/FakeUiSettings.h"
-#include "game/ui/UIAnimationController.h"
-#include "game/ui/UIAnimationStateHandler.h"
+#include "game/ui/animation/UIAnimationController.h"
+#include "game/ui/animation/UIAnimationStateHandler.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/ui/UIButton.h"
+#include "game/ui/buttons/UIButton.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {

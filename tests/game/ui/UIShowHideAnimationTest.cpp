@@ -4,9 +4,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/support/FakeUiSettings.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIAnimationComponent.h"
+#include "game/ui/animation/UIAnimationComponent.h"
 #include "game/ui/UISettings.h"
-#include "game/ui/UIShowHideAnimation.h"
+#include "game/ui/animation/UIShowHideAnimation.h"
 
 namespace {
 

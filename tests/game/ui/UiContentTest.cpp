@@ -2,11 +2,11 @@
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/Engine.h"
-#include "game/framework/ContentResources.h"
-#include "game/ui/BasicToast.h"
-#include "game/ui/ButtonBase.h"
-#include "game/ui/NotificationManager.h"
-#include "game/ui/ToastManager.h"
+#include "game/economy/ContentResources.h"
+#include "game/ui/notifications/BasicToast.h"
+#include "game/ui/buttons/ButtonBase.h"
+#include "game/ui/notifications/NotificationManager.h"
+#include "game/ui/notifications/ToastManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISettings.h"
 

@@ -7,10 +7,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/fighters/Creature.h"
-#include "game/fighters/PushForce.h"
-#include "game/world/FollowCamera.h"
-#include "game/world/OffScreenPointers.h"
+#include "game/fighters/body/Creature.h"
+#include "game/fighters/body/PushForce.h"
+#include "game/world/camera/FollowCamera.h"
+#include "game/world/camera/OffScreenPointers.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "game/world/Camera2D.h"
-#include "game/world/Camera2DFitAllIn.h"
-#include "game/world/Camera2DMoverStandard.h"
-#include "game/world/Camera2DMusicShake.h"
-#include "game/world/Camera2DPunchRotation.h"
-#include "game/world/Camera2DShake.h"
-#include "game/world/Camera2DTargetAvarage.h"
-#include "game/world/Camera2DTargetsBrumlo.h"
+#include "game/world/camera/Camera2D.h"
+#include "game/world/camera/Camera2DFitAllIn.h"
+#include "game/world/camera/Camera2DMoverStandard.h"
+#include "game/world/camera/Camera2DMusicShake.h"
+#include "game/world/camera/Camera2DPunchRotation.h"
+#include "game/world/camera/Camera2DShake.h"
+#include "game/world/camera/Camera2DTargetAvarage.h"
+#include "game/world/camera/Camera2DTargetsBrumlo.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/framework/ExecutionManager.h"
-#include "game/framework/PauseManager.h"
-#include "game/world/Abyss.h"
-#include "game/world/AbyssItem.h"
-#include "game/world/Fish.h"
-#include "game/world/Piranha.h"
-#include "game/world/PiranhaInstantiator.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/world/water/Abyss.h"
+#include "game/world/water/AbyssItem.h"
+#include "game/world/water/Fish.h"
+#include "game/world/water/Piranha.h"
+#include "game/world/water/PiranhaInstantiator.h"
 #include "tests/game/world/PausedWorld.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Prefs.h"
-#include "game/world/Bomb.h"
-#include "game/world/Laser.h"
+#include "game/world/hazards/Bomb.h"
+#include "game/world/hazards/Laser.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics2D.h"
-#include "game/framework/PauseManager.h"
+#include "game/framework/pause/PauseManager.h"
 
 namespace test {
 

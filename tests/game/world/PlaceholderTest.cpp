@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/framework/SeededRandom.h"
+#include "game/framework/utils/SeededRandom.h"
 #include "game/world/placeholders/DrawPlaceholderBoxCollider.h"
 #include "game/world/placeholders/EndPointPlaceholder.h"
 #include "game/world/placeholders/PlaceholderEndpointPositioningInfo.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "game/world/ScenePhysics.h"
+#include "game/world/props/ScenePhysics.h"
 
 namespace {
 

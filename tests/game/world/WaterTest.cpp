@@ -11,12 +11,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/MeshData.h"
-#include "game/framework/PauseManager.h"
-#include "game/world/Abyss.h"
-#include "game/world/AbyssItem.h"
-#include "game/world/EnterWaterEffect.h"
-#include "game/world/Water.h"
-#include "game/world/WaterMesh.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/world/water/Abyss.h"
+#include "game/world/water/AbyssItem.h"
+#include "game/world/water/EnterWaterEffect.h"
+#include "game/world/water/Water.h"
+#include "game/world/water/WaterMesh.h"
 
 namespace {
 

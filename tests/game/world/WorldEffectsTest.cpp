@@ -7,9 +7,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/world/AttentionEffect.h"
-#include "game/world/FlyEffect.h"
-#include "game/world/StarEffect.h"
+#include "game/world/effects/AttentionEffect.h"
+#include "game/world/effects/FlyEffect.h"
+#include "game/world/effects/StarEffect.h"
 
 namespace {
 

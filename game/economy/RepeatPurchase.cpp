@@ -1,0 +1,5 @@
+#include "game/economy/RepeatPurchase.h"
+
+Price& RepeatPurchase::GetPrice() {
+  return _price;
+}

@@ -1,0 +1,5 @@
+#include "game/economy/boosters/BoosterCoins.h"
+
+int BoosterCoins::GetCoinMultiplier() const {
+  return IsInUse() ? multiplier : 1;
+}

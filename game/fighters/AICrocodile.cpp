@@ -1,7 +1,0 @@
-#include "game/fighters/AICrocodile.h"
-
-void AICrocodile::Charge() {
-  if (_bursts == 0 && IsTargetToTheLeft()) ++_bursts;
-  ++_bursts;
-  if (Grounded()) AddOwnForce({_bursts % 2 == 1 ? CHARGE : -CHARGE, 100});
-}

@@ -1,7 +1,0 @@
-#pragma once
-// A deer: leaps at its target, only from the ground.
-#include "game/fighters/AILeaper.h"
-
-class AIDeer : public AILeaper {
-  ENG_TYPE(AIDeer, AILeaper)
-};

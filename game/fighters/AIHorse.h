@@ -1,7 +1,0 @@
-#pragma once
-// A horse: leaps at its target, only from the ground.
-#include "game/fighters/AILeaper.h"
-
-class AIHorse : public AILeaper {
-  ENG_TYPE(AIHorse, AILeaper)
-};

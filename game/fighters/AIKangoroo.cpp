@@ -1,5 +1,0 @@
-#include "game/fighters/AIKangoroo.h"
-
-void AIKangoroo::Jump() {
-  if (Grounded()) AddOwnForce({GetDeltaXToOrigin() * 100, 1150});
-}

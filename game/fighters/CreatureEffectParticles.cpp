@@ -1,9 +1,0 @@
-#include "game/fighters/CreatureEffectParticles.h"
-
-void CreatureEffectParticles::ApplyPoison() {
-  if (eng::ParticleSystem* p = _particles.Get()) p->Play();
-}
-
-void CreatureEffectParticles::RemovePoison() {
-  if (eng::ParticleSystem* p = _particles.Get()) p->Stop();
-}

@@ -1,9 +1,0 @@
-#include "game/fighters/EquipmentBelt.h"
-
-#include "game/progression/Belt.h"
-
-void EquipmentBelt::OnStart() {
-  if (!enableBelt || !belt) return;
-  eng::SpriteRenderer* sprite = image.Get();
-  if (const BeltStep* step = belt->GetCurrentBelt(); step && sprite) sprite->sprite = step->imageInGame;
-}

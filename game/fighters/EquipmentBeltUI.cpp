@@ -1,9 +1,0 @@
-#include "game/fighters/EquipmentBeltUI.h"
-
-#include "game/progression/Belt.h"
-
-void EquipmentBeltUI::OnStart() {
-  if (!belt) return;
-  eng::Image* picture = image.Get();
-  if (const BeltStep* step = belt->GetCurrentBelt(); step && picture) picture->sprite = step->image;
-}

@@ -1,5 +1,0 @@
-#include "game/fighters/FlySound.h"
-
-void FlySound::PlayWingFlap() {
-  if (RandomSound* s = wingFlap.Get()) s->Play(false);
-}

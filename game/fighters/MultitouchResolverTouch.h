@@ -1,9 +1,0 @@
-#pragma once
-// Fingers from the platform's touch list, in the platform's order. Stationary and canceled touches
-// raise nothing; a canceled finger keeps its record until a touch with the same id ends.
-#include "game/fighters/MultitouchResolver.h"
-
-class MultitouchResolverTouch : public MultitouchResolver {
- public:
-  void Update() override;
-};

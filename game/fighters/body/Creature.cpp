@@ -1,0 +1,236 @@
+#include "game/fighters/body/Creature.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tweens.h"
+#include "game/fighters/effects/CreatureEffect.h"
+#include "game/fighters/body/PushForce.h"
+#include "game/publisher/BrumloEvent.h"
+#include "game/world/props/MaskContainer.h"
+
+void Creature::Fields(eng::FieldVisitor& v) {
+  v("ground", ground);
+  v("checkOffset", checkOffset);
+  v("thisRigidbody", thisRigidbody);
+  v("dieFromMask", dieFromMask);
+  v("_danger", _danger);
+  v("centerOfMass", centerOfMass);
+  v("animator", animator);
+  v("pushForce", pushForce);
+}
+
+bool Creature::Active() {
+  if (!s_active && !(s_frozenBy && s_frozenBy->isLoaded())) {
+    s_active = true;
+    s_frozenBy.Reset();
+  }
+  return s_active;
+}
+
+void Creature::SetActive(bool active) {
+  s_active = active;
+  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::GetActiveScene());
+  for (Creature* c : LivingCreatures()) c->_isActive = active;
+}
+
+std::vector<Creature*> Creature::LivingCreatures() {
+  std::vector<Creature*> out;
+  for (auto& r : s_living)
+    if (r) out.push_back(r.Get());
+  return out;
+}
+
+void Creature::OnCreate() {
+  if (!pushForce) pushForce.Reset(gameObject().GetComponent<PushForce>());
+  if (!thisRigidbody) thisRigidbody.Reset(gameObject().GetComponent<eng::Rigidbody2D>());
+  _originalLayer = gameObject().layer();
+  if (eng::Transform* parent = transform().parent()) _originalParent.Reset(&parent->gameObject());
+  if (auto* body = thisRigidbody.Get()) _originalCollisionDetectionMode = body->collisionDetectionMode();
+  _resetables.Collect(gameObject(), true);
+  _hitItems.Collect(gameObject(), true);
+  if (auto* com = centerOfMass.Get(); com && thisRigidbody)
+    thisRigidbody->SetCenterOfMass(com->transform().localPosition().xy());
+}
+
+void Creature::OnStart() {
+  s_living.erase(std::remove_if(s_living.begin(), s_living.end(), [](auto& r) { return !r; }),
+                 s_living.end());
+  s_living.emplace_back(this);
+  _isActive = Active();
+  if (auto* push = pushForce.Get()) push->LifeLost.Add(this, &Creature::OnLifeLost);
+  Pauseable::OnStart();
+}
+
+void Creature::OnDestroy() {
+  WasDestroyed.Invoke(this);
+  if (auto* push = pushForce.Get()) push->LifeLost.Remove(this, &Creature::OnLifeLost);
+  s_living.erase(
+      std::remove_if(s_living.begin(), s_living.end(), [this](auto& r) { return !r || r.Get() == this; }),
+      s_living.end());
+  Pauseable::OnDestroy();
+}
+
+void Creature::OnLifeLost(float ratio, float) {
+  _hitItems.ForEach([&](IHit& h) { h.Hit(ratio); });
+}
+
+void Creature::UpdateWithPause() {
+  if (hasDied || !_isActive) return;
+  if (GetGroundHit({0, 0}, checkOffset))
+    groundedTime += deltaTime;
+  else
+    groundedTime = 0;
+  UpdateWhileAlive();
+  const MaskContainer* arena = MaskContainer::script();
+  if (hasDied || !dieFromMask || !arena) return;
+  const eng::Vec2 pos = transform().position2();
+  if (!arena->IsInsideMask(pos)) {
+    BrumloEvent::Instance()->diedFlg = DEATH_CAUSE_ARENA;
+    Died(pos);
+  }
+}
+
+void Creature::OnTriggerEnter(eng::Collider2D& other) {
+  if (hasDied || !_danger.Contains(other.gameObject().layer())) return;
+  BrumloEvent::Instance()->diedFlg = DEATH_CAUSE_DANGER;
+  Died(transform().position2());
+}
+
+void Creature::Died(eng::Vec2 pos) {
+  if (hasDied) return;
+  hasDied = true;
+  if (auto* a = animator.Get()) a->SetTrigger(DEAD_TRIGGER);
+  if (auto* body = thisRigidbody.Get())
+    body->SetCollisionDetectionMode(eng::CollisionDetectionMode2D::Discrete);
+  const int deadLayer = eng::LayerMask::NameToLayer(DEAD_LAYER);
+  if (deadLayer >= 0)
+    gameObject().SetLayer(deadLayer);
+  else
+    eng::Debug::LogWarning(std::string("Creature: no physics layer named \"") + DEAD_LAYER +
+                           "\"; the dead creature keeps its layer. Name one in the project's layers.");
+  OnDead.Invoke(this, pos);
+}
+
+void Creature::Die() {
+  Died(transform().position2());
+}
+
+void Creature::Resurect(eng::Vec2 pos, float time) {
+  wasDeadUponResurect = hasDied;
+  if (auto* body = thisRigidbody.Get()) {
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+    body->SetRotation(0);
+    body->SetCollisionDetectionMode(_originalCollisionDetectionMode);
+    // Whatever a poison or a power-up left, a fighter comes back falling down.
+    body->SetGravityScale(1);
+  }
+  transform().SetRotation(0);
+  eng::Tweens::KillTarget(gameObject());
+  gameObject().SetLayer(_originalLayer);
+  // Timed effects end before the resettables run, so a poison's displays are off (and its gravity
+  // back) before the fighter is set up again.
+  std::vector<eng::Ref<CreatureEffect>> effects;
+  for (CreatureEffect* effect : gameObject().GetComponentsInChildren<CreatureEffect>(false))
+    effects.emplace_back(effect);
+  for (auto& effect : effects)
+    if (effect) effect->Done();
+  if (time > 0) {
+    StopEase();
+    _ease = StartRoutine(EaseToNewPosition(pos, time));
+  } else {
+    hasDied = false;
+    transform().SetPosition(eng::Vec3{pos.x, pos.y, 0});
+    DispatchResurectDone();
+  }
+  _resetables.ForEach([](IResetableEffect& r) { r.Revert(); });
+  Resurrect.Invoke(this, pos);
+}
+
+void Creature::HoldBody() {
+  eng::Rigidbody2D* body = thisRigidbody.Get();
+  if (_bodyHeld || !body) return;
+  _bodyHeld = true;
+  _heldSimulated = body->simulated();
+  body->SetSimulated(false);
+}
+
+void Creature::ReleaseBody() {
+  if (!_bodyHeld) return;
+  _bodyHeld = false;
+  if (auto* body = thisRigidbody.Get()) body->SetSimulated(_heldSimulated);
+}
+
+void Creature::StopEase() {
+  if (!_ease) return;
+  StopRoutine(_ease);
+  _ease = {};
+  // The body stays held: the new ease releases it when it ends.
+}
+
+eng::Routine Creature::EaseToNewPosition(eng::Vec2 pos, float time) {
+  HoldBody();
+  const float duration = time;
+  float remaining = time;
+  const eng::Vec2 start = transform().position2();
+  for (;;) {
+    if (remaining < 0) {
+      ReleaseBody();
+      _ease = {};
+      OnSmoothResurectDone();
+      co_return;
+    }
+    remaining -= deltaTime;
+    const float r = std::min(1 - remaining / duration, 1.0f);
+    const float e = r < 0.5f ? 4 * r * r * r : 1 + 4 * (r - 1) * (r - 1) * (r - 1);
+    const eng::Vec2 at = start + (pos - start) * e;
+    transform().SetPosition(eng::Vec3{at.x, at.y, 0});
+    co_await eng::WaitPhysicsStep();
+  }
+}
+
+void Creature::OnSmoothResurectDone() {
+  hasDied = false;
+  if (auto* body = thisRigidbody.Get()) {
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
+  DispatchResurectDone();
+}
+
+void Creature::DispatchResurectDone() {
+  ResurectDone.Invoke();
+}
+
+eng::RaycastHit2D Creature::GetGroundHit(eng::Vec2 offsetPos, float distance) const {
+  const eng::Rigidbody2D* body = thisRigidbody.Get();
+  const eng::Vec2 origin = (body ? body->position() : transform().position2()) + offsetPos;
+  return eng::Physics2D::Raycast(origin, {0, -1}, distance == -1 ? checkOffset : distance, ground);
+}
+
+bool Creature::IsOverDanger(eng::Vec2 offsetPos, float checkDistance) const {
+  return static_cast<bool>(
+      eng::Physics2D::Raycast(transform().position2() + offsetPos, {0, -1}, checkDistance, _danger));
+}
+
+Creature* Creature::GetClosestCreature(eng::Vec2 pos, const eng::GameObject* exludeGameobject,
+                                       bool exludeDeadCreatures) {
+  Creature* best = nullptr;
+  float bestDistance = 0;
+  for (Creature* c : LivingCreatures()) {
+    if (&c->gameObject() == exludeGameobject) continue;
+    if (exludeDeadCreatures && c->hasDied) continue;
+    const float d = eng::Vec2::Distance(c->transform().position2(), pos);
+    if (!best || d < bestDistance) {
+      best = c;
+      bestDistance = d;
+    }
+  }
+  return best;
+}

@@ -1,0 +1,5 @@
+#include "game/fighters/enemies/AIKangoroo.h"
+
+void AIKangoroo::Jump() {
+  if (Grounded()) AddOwnForce({GetDeltaXToOrigin() * 100, 1150});
+}

@@ -1,5 +1,0 @@
-#include "game/framework/BoosterCoins.h"
-
-int BoosterCoins::GetCoinMultiplier() const {
-  return IsInUse() ? multiplier : 1;
-}

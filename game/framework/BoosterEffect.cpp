@@ -1,9 +1,0 @@
-#include "game/framework/BoosterEffect.h"
-
-void BoosterEffect::OnStart() {
-  if (_upgrade) _upgrade->Used.Add(this, &BoosterEffect::HandleUsed);
-}
-
-void BoosterEffect::OnDestroy() {
-  if (_upgrade) _upgrade->Used.Remove(this, &BoosterEffect::HandleUsed);
-}

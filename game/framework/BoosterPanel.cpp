@@ -1,2 +1,0 @@
-// The type registers itself with its declaration; this unit puts it in the library.
-#include "game/framework/BoosterPanel.h"

@@ -1,2 +1,0 @@
-// The type registers itself for content where its header is compiled into the program.
-#include "game/framework/CollisionSoundBase.h"

@@ -1,7 +1,0 @@
-#include "game/framework/CountedObjectCollection.h"
-
-Currency* CountedObjectCollection::GetCountedObjectById(const std::string& id) {
-  for (Currency* member : GetCollectionArray())
-    if (member->GetId() == id) return member;
-  return nullptr;
-}

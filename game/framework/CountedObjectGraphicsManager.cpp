@@ -1,9 +1,0 @@
-#include "game/framework/CountedObjectGraphicsManager.h"
-
-CountedObjectGraphics* CountedObjectGraphicsManager::GetGraphicsFor(CountedObject* countedObject) {
-  if (!countedObject) return nullptr;
-  const std::string id = countedObject->GetId();
-  for (CountedObjectGraphics* graphics : _countedObjectGraphics)
-    if (graphics && graphics->countedObject && graphics->countedObject->GetId() == id) return graphics;
-  return nullptr;
-}

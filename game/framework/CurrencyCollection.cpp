@@ -1,8 +1,0 @@
-#include "game/framework/CurrencyCollection.h"
-
-std::vector<Currency*> CurrencyCollection::GetCollectionArray() {
-  std::vector<Currency*> out;
-  for (Currency* c : currencies)
-    if (c) out.push_back(c);
-  return out;
-}

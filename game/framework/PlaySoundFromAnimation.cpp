@@ -1,5 +1,0 @@
-#include "game/framework/PlaySoundFromAnimation.h"
-
-void PlaySoundFromAnimation::PlaySound() {
-  if (_sound) _sound->Play();
-}

@@ -1,7 +1,0 @@
-#include "game/framework/Product.h"
-
-bool Product::Buy(bool giveForFree) {
-  if (purchaseInfo && !purchaseInfo->Buy(giveForFree)) return false;
-  Bought.Invoke();
-  return true;
-}

@@ -1,5 +1,0 @@
-#include "game/framework/ProductAmountText.h"
-
-void ProductAmountText::OnStart() {
-  if (product && text) text->SetText("x" + std::to_string(product->GetGiveAmount()));
-}

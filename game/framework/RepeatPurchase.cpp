@@ -1,5 +1,0 @@
-#include "game/framework/RepeatPurchase.h"
-
-Price& RepeatPurchase::GetPrice() {
-  return _price;
-}

@@ -1,9 +1,0 @@
-#include "game/framework/SyncValueBoolean_UseServer.h"
-
-namespace Tarnwick::CloudPlayerPrefs {
-
-std::string SyncValueBoolean_UseServer::GetResolvedValue(const ConflictData& data) {
-  return data.serverValue;
-}
-
-}  // namespace Tarnwick::CloudPlayerPrefs

@@ -1,9 +1,0 @@
-#include "game/framework/SyncValueInt_UseServer.h"
-
-namespace Tarnwick::CloudPlayerPrefs {
-
-std::string SyncValueInt_UseServer::GetResolvedValue(const ConflictData& data) {
-  return data.serverValue;
-}
-
-}  // namespace Tarnwick::CloudPlayerPrefs

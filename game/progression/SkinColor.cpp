@@ -1,9 +1,0 @@
-#include "game/progression/SkinColor.h"
-
-#include "game/progression/BrumloSkin.h"
-
-void SkinColor::GiveSkin(BrumloSkin* skin) {
-  if (!skin) return;
-  for (auto& image : _images)
-    if (auto* i = image.Get()) i->SetColor(skin->color);
-}

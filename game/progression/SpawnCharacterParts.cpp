@@ -1,8 +1,0 @@
-#include "game/progression/SpawnCharacterParts.h"
-
-#include "engine/core/Engine.h"
-
-void SpawnCharacterParts::OnCreate() {
-  for (eng::GameObject* item : _items)
-    if (item) eng::Instantiate(*item, &gameObject().transform(), false);
-}

@@ -1,7 +1,0 @@
-#pragma once
-// A distinct kind of endless upgrade, so that an upgrade tree can find it by its class.
-#include "game/progression/UpgradeIntEndless.h"
-
-class UpgradePowerPunch : public UpgradeIntEndless {
-  ENG_TYPE(UpgradePowerPunch, UpgradeIntEndless)
-};

@@ -1,0 +1,24 @@
+#pragma once
+// Coins of a random worth: every GetAmount draws a new amount from [_minRandom, _maxRandom) with the
+// engine's random source and keeps it, so the claim grants what was last shown (the authored amount
+// when nothing was drawn yet). The drawn amount lasts for the run and is not stored.
+#include "game/progression/rewards/Reward.h"
+
+class Currency;
+
+class RewardCurrencyRandomRange : public Reward {
+  ENG_TYPE(RewardCurrencyRandomRange, Reward)
+
+  Currency* _currency = nullptr;
+  int _maxRandom = 150;  // exclusive
+  int _minRandom = 85;
+  void Fields(eng::FieldVisitor& v);
+
+  // Draws a new amount, then multiplier x amount.
+  int GetAmount(int multiplier) override;
+  // Adds round(multiplier x amount x claimRatio) with the amount last drawn.
+  void Claim(int multiplier, float claimRatio) override;
+  // Draws a new amount without answering it.
+  void GetRandomRange();
+  void ValidateContent(eng::ContentIssues& issues) override;
+};

@@ -1,0 +1,58 @@
+#include "game/progression/skins/SpawnActiveCharacterGfx.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/progression/skins/BrumloSkin.h"
+#include "game/progression/skins/SkinCollection.h"
+
+void SpawnActiveCharacterGfx::OnEnable() {
+  if (_firstRun) {
+    if (isPlaceholder) {
+      _originalName = gameObject().name;
+      gameObject().name = _originalName + "_Spawner";
+    }
+    for (eng::Image* image : gameObject().GetComponentsInChildren<eng::Image>(true)) image->SetEnabled(false);
+  }
+  Spawn();
+  _firstRun = false;
+  if (_collection) {
+    Unsubscribe();  // never twice
+    _collection->Change.Add(this, &SpawnActiveCharacterGfx::Spawn);
+  }
+}
+
+void SpawnActiveCharacterGfx::OnDisable() {
+  Unsubscribe();
+}
+
+void SpawnActiveCharacterGfx::OnDestroy() {
+  Unsubscribe();
+}
+
+void SpawnActiveCharacterGfx::Unsubscribe() {
+  if (_collection) _collection->Change.Remove(this, &SpawnActiveCharacterGfx::Spawn);
+}
+
+void SpawnActiveCharacterGfx::Spawn() {
+  auto* skin = _collection ? dynamic_cast<BrumloSkin*>(_collection->ActiveSkin()) : nullptr;
+  if (!skin || !skin->characterAnimatedForUI) {
+    eng::Debug::LogWarning("SpawnActiveCharacterGfx on " + gameObject().name +
+                           ": the active skin has no menu figure (characterAnimatedForUI)");
+    return;
+  }
+  eng::GameObject* figure = eng::Instantiate(*skin->characterAnimatedForUI);
+  if (!figure) return;
+  eng::Transform& own = gameObject().transform();
+  if (isPlaceholder) {
+    figure->transform().SetParent(own.parent(), false);
+    figure->transform().SetLocalScale(own.localScale());
+    figure->transform().SetLocalPosition(own.localPosition());
+    figure->name = _originalName;
+  } else {
+    figure->transform().SetParent(&own, false);
+    figure->transform().SetLocalScale(_scale);
+  }
+  if (auto* old = _oldInstance.Get()) eng::Destroy(old);
+  _oldInstance.Reset(figure);
+}

@@ -1,0 +1,5 @@
+#include "game/sound/PlaySoundFromAnimation.h"
+
+void PlaySoundFromAnimation::PlaySound() {
+  if (_sound) _sound->Play();
+}

@@ -1,8 +1,0 @@
-#include "game/ui/AnimationEasingData.h"
-
-void AnimationEasingData::SetEaseOnTween(eng::Tween& tween) const {
-  if (useAnimationCurve)
-    tween.SetEase(animationCurve);
-  else
-    tween.SetEase(ease);
-}

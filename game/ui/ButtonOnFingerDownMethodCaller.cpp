@@ -1,6 +1,0 @@
-#include "game/ui/ButtonOnFingerDownMethodCaller.h"
-
-void ButtonOnFingerDownMethodCaller::Pressed() {
-  OnPressed();
-  onDown.Invoke();
-}

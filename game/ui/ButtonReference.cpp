@@ -1,9 +1,0 @@
-#include "game/ui/ButtonReference.h"
-
-#include "engine/core/GameObject.h"
-
-void ButtonReference::ClickAction() {
-  // Forwarding to itself would recurse without end.
-  if (UIButton* other = otherButton.Get(); other && other != this) other->Click();
-  if (disableWhenClicked) gameObject().SetActive(false);
-}

@@ -1,5 +1,0 @@
-#include "game/ui/SwipeCountAnimation.h"
-
-void SwipeCountAnimation::PlaySound() {
-  if (_sound) _sound->Play(false);
-}

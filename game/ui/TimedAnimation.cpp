@@ -1,5 +1,0 @@
-#include "game/ui/TimedAnimation.h"
-
-void TimedAnimation::Play() {
-  if (targetAnimation) targetAnimation->Play();
-}

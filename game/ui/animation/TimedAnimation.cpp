@@ -1,0 +1,5 @@
+#include "game/ui/animation/TimedAnimation.h"
+
+void TimedAnimation::Play() {
+  if (targetAnimation) targetAnimation->Play();
+}

@@ -1,0 +1,6 @@
+#include "game/ui/buttons/ButtonOnFingerDownMethodCaller.h"
+
+void ButtonOnFingerDownMethodCaller::Pressed() {
+  OnPressed();
+  onDown.Invoke();
+}

@@ -1,0 +1,44 @@
+#include "game/ui/hud/PlayerHealth.h"
+
+#include <cmath>
+
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/fighters/body/PushForce.h"
+
+void PlayerHealth::Follow() {
+  if (_followed) return;
+  if (!_pushForce)
+    if (PlayerController* controller = PlayerController::script())
+      if (Player* p = controller->GetPlayer())
+        _pushForce = p->pushForce ? p->pushForce : eng::Ref<PushForce>(p->GetComponent<PushForce>());
+  if (PushForce* force = _pushForce.Get()) {
+    force->LifeChanged.Add(this, &PlayerHealth::UpdateLife);
+    _followed = _pushForce;
+  }
+}
+
+void PlayerHealth::OnCreate() {
+  Follow();
+}
+
+void PlayerHealth::OnStart() {
+  Follow();
+  UpdateLife();
+}
+
+void PlayerHealth::OnDestroy() {
+  if (PushForce* force = _followed.Get()) force->LifeChanged.Remove(this, &PlayerHealth::UpdateLife);
+}
+
+void PlayerHealth::UpdateLife() {
+  const PushForce* force = _followed.Get();
+  if (!force) return;
+  float life = force->GetLife();
+  // nearbyint rounds halves to the even neighbour in the default rounding mode.
+  double shown = std::nearbyint(static_cast<double>(life));
+  if (!std::isfinite(shown) || std::fabs(shown) > 1e15) shown = 0;
+  if (_textAttack) _textAttack->SetText(std::to_string(static_cast<long long>(shown)) + " HP");
+  if (_barStrength)
+    _barStrength->SetFillAmount(force->GetFullLife() > 0 ? life / force->GetFullLife() : 0.0f);
+}

@@ -1,7 +1,0 @@
-#include "game/world/GravityChanger.h"
-
-#include "engine/physics/Physics2D.h"
-
-void GravityChanger::Apply() {
-  eng::Physics2D::SetGravity(_gravity);
-}

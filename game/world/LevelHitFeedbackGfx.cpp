@@ -1,8 +1,0 @@
-#include "game/world/LevelHitFeedbackGfx.h"
-
-void LevelHitFeedbackGfx::Play() {
-  if (eng::Animation* player = animation.Get()) {
-    player->Stop();
-    player->Play();
-  }
-}
