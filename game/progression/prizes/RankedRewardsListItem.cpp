@@ -1,5 +1,6 @@
 #include "game/progression/prizes/RankedRewardsListItem.h"
 
+#include "engine/platform/Localization.h"
 #include "game/progression/rewards/RewardIcons.h"
 #include "game/progression/rewards/Rewards.h"
 
@@ -19,6 +20,10 @@ void RankedRewardsListItem::SetContent(const RankedRewards::Item& item, int inde
     trophy->SetNativeSize();
   }
   if (background) background->SetColor(index % 2 == 0 ? colorOdd : colorEven);
-  if (text) text->SetText(bundle ? bundle->description : std::string());
+  // A description that names a text term shows its translation.
+  std::string description = bundle ? bundle->description : std::string();
+  if (eng::Localization* texts = eng::Localization::TryCurrent())
+    if (texts->HasTranslation(description)) description = texts->GetTranslation(description);
+  if (text) text->SetText(description);
   if (rewardIcons) rewardIcons->rewards = bundle;
 }

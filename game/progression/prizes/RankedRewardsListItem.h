@@ -23,6 +23,6 @@ class RankedRewardsListItem : public eng::Component {
 
   // Row `index` (from 0) shows the item's bundle: the trophy (its icon, native size) when the
   // bundle has one, colorOdd for the first, third... row and colorEven for the others, the
-  // description, and the bundle's icons.
+  // description (translated when it names a text term), and the bundle's icons.
   void SetContent(const RankedRewards::Item& item, int index);
 };
