@@ -52,6 +52,9 @@ struct Options {
   std::string scene;  // the start scene; empty: the default one
 };
 
+// The scene a run starts in when --scene names none: the game's start-up scene.
+constexpr const char* DEFAULT_SCENE = "Start";
+
 std::optional<long> ParseNumber(std::string_view s) {
   long v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -263,19 +266,22 @@ int main(int argc, char** argv) {
   // mix on the frame clock, so they stay repeatable.
   eng::AudioSystem audio(engine,
                          options.headless ? eng::AudioOutputMode::Headless : eng::AudioOutputMode::Device);
-  if (windowed) {
+  // The screen's size reaches the input and the UI in every mode, so headless frames are laid out
+  // for the image they draw.
+  {
     float dpi = 0;
-    SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
-    input.SetScreen(render->Device()->Width(), render->Device()->Height(), dpi);
+    if (windowed) SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
+    const bool hasDevice = render->Device() != nullptr;
+    input.SetScreen(hasDevice ? render->Device()->Width() : 1280, hasDevice ? render->Device()->Height() : 720,
+                    dpi);
   }
 
-  // The start scene: the one asked for, else content's "Arena" when it has one, else the demo built
-  // in code.
+  // The start scene: the one asked for, else the game's start-up scene, else the arena (content's
+  // "Arena", or the demo built in code when the content has none).
   app::RegisterDemoScene();
-  if (options.scene.empty() || !eng::SceneManager::LoadSceneNow(options.scene)) {
-    if (!options.scene.empty())
-      std::fprintf(stderr, "brumlo: no scene \"%s\" could be loaded; starting the default one\n",
-                   options.scene.c_str());
+  const std::string startScene = options.scene.empty() ? DEFAULT_SCENE : options.scene;
+  if (!eng::SceneManager::LoadSceneNow(startScene)) {
+    std::fprintf(stderr, "brumlo: no scene \"%s\" could be loaded; starting the arena\n", startScene.c_str());
     eng::SceneManager::LoadSceneNow(app::DEMO_SCENE);
   }
 
@@ -294,7 +300,11 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (!options.screenshot.empty()) {
-    if (render->Device() && render->Device()->SavePng(options.screenshot)) {
+    if (options.frames == 0) {
+      std::fprintf(stderr, "brumlo: no frame was drawn (--frames 0); no screenshot saved to %s\n",
+                   options.screenshot.c_str());
+      status = 1;
+    } else if (render->Device() && render->Device()->SavePng(options.screenshot)) {
       std::printf("brumlo: screenshot of the last frame saved to %s\n", options.screenshot.c_str());
     } else {
       std::fprintf(stderr, "brumlo: could not save the screenshot to %s\n", options.screenshot.c_str());
