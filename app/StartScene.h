@@ -4,8 +4,8 @@
 
 namespace app {
 
-// The scene a run starts in when --scene names none.
-inline constexpr const char* DEFAULT_START_SCENE = "Arena";
+// The scene a run starts in when --scene names none: the game's start-up scene.
+inline constexpr const char* DEFAULT_START_SCENE = "Start";
 
 // The scene to start: `asked` when given, else DEFAULT_START_SCENE.
 std::string StartSceneName(const std::string& asked);

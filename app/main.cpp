@@ -179,10 +179,14 @@ int main(int argc, char** argv) {
   // mix on the frame clock, so they stay repeatable.
   eng::AudioSystem audio(engine,
                          options.headless ? eng::AudioOutputMode::Headless : eng::AudioOutputMode::Device);
-  if (windowed) {
+  // The screen's size reaches the input and the UI in every mode, so headless frames are laid out
+  // for the image they draw.
+  {
     float dpi = 0;
-    SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
-    input.SetScreen(render->Device()->Width(), render->Device()->Height(), dpi);
+    if (windowed) SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
+    const bool hasDevice = render->Device() != nullptr;
+    input.SetScreen(hasDevice ? render->Device()->Width() : 1280, hasDevice ? render->Device()->Height() : 720,
+                    dpi);
   }
 
   // The start scene (chosen in StartScene.h). A run whose start scene cannot be built does not
@@ -205,7 +209,11 @@ int main(int argc, char** argv) {
 
   int status = started ? 0 : 1;
   if (started && !options.screenshot.empty()) {
-    if (render->Device() && render->Device()->SavePng(options.screenshot)) {
+    if (options.frames == 0) {
+      std::fprintf(stderr, "brumlo: no frame was drawn (--frames 0); no screenshot saved to %s\n",
+                   options.screenshot.c_str());
+      status = 1;
+    } else if (render->Device() && render->Device()->SavePng(options.screenshot)) {
       std::printf("brumlo: screenshot of the last frame saved to %s\n", options.screenshot.c_str());
     } else {
       std::fprintf(stderr, "brumlo: could not save the screenshot to %s\n", options.screenshot.c_str());
