@@ -109,7 +109,7 @@ TEST(Program, ContentThatCannotBePlayedStopsTheStart) {
   fs::create_directories(empty.Path() / "sprites");
   std::ofstream(empty.Path() / "sprites" / "coin.png") << "png";
   ContentCopy broken;
-  broken.Write("scenes/Arena.json", "[{\"name\": ");
+  broken.Write("scenes/Start.json", "[{\"name\": ");
   ContentCopy badSprites;
   badSprites.Write("templates/ui/Passwd.json",
                    R"({"name": "Passwd", "components": [{"type": "RectTransform"},
@@ -136,7 +136,7 @@ TEST(Program, ContentThatCannotBePlayedStopsTheStart) {
        {empty.Path().string() + ": holds no content (no .json file under it)"}},
       {"a start scene that cannot be built",
        {"--content", broken.root.string()},
-       {"scenes/Arena.json: bad JSON", "brumlo: cannot start: the scene \"Arena\" could not be built"}},
+       {"scenes/Start.json: bad JSON", "brumlo: cannot start: the scene \"Start\" could not be built"}},
       {"an unknown scene", {"--scene", "Nowhere"}, {"brumlo: cannot start: there is no scene \"Nowhere\""}},
       {"sprite names outside the content folder",
        {"--check-content", "--content", badSprites.root.string()},

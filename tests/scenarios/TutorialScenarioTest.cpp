@@ -23,7 +23,7 @@
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
-#include "game/framework/IntroData.h"
+#include "game/ui/menu/IntroData.h"
 #include "game/framework/SceneLoader.h"
 #include "game/modes/tutorial/HowToPlaySteps.h"
 #include "game/modes/tutorial/RulesHowToPlay.h"

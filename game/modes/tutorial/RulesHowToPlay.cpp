@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
-#include "game/framework/IntroData.h"
+#include "game/ui/menu/IntroData.h"
 #include "game/framework/SceneLoader.h"
 #include "game/modes/tutorial/HowToPlayStep.h"
 #include "game/modes/tutorial/TutorialWorldProgress.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/progression/venues/VenueProgressData.h"
+#include "game/progression/venue/VenueProgressData.h"
 #include "game/world/segments/World.h"
 #include "game/world/segments/WorldCollection.h"
 

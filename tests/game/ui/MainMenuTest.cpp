@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/framework/StateController.h"
-#include "game/progression/venues/VenueProgressData.h"
+#include "game/progression/venue/VenueProgressData.h"
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenu.h"
