@@ -271,15 +271,7 @@ eng::Routine RulesIsland::NextSegmentAfterPause(float pause) {
     CreateNextSegment();
     co_return;
   }
-  PauseManager* manager = PauseManager::script();
-  if (manager) manager->Pause(manager->GetDefaultLayer());
-  float elapsed = 0;
-  while (true) {
-    elapsed += deltaTime;
-    if (!(pause > elapsed)) break;
-    co_await eng::NextFrame();
-  }
-  if (PauseManager* now = PauseManager::script()) now->Resume(now->GetDefaultLayer());
+  co_await PauseDefaultLayerFor(pause);
   CreateNextSegment();
 }
 
@@ -300,15 +292,7 @@ bool RulesIsland::PlayerIsDead() const {
 void RulesIsland::OnCharacterDead(Creature*, eng::Vec2) { StartRoutine(DeathPause(DEATH_PAUSE)); }
 
 eng::Routine RulesIsland::DeathPause(float pause) {
-  PauseManager* manager = PauseManager::script();
-  if (manager) manager->Pause(manager->GetDefaultLayer());
-  float elapsed = 0;
-  while (true) {
-    elapsed += deltaTime;
-    if (!(pause > elapsed)) break;
-    co_await eng::NextFrame();
-  }
-  if (PauseManager* now = PauseManager::script()) now->Resume(now->GetDefaultLayer());
+  co_await PauseDefaultLayerFor(pause);
   DieOrResurrect();
 }
 
