@@ -172,8 +172,10 @@ TEST_F(TutorialScenario, TheTutorialSceneTeachesItsStepsAndEndsMarkedSeen) {
   engine.RunSeconds(1.5f);
   ASSERT_NE(rules->CurrentStep(), nullptr);
   EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepTimed");
+  eng::Ref<RulesHowToPlay> alive(rules);
   engine.RunSeconds(4);
-  EXPECT_TRUE(rules->IsDone());
+  // The finished tutorial leaves for the menu, and its rules go with its scene.
+  if (RulesHowToPlay* still = alive.Get()) EXPECT_TRUE(still->IsDone());
   EXPECT_EQ(eng::Prefs::GetInt("intro_swipe"), 1);
 }
 
