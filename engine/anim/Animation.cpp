@@ -169,4 +169,17 @@ void Animation::OnDestroy() {
   for (auto& s : _states) s->Retire();
 }
 
+bool Animation::SendsEvent(const std::string& method) const {
+  auto sends = [&](const AnimationClip* c) {
+    if (!c) return false;
+    for (const AnimationEvent& e : c->events)
+      if (e.method == method) return true;
+    return false;
+  };
+  if (sends(clip)) return true;
+  for (const AnimationClip* c : clips)
+    if (sends(c)) return true;
+  return false;
+}
+
 }  // namespace eng

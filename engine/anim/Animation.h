@@ -75,6 +75,9 @@ class Animation : public Component {
   // Plays the default clip / the clip named `name`, stopping every other state. A state already
   // playing goes on where it is; a stopped one starts at time 0. Unknown names are logged and give
   // false.
+  // Whether any clip of this player (the default clip or one of `clips`) has a key-frame event
+  // calling `method`: what a component that waits for that event needs (content checks ask it).
+  bool SendsEvent(const std::string& method) const;
   bool Play();
   bool Play(const std::string& name);
   // Stops every state / the named one and rewinds it to time 0; the pose stays as it is.

@@ -10,6 +10,7 @@ namespace eng {
 
 void Transform::Changed() {
   ++_version;
+  if (_watched) ++s_watchedChanges;
 }
 
 unsigned Transform::version() const {

@@ -63,7 +63,7 @@ Vec2 InputSystem::FromSdl(float x, float y) const {
 int InputSystem::SdlFingerId(int64_t touchId, int64_t fingerId, bool create) {
   auto key = std::make_pair(touchId, fingerId);
   if (auto it = _sdlFingers.find(key); it != _sdlFingers.end()) return it->second;
-  if (!create) return -1;
+  if (!create || _sdlFingers.size() >= InputState::MAX_TOUCHES) return -1;  // beyond the cap: not seen
   int id = 1;  // the smallest id not in use; 0 is the mouse
   auto inUse = [&](int candidate) {
     for (auto& entry : _sdlFingers)

@@ -36,8 +36,10 @@ class Localization {
   static Localization& Current();
   static Localization* TryCurrent();
 
-  // Reads every language's table from dir. A table that is missing or malformed is logged (file,
-  // JSON path, what was expected) and left empty; the others still load. True when all loaded.
+  // Reads every language's table from dir, through the content guards (ContentRoot: no file
+  // outside dir, no device or FIFO, nothing over the size limit). A table that is missing, refused
+  // or malformed is logged (file, JSON path, what was expected) and left empty; the others still
+  // load. True when all loaded.
   bool LoadTables(const std::filesystem::path& dir);
   // One table from the JSON text of a LocalizationTable asset; replaces that language's table only
   // when the whole text is valid and its code names a known language.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderImage.h"
@@ -95,6 +97,12 @@ void SpriteRenderer::Submit(RenderContext& context) {
   } else if (!sprite.empty()) {
     DrawSprite(context.list, context.order, _imageSprite, t, context.device.textures(), look);
   }
+}
+
+void SpriteRenderer::ValidateContent(ContentIssues& issues) {
+  if (sprite.empty()) return;
+  ContentRoot::Found found = ContentRoot(issues.Database().Root()).Find(sprite);
+  if (!found && !found.missing) issues.Report("sprite", "the image name \"" + sprite + "\" " + found.problem);
 }
 
 }  // namespace eng

@@ -5,8 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/ContentDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ContentSprites.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -156,6 +158,13 @@ void Image::Fields(FieldVisitor& v) {
   v("fillOrigin", fillOrigin);
   v("fillClockwise", fillClockwise);
   v("fillAmount", _fillAmount);
+}
+
+void Image::ValidateContent(ContentIssues& issues) {
+  if (sprite.empty()) return;
+  ContentRoot::Found found = ContentSprites::Find(ContentRoot(issues.Database().Root()), sprite);
+  if (!found && !found.missing)
+    issues.Report("sprite", "the sprite name \"" + sprite + "\" " + found.problem);
 }
 
 }  // namespace eng

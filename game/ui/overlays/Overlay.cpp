@@ -76,6 +76,12 @@ void Overlay::Dismiss() {
   Close();
 }
 
+void Overlay::DismissWhenDone() {
+  if (!_isOpen) return;
+  Dismissed(this);
+  Close();
+}
+
 void Overlay::Close() {
   _isOpen = false;
   if (_turnOffBlockingMaskWhenClosing) TurnOffBlockingMask();

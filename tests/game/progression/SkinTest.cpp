@@ -234,8 +234,11 @@ TEST_F(PickerTest, TappingAnotherTileSwitchesTheSkinTappingTheSelectedOneCloses)
   EXPECT_EQ(Tile(0).background->color(), picker->_color2);  // back to its grid colour
   EXPECT_EQ(selections, 2);
 
+  bool dismissed = false;
+  picker->Dismissed.Add([&](Overlay*) { dismissed = true; });
   Tile(3).Click();
-  EXPECT_FALSE(picker->gameObject().activeSelf());  // dismissed
+  EXPECT_TRUE(dismissed);
+  EXPECT_FALSE(picker->IsOpen());
   EXPECT_EQ(collection.ActiveSkin(), skins[3]);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(selections, 2);
@@ -252,7 +255,10 @@ TEST_F(PickerTest, WithoutAFighterSkinNothingIsSelectedAndTheFirstTapDoesNotClos
   Open(2);
   EXPECT_EQ(selections, 0);
   EXPECT_EQ(picker->Selected(), nullptr);
+  bool dismissed = false;
+  picker->Dismissed.Add([&](Overlay*) { dismissed = true; });
   Tile(1).Click();
+  EXPECT_FALSE(dismissed);
   EXPECT_TRUE(picker->gameObject().activeSelf());
   EXPECT_EQ(collection.ActiveSkin(), skins[1]);
 }
