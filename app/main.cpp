@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   if (options.headless && options.frames < 0) options.frames = 300;  // five seconds of game time
 
   if (!options.dataDir.empty()) eng::DataDir::SetOverride(options.dataDir);
-  const std::filesystem::path dataDir = eng::DataDir::Path();
+  const std::filesystem::path dataDir = eng::DataDir::path();
   std::optional<std::shared_ptr<eng::DataDirLock>> records = OpenRecords(dataDir);
   if (!records) return 1;
 
@@ -163,12 +163,12 @@ int main(int argc, char** argv) {
       frameRate);
   // The project's sorting layers, shared by the renderers and the canvases.
   if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
-    layers->ApplyTo(render->Layers());
-  eng::Canvas::UseSortingLayers(&render->Layers());
+    layers->ApplyTo(render->layers());
+  eng::Canvas::UseSortingLayers(&render->layers());
   // The UI draws over the cameras (world-space canvases with their camera, the rest on top).
   auto uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
   uiOverlay->SetSpriteLookup(eng::ContentSprites::Lookup(options.contentRoot));
-  const bool windowed = render->Device() && render->Device()->Backend() == eng::RenderBackend::Window;
+  const bool windowed = render->device() && render->device()->backend() == eng::RenderBackend::Window;
   if (!options.headless && !windowed) {
     std::fprintf(stderr, "brumlo: cannot open a window; running headless\n");
     options.headless = true;
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
   {
     float dpi = 0;
     if (windowed) SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
-    const bool hasDevice = render->Device() != nullptr;
-    input.SetScreen(hasDevice ? render->Device()->Width() : 1280, hasDevice ? render->Device()->Height() : 720,
+    const bool hasDevice = render->device() != nullptr;
+    input.SetScreen(hasDevice ? render->device()->width() : 1280, hasDevice ? render->device()->height() : 720,
                     dpi);
   }
 
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
       }
     }
     engine.Frame();  // draws and presents in its drawing step
-    render->Pacer().WaitForNextFrame();
+    render->pacer().WaitForNextFrame();
   }
 
   int status = started ? 0 : 1;
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "brumlo: no frame was drawn (--frames 0); no screenshot saved to %s\n",
                    options.screenshot.c_str());
       status = 1;
-    } else if (render->Device() && render->Device()->SavePng(options.screenshot)) {
+    } else if (render->device() && render->device()->SavePng(options.screenshot)) {
       std::printf("brumlo: screenshot of the last frame saved to %s\n", options.screenshot.c_str());
     } else {
       std::fprintf(stderr, "brumlo: could not save the screenshot to %s\n", options.screenshot.c_str());

@@ -77,7 +77,7 @@ Scene::Scene(int threads) : device(SoftwareDevice::Create(1280, 720, threads)) {
   std::mt19937 place(7);
   std::uniform_real_distribution<float> x(-8.5f, 8.5f), y(-4.5f, 4.5f), angle(0, 360);
   for (int i = 0; i < 200; ++i) spots.push_back({{x(place), y(place)}, angle(place), {1, 1}});
-  ParticleSettings& s = particles.Settings();
+  ParticleSettings& s = particles.settings();
   s.emissionRate = 250;
   s.startLifetime = {2, 2};  // 250 per second for 2 s: 500 live
   s.startSpeed = {1, 3};
@@ -94,7 +94,7 @@ Scene::Scene(int threads) : device(SoftwareDevice::Create(1280, 720, threads)) {
 void Scene::Frame() {
   time += 1.0f / 60;
   list.Clear();
-  auto& textures = device->Textures();
+  auto& textures = device->textures();
   Sprite picture;
   picture.texturePath = image;
   picture.pixelsPerUnit = 64;
@@ -134,7 +134,7 @@ void Scene::Frame() {
   if (parts & PART_MESH) DrawMesh(list, {0, 20, 0, 0}, water);
   particles.Advance(1.0f / 60, {0, 0});
   if (parts & PART_PARTICLES) DrawParticles(list, {0, 30, 0, 0}, particles, nullptr, BlendMode::Additive);
-  auto& glyphs = device->Glyphs();
+  auto& glyphs = device->glyphs();
   TextStyle text;
   text.size = 0.35f;
   text.pixelSize = 24;
@@ -165,10 +165,10 @@ void BM_SoftwareFrame1280x720(benchmark::State& state) {
     bench::Record(key + " wall", (bench::WallSeconds() - wall) / frames);
     bench::Record(key + " cpu", (bench::ThreadCpuSeconds() - cpu) / frames);
   }
-  state.SetLabel(std::to_string(scene.list.ItemCount()) + " items, " +
-                 std::to_string(scene.list.VertexCount()) + " vertices, " +
-                 std::to_string(scene.list.LastBatchCount()) + " device calls, " +
-                 std::to_string(scene.particles.ParticleCount()) + " particles");
+  state.SetLabel(std::to_string(scene.list.itemCount()) + " items, " +
+                 std::to_string(scene.list.vertexCount()) + " vertices, " +
+                 std::to_string(scene.list.lastBatchCount()) + " device calls, " +
+                 std::to_string(scene.particles.particleCount()) + " particles");
   std::filesystem::path shot = std::filesystem::temp_directory_path() /
                                ("brumlo_bench_render_" + std::to_string(scene.parts) + ".png");
   scene.device->SavePng(shot.string());

@@ -22,7 +22,7 @@ class ContentRoot {
   static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{16} << 20;
 
   explicit ContentRoot(std::filesystem::path root);
-  const std::filesystem::path& Path() const { return _root; }
+  const std::filesystem::path& path() const { return _root; }
 
   // What is wrong with `name` as a file name under a root; empty when nothing is.
   static std::string NameProblem(std::string_view name);

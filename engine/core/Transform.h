@@ -52,7 +52,7 @@ class Transform {
   const std::vector<Transform*>& children() const { return _children; }
   int childCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int i) const;
-  int GetSiblingIndex() const;
+  int siblingIndex() const;
   void SetSiblingIndex(int i);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
@@ -68,7 +68,7 @@ class Transform {
   // watches the objects' transforms and their ancestors, and rebuilds when the count moved. A
   // transform stays watched for its life (an extra mark costs only extra rebuilds).
   void Watch() { _watched = true; }
-  static uint64_t WatchedChanges() { return s_watchedChanges; }
+  static uint64_t watchedChanges() { return s_watchedChanges; }
 
  private:
   friend class GameObject;

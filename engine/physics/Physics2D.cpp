@@ -260,16 +260,16 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
   b2World* world = QueryWorld();
   if (!world || !Finite(origin) || !Finite(direction)) return {};
   const float length = QueryLength(distance);
-  const Vec2 dir = direction.Normalized();
+  const Vec2 dir = direction.normalized();
   const Vec2 end = origin + dir * length;
-  const bool moving = (end - origin).SqrLength() > 0;  // the physics engine refuses empty rays
+  const bool moving = (end - origin).sqrLength() > 0;  // the physics engine refuses empty rays
 
   struct Best {
     Collider2D* collider = nullptr;
     Vec2 point, normal;
     float fraction = 0, distance = 0;
     bool Beats(const Collider2D* c, float d) const {
-      return !collider || d < distance || (d == distance && c->InstanceId() < collider->InstanceId());
+      return !collider || d < distance || (d == distance && c->instanceId() < collider->instanceId());
     }
   } best;
 

@@ -37,7 +37,7 @@ void Platform::SetSystemLanguage(const SystemLanguage* language) {
   S().language = language;
 }
 
-const std::string& Platform::AppVersion() {
+const std::string& Platform::appVersion() {
   return S().version;
 }
 void Platform::SetAppVersion(const std::string& version) {

@@ -20,7 +20,7 @@ class Platform {
   static void SetSystemLanguage(const SystemLanguage* language);
 
   // The application's version text ("1.0.0" unless the program or a test sets another).
-  static const std::string& AppVersion();
+  static const std::string& appVersion();
   static void SetAppVersion(const std::string& version);
 
   static bool OpenURL(const std::string& url) { return urlOpener().OpenURL(url); }

@@ -101,7 +101,7 @@ void SpriteRenderer::Submit(RenderContext& context) {
 
 void SpriteRenderer::ValidateContent(ContentIssues& issues) {
   if (sprite.empty()) return;
-  ContentRoot::Found found = ContentRoot(issues.Database().Root()).Find(sprite);
+  ContentRoot::Found found = ContentRoot(issues.database().root()).Find(sprite);
   if (!found && !found.missing) issues.Report("sprite", "the image name \"" + sprite + "\" " + found.problem);
 }
 

@@ -25,7 +25,7 @@ class DataDirLock {
   DataDirLock(const DataDirLock&) = delete;
   DataDirLock& operator=(const DataDirLock&) = delete;
 
-  const std::filesystem::path& Dir() const { return _dir; }
+  const std::filesystem::path& dir() const { return _dir; }
 
  private:
   DataDirLock(std::filesystem::path dir, int fd, int pid) : _dir(std::move(dir)), _fd(fd), _pid(pid) {}

@@ -83,7 +83,7 @@ std::vector<Ref<Canvas>>& Created() {
 }
 }  // namespace
 
-std::vector<Canvas*> Canvas::All() {
+std::vector<Canvas*> Canvas::all() {
   auto& created = Created();
   std::erase_if(created, [](const Ref<Canvas>& c) { return !c; });
   std::vector<Canvas*> out;

@@ -57,7 +57,7 @@ class Canvas : public Component {
 
   // Every live canvas that has been created (entered a scene), in creation order: the UI's own
   // index, so that hit-testing and drawing walk the canvases' trees instead of every scene object.
-  static std::vector<Canvas*> All();
+  static std::vector<Canvas*> all();
 
   // Runs the layout pass now (text measurement, layout groups, size fitters, canvas scaling) for
   // every canvas, as the end of the frame would.

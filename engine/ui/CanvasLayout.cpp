@@ -14,7 +14,7 @@ namespace eng {
 
 namespace {
 bool Usable(const GameObject& go) {
-  return go.activeInHierarchy() && !go.IsDestroying();
+  return go.activeInHierarchy() && !go.isDestroying();
 }
 
 void ScaleToScreen(Canvas& canvas) {
@@ -81,8 +81,8 @@ void CanvasLayout::Run() {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
   // From the UI's own index of canvases, not a walk of every scene object.
-  const std::vector<Scene*> scenes = engine->LoadedScenes();
-  for (Canvas* canvas : Canvas::All()) {
+  const std::vector<Scene*> scenes = engine->loadedScenes();
+  for (Canvas* canvas : Canvas::all()) {
     GameObject& go = canvas->gameObject();
     if (!Usable(go) || go.GetComponent<Canvas>() != canvas || !canvas->isRootCanvas()) continue;
     if (std::find(scenes.begin(), scenes.end(), go.scene()) == scenes.end()) continue;

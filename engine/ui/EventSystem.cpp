@@ -69,7 +69,7 @@ std::vector<UiRaycastHit> EventSystem::RaycastAll(Vec2 screen, const std::vector
   std::vector<UiRaycastHit> hits;
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const UiElement& e = *it;
-    if (!e.Alive()) continue;  // destroyed by a handler since the list was gathered
+    if (!e.alive()) continue;  // destroyed by a handler since the list was gathered
     Graphic* g = e.graphic;
     if (!e.hittable || !g->raycastTarget) continue;
     Vec2 world = e.screenSpace ? screen : ToCanvasWorld(screen, *e.rootCanvas);

@@ -162,7 +162,7 @@ void Image::Fields(FieldVisitor& v) {
 
 void Image::ValidateContent(ContentIssues& issues) {
   if (sprite.empty()) return;
-  ContentRoot::Found found = ContentSprites::Find(ContentRoot(issues.Database().Root()), sprite);
+  ContentRoot::Found found = ContentSprites::Find(ContentRoot(issues.database().root()), sprite);
   if (!found && !found.missing)
     issues.Report("sprite", "the sprite name \"" + sprite + "\" " + found.problem);
 }

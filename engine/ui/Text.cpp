@@ -25,7 +25,7 @@ void Text::Fields(FieldVisitor& v) {
 
 void Text::ValidateContent(ContentIssues& issues) {
   if (font.empty() || font == "default") return;
-  ContentRoot::Found found = ContentRoot(issues.Database().Root()).Find(font);
+  ContentRoot::Found found = ContentRoot(issues.database().root()).Find(font);
   if (!found && !found.missing) issues.Report("font", "the font name \"" + font + "\" " + found.problem);
 }
 

@@ -28,7 +28,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void Walk(GameObject& go, Context ctx, uint64_t& index, std::vector<UiElement>& out) {
-  if (!go.activeInHierarchy() || go.IsDestroying()) return;
+  if (!go.activeInHierarchy() || go.isDestroying()) return;
   if (Canvas* canvas = go.GetComponent<Canvas>()) {
     ctx.canvasEnabled = canvas->enabled();
     if (!ctx.root || canvas->overrideSorting) {
@@ -41,15 +41,15 @@ void Walk(GameObject& go, Context ctx, uint64_t& index, std::vector<UiElement>& 
   if (ctx.root) {
     if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) {
       if (auto* rt = go.GetComponent<RectTransform>()) {
-        Rect r = rt->WorldRect();
+        Rect r = rt->worldRect();
         ctx.clip = ctx.clipped ? Intersect(ctx.clip, r) : r;
         ctx.clipped = true;
       }
     }
     if (ctx.canvasEnabled) {
       bool screen = ctx.root->renderMode != RenderMode::WorldSpace;
-      for (auto& c : go.Components()) {
-        if (!c->IsAlive()) continue;
+      for (auto& c : go.components()) {
+        if (!c->isAlive()) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
         out.push_back({g, ctx.root, Ref<Graphic>(g), Ref<Canvas>(ctx.root), ctx.layer, ctx.order, index++,
@@ -67,20 +67,20 @@ std::vector<UiElement> CollectUiElements() {
   if (!engine) return out;
   // Walked from the root canvases only (never the whole scene), in tree order: scene load order,
   // then the path of sibling indexes from the scene's roots down.
-  const std::vector<Scene*> scenes = engine->LoadedScenes();
+  const std::vector<Scene*> scenes = engine->loadedScenes();
   struct Root {
     std::vector<int> position;
     Canvas* canvas;
   };
   std::vector<Root> roots;
-  for (Canvas* canvas : Canvas::All()) {
+  for (Canvas* canvas : Canvas::all()) {
     GameObject& go = canvas->gameObject();
-    if (!go.activeInHierarchy() || go.IsDestroying() || !canvas->isRootCanvas()) continue;
+    if (!go.activeInHierarchy() || go.isDestroying() || !canvas->isRootCanvas()) continue;
     if (go.GetComponent<Canvas>() != canvas) continue;  // a second canvas on one object adds nothing
     auto scene = std::find(scenes.begin(), scenes.end(), go.scene());
     if (scene == scenes.end()) continue;
     Root root{{}, canvas};
-    for (Transform* t = &go.transform(); t; t = t->parent()) root.position.push_back(t->GetSiblingIndex());
+    for (Transform* t = &go.transform(); t; t = t->parent()) root.position.push_back(t->siblingIndex());
     root.position.push_back(static_cast<int>(scene - scenes.begin()));
     std::reverse(root.position.begin(), root.position.end());
     roots.push_back(std::move(root));

@@ -19,7 +19,7 @@ struct UiElement {
   // The same two as handles, for a list kept while handlers run (one of them may destroy either).
   Ref<Graphic> graphicHandle;
   Ref<Canvas> rootCanvasHandle;
-  bool Alive() const { return graphicHandle && rootCanvasHandle; }
+  bool alive() const { return graphicHandle && rootCanvasHandle; }
   int layerValue = 0;
   int order = 0;
   uint64_t treeIndex = 0;

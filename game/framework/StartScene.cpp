@@ -5,7 +5,7 @@
 void StartScene::OnCreate() {
   ManagerInstance<StartScene>::OnCreate();
   if (_subscription) return;
-  if (eng::Scene* active = eng::SceneManager::GetActiveScene()) ParseNewScene(active->name());
+  if (eng::Scene* active = eng::SceneManager::activeScene()) ParseNewScene(active->name());
   _subscription = eng::SceneManager::activeSceneChanged().Add(
       this, [this](eng::Scene* oldScene, eng::Scene* newScene) { OnNewSceneLoaded(oldScene, newScene); });
 }

@@ -16,9 +16,9 @@ void Transition::OnStart() {
 }
 
 void Transition::DispatchOnShown() {
-  if (onShown.HasSubscribers()) onShown.Invoke();
+  if (onShown.hasSubscribers()) onShown.Invoke();
 }
 
 void Transition::DispatchOnHidden() {
-  if (onHidden.HasSubscribers()) onHidden.Invoke();
+  if (onHidden.hasSubscribers()) onHidden.Invoke();
 }

@@ -41,7 +41,7 @@ void TransitionLayer::Reveal(float speed, eng::Ease ease, std::function<void()> 
 }
 
 void TransitionLayer::KillTweens() {
-  if (_tweener.IsActive()) _tweener.Kill();
+  if (_tweener.isActive()) _tweener.Kill();
 }
 
 void TransitionLayer::TweenTo(float goal, float speed, eng::Ease ease, std::function<void()> callback) {

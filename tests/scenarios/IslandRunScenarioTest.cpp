@@ -124,7 +124,7 @@ struct IslandRunScenario : ::testing::Test {
       AITemplate* enemy = ref.Get();
       if (!enemy || !enemy->thisRigidbody) continue;
       eng::Vec2 out = enemy->transform().position2();
-      out = out.SqrLength() > 0.01f ? out.Normalized() : eng::Vec2{1, 0};
+      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
       enemy->thisRigidbody->SetVelocity(out * 60.0f);
     }
     const eng::Ref<LevelSegment> before(segment);
@@ -159,7 +159,7 @@ struct IslandRunScenario : ::testing::Test {
     const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "run";
     std::filesystem::create_directories(out);
     ASSERT_TRUE(render);
-    EXPECT_TRUE(render->Device()->SavePng((out / (name + ".png")).string()));
+    EXPECT_TRUE(render->device()->SavePng((out / (name + ".png")).string()));
     uiOverlay.reset();
     render.reset();
   }
@@ -183,7 +183,7 @@ struct IslandRunScenario : ::testing::Test {
   eng::InputSystem input{engine};
   eng::UiSystem ui{engine};
   std::unique_ptr<eng::RenderDevice> glyphDevice = eng::SoftwareDevice::Create(8, 8, 1);
-  eng::GlyphTextMeasurer measurer{glyphDevice->Glyphs()};
+  eng::GlyphTextMeasurer measurer{glyphDevice->glyphs()};
   std::unique_ptr<eng::RenderSystem> render;
   std::unique_ptr<eng::UiOverlay> uiOverlay;
   void StartDrawing() {
@@ -461,7 +461,7 @@ TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {
 // Collects what a content rule reports.
 struct Issues : eng::ContentIssues {
   void Report(const std::string& field, const std::string& message) override { lines.push_back(field + ": " + message); }
-  eng::ContentDatabase& Database() override { std::abort(); }
+  eng::ContentDatabase& database() override { std::abort(); }
   std::vector<std::string> lines;
 };
 

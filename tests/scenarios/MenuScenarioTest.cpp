@@ -121,7 +121,7 @@ struct MenuScenario : ::testing::Test {
     ASSERT_NE(go, nullptr) << path;
     auto* rect = go->GetComponent<eng::RectTransform>();
     ASSERT_NE(rect, nullptr) << path;
-    const eng::Vec2 at = rect->WorldRect().center();
+    const eng::Vec2 at = rect->worldRect().center();
     session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseDown, 0, at));
     engine().Frame();
     session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseUp, 0, at));
@@ -143,7 +143,7 @@ struct MenuScenario : ::testing::Test {
         std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "menu";
     std::filesystem::create_directories(folder);
     const std::filesystem::path png = folder / (name + ".png");
-    ASSERT_TRUE(session->render.Device()->SavePng(png.string())) << png;
+    ASSERT_TRUE(session->render.device()->SavePng(png.string())) << png;
     EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
   }
   static bool InState(UIState state) {
@@ -151,7 +151,7 @@ struct MenuScenario : ::testing::Test {
     return states && states->IsState({state});
   }
   static std::string ActiveScene() {
-    eng::Scene* scene = eng::SceneManager::GetActiveScene();
+    eng::Scene* scene = eng::SceneManager::activeScene();
     return scene ? scene->name() : "";
   }
   static int OpenOverlays() {
@@ -197,7 +197,7 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   EXPECT_FALSE(Find("MenuUI/Logo")->activeInHierarchy());
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "PLAY");
   EXPECT_EQ(StartScene::script()->StartSceneName(), "Menu");
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
   // The second start goes through the remembered scene, consent already stored.
   Restart();
@@ -218,7 +218,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
   EXPECT_TRUE(SoundManager::script()->GetIsMuted());
   EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
-  EXPECT_EQ(session->localization.CurrentLanguageCode(), "zh-CN");
+  EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   engine().RunSeconds(0.5f);
   Screenshot("settings-zh");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Header/Title"), "设置");
@@ -238,7 +238,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   StartGame();
   EXPECT_TRUE(SoundManager::script()->GetIsMuted());
   EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
-  EXPECT_EQ(session->localization.CurrentLanguageCode(), "zh-CN");
+  EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
 
   // Play: the cover closes over the menu, then the game scene loads and opens from covered.

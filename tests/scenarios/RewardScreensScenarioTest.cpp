@@ -89,7 +89,7 @@ struct RewardScreensScenario : test::ContentSceneFixture {
     engine.Frame();
     const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "rewards";
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + "-" + texts.CurrentLanguageCode() + ".png")).string();
+    const std::string path = (folder / (name + "-" + texts.currentLanguageCode() + ".png")).string();
     EXPECT_TRUE(device->SavePng(path)) << path;
     std::printf("screenshot: %s\n", path.c_str());
   }
@@ -116,7 +116,7 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   eng::UiSystem ui{engine};
   std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::Create(eng::RenderBackend::Software, 960, 540);
   eng::UiDrawer drawer{*device};
-  eng::GlyphTextMeasurer measurer{device->Glyphs()};
+  eng::GlyphTextMeasurer measurer{device->glyphs()};
   eng::Localization texts;
 };
 

@@ -120,7 +120,7 @@ TEST_F(TutorialScenario, StepsRunInOrderTheChestRewardsOnceAndTheTutorialIsMarke
   engine.Frame();  // the completion's delayed call, then the end: the scene load is deferred
   EXPECT_TRUE(intro.HasSeen()) << "written when the tutorial ends";
   engine.RunSeconds(2);
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "TutorialNext");
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "TutorialNext");
 
   // After a restart of the game the flag is still there, and a replay drops the reward step.
   eng::Prefs::Close();
@@ -165,7 +165,7 @@ TEST_F(TutorialScenario, TheTutorialSceneTeachesItsStepsAndEndsMarkedSeen) {
   std::filesystem::create_directories(dir);
   ASSERT_NE(rules->CurrentStep(), nullptr);
   EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepPush");
-  EXPECT_TRUE(render.Device()->SavePng((dir / "Tutorial.png").string()));
+  EXPECT_TRUE(render.device()->SavePng((dir / "Tutorial.png").string()));
   auto* dummy = eng::GameObject::Find("Dummy");
   ASSERT_NE(dummy, nullptr);
   dummy->GetComponent<Creature>()->Die();

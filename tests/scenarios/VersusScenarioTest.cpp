@@ -51,7 +51,7 @@ struct VersusScenario : test::ContentSceneFixture {
   void Shot(const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "modes";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(render.Device()->SavePng((dir / (name + ".png")).string()));
+    EXPECT_TRUE(render.device()->SavePng((dir / (name + ".png")).string()));
   }
   // Fingers down in the given pixel positions at the next frame, held.
   void Hold(std::initializer_list<eng::Vec2> points) {
@@ -162,9 +162,9 @@ TEST_F(VersusScenario, ThreePlayersJoinInCornersPlayToFivePointsAndReturnToTheMe
   // The menu button of the score panel.
   Tap({640, 160});
   engine.RunSeconds(1.5f);
-  ASSERT_NE(eng::SceneManager::GetActiveScene(), nullptr);
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "Menu");
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  ASSERT_NE(eng::SceneManager::activeScene(), nullptr);
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "Menu");
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 TEST_F(VersusScenario, TheLastTwoGoingOutInTheSameFrameIsADraw) {

@@ -36,7 +36,7 @@ bool Creature::Active() {
 
 void Creature::SetActive(bool active) {
   s_active = active;
-  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::GetActiveScene());
+  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::activeScene());
   for (auto& r : s_living)
     if (Creature* c = r.Get()) c->_isActive = active;
 }
@@ -239,7 +239,7 @@ struct Creature::NearestIndex {
 
 Creature::NearestIndex& Creature::Nearest() {
   static NearestIndex index;
-  if (index.built && index.watchedChanges == eng::Transform::WatchedChanges() &&
+  if (index.built && index.watchedChanges == eng::Transform::watchedChanges() &&
       index.livingChanges == s_livingChanges)
     return index;
   index.byX.clear();
@@ -256,7 +256,7 @@ Creature::NearestIndex& Creature::Nearest() {
       index.byX.begin(), index.byX.end(),
       [](const NearestIndex::Entry& a, const NearestIndex::Entry& b) { return a.position.x < b.position.x; });
   index.built = true;
-  index.watchedChanges = eng::Transform::WatchedChanges();
+  index.watchedChanges = eng::Transform::watchedChanges();
   index.livingChanges = s_livingChanges;
   return index;
 }

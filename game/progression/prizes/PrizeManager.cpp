@@ -145,7 +145,7 @@ std::string PrizeManager::GetWellFormattedDate(const std::string& date) {
   std::tm tm{};
   gmtime_r(&previousDay, &tm);
   eng::Localization* texts = eng::Localization::TryCurrent();
-  if (texts && texts->CurrentLanguageCode().rfind("zh", 0) == 0)
+  if (texts && texts->currentLanguageCode().rfind("zh", 0) == 0)
     return std::to_string(tm.tm_mon + 1) + "月 " + std::to_string(tm.tm_mday) + "号";
   const std::string day = (tm.tm_mday < 10 ? "0" : "") + std::to_string(tm.tm_mday);
   return std::string(MONTHS[static_cast<size_t>(tm.tm_mon)]) + ", " + day;

@@ -11,7 +11,7 @@ void WinEffect::Fields(eng::FieldVisitor& v) {
 
 void WinEffect::OnCreate() {
   eng::Animation* animation = _animation.Get();
-  if (!animation || animation->GetStateCount() == 0) return;
+  if (!animation || animation->stateCount() == 0) return;
   animation->Stop();
   animation->Play(animation->GetState(0)->name());
 }

@@ -129,7 +129,7 @@ TEST(ContentRoot, UiSpriteNamesStayInsideTheContentFolder) {
   ASSERT_NE(lookup("sprites/coin"), nullptr);
   EXPECT_EQ(lookup("sprites/coin")->texturePath, (fs::path(content.root) / "sprites/coin.png").string());
   EXPECT_EQ(lookup("sprites/missing"), nullptr);  // drawn in its colour, as before
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(lookup("/etc/passwd"), nullptr);
   EXPECT_EQ(lookup("../../../proc/self/environ"), nullptr);
   EXPECT_TRUE(

@@ -261,7 +261,7 @@ TEST(ScriptedInput, FilesThatAreNotPlainOrTooLargeAreRefusedUnread) {
   for (const auto& [file, line] : cases) {
     eng::LogCapture log;
     EXPECT_FALSE(eng::ScriptedInput::FromFile(file)) << file;
-    EXPECT_TRUE(log.Contains(line)) << (log.Lines().empty() ? "(no line)" : log.Lines()[0].text);
+    EXPECT_TRUE(log.Contains(line)) << (log.lines().empty() ? "(no line)" : log.lines()[0].text);
   }
 }
 

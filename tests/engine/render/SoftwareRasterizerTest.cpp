@@ -100,7 +100,7 @@ namespace {
 
 // FNV-1a over a frame's pixels.
 uint64_t FrameHash(eng::SoftwareDevice& device) {
-  const SDL_Surface* s = device.Surface();
+  const SDL_Surface* s = device.surface();
   uint64_t h = 1469598103934665603ull;
   for (int y = 0; y < s->h; ++y) {
     const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;

@@ -177,7 +177,7 @@ TEST_F(SceneLoaderTest, WhileOneLoadRunsFurtherRequestsAreIgnored) {
   engine.RunFrames(30);
   EXPECT_EQ(SceneLoader::LoadedSequence(), (std::vector<std::string>{"Next"}));
   EXPECT_NE(eng::SceneManager::GetSceneByName("Next"), nullptr);
-  EXPECT_EQ(eng::SceneManager::LoadHistory().back(), "Next");
+  EXPECT_EQ(eng::SceneManager::loadHistory().back(), "Next");
 }
 
 TEST_F(SceneLoaderTest, AFallbackSceneIsLoadedOnlyWhenTheSceneItselfIsMissing) {

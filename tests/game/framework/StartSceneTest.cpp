@@ -29,7 +29,7 @@ struct StartSceneTest : ::testing::Test {
   std::string BootAndLand() {
     EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Boot"));
     engine.RunFrames(2);
-    return eng::SceneManager::GetActiveScene()->name();
+    return eng::SceneManager::activeScene()->name();
   }
 
   test::TempDir dir{"brumlo-start-scene"};

@@ -4,14 +4,14 @@
 #include "engine/storage/Prefs.h"
 
 void ConditionNewThisUpdate::OnCreate() {
-  if (!eng::Prefs::HasKey(GetSaveId(SAVE_PREFIX))) eng::Prefs::SetString(GetSaveId(SAVE_PREFIX), eng::Platform::AppVersion());
+  if (!eng::Prefs::HasKey(GetSaveId(SAVE_PREFIX))) eng::Prefs::SetString(GetSaveId(SAVE_PREFIX), eng::Platform::appVersion());
 }
 
 bool ConditionNewThisUpdate::MeetsCondition() {
-  const std::string& current = eng::Platform::AppVersion();
+  const std::string& current = eng::Platform::appVersion();
   return eng::Prefs::GetString(GetSaveId(SAVE_PREFIX), current) != current;
 }
 
 void ConditionNewThisUpdate::Picked() {
-  eng::Prefs::SetString(GetSaveId(SAVE_PREFIX), eng::Platform::AppVersion());
+  eng::Prefs::SetString(GetSaveId(SAVE_PREFIX), eng::Platform::appVersion());
 }

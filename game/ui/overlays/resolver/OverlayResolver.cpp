@@ -64,7 +64,7 @@ bool OverlayResolver::ShowOverlay(OverlayResolverItem* item) {
   if (!instance) return false;  // logged by the manager
   item->OverlayAdded(instance);
   manager->AddOverlay(instance);
-  if (item->isBlocking && instance->IsAlive() && instance->IsOpen()) {
+  if (item->isBlocking && instance->isAlive() && instance->IsOpen()) {
     _activeOverlay.Reset(instance);
     instance->Closed.Add(this, &OverlayResolver::ActiveOverlayClosed);
   }
