@@ -1,5 +1,5 @@
 // The criteria challenge from content with scripted fingers: the level stands frozen until the first
-// touch (whose release makes no push), the overlay lists the criteria with their tokens filled in, a
+// touch (whose release makes no push, and a waking tap keeps no push from the next swipe), the overlay lists the criteria with their tokens filled in, a
 // level is won by meeting its criteria (celebration, the default layer paused for 0.3 s) and lost by
 // breaking one or by dying, and leaving before the first touch leaves the next scene running.
 // In scenes of the test's own: the verdict of standing criteria does not depend on start order, and
@@ -90,6 +90,7 @@ TEST_F(CriteriaScenario, TheFirstTouchWakesTheLevelAndMeetingTheCriteriaWinsIt) 
   EXPECT_EQ(Criterion<TapCriteria>()->taps, 0) << "the waking touch makes no push";
   PushOnce(120);
   PushOnce(-120);
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 2);
   EXPECT_FALSE(rules->IsGameOver());
   KillTargets();
   EXPECT_TRUE(rules->IsGameOver());
@@ -127,13 +128,16 @@ TEST_F(CriteriaScenario, LeavingBeforeTheFirstTouchLeavesTheNextSceneRunning) {
   for (Creature* c : Creature::LivingCreatures()) EXPECT_TRUE(c->isActive()) << c->gameObject().name;
 }
 
-TEST_F(CriteriaScenario, ChineseOverlay) {
+TEST_F(CriteriaScenario, ASwipeThatWakesTheLevelPushesNothingInChineseToo) {
   localization.SetLanguageAndCode("", "zh-CN", false);
   ASSERT_NE(Start(), nullptr);
   engine.RunSeconds(0.5f);
   Shot("CriteriaLevel");
-  WakeUp();
   PushOnce(100);
+  EXPECT_TRUE(rules->HasBegun());
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 0) << "the waking swipe's release";
+  PushOnce(-100);
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 1);
   engine.RunSeconds(0.5f);
   Shot("CriteriaPlaying");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A mode's scene from content with the screen, UI, texts and a software renderer, for scenario tests
-// driven by scripted fingers. Shot() saves the current frame under
+// driven by scripted input. Shot() saves the current frame under
 // build/screenshots/<area>/<name>-<language>.png.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
@@ -36,19 +36,21 @@ struct ModesSceneFixture : ContentSceneFixture {
     const std::string path = (dir / (name + "-" + localization.currentLanguageCode() + ".png")).string();
     EXPECT_TRUE(render.device()->SavePng(path)) << path;
   }
-  // One finger: down at `from`, moved to `to` over two frames, lifted; from the next frame on.
-  void Swipe(eng::Vec2 from, eng::Vec2 to, int finger = 1) {
+  // The single-player scenes take the mouse as their one finger (the game's multitouch manager in
+  // mouse mode). A swipe: pressed at `from`, dragged to `to` over two frames, released; from the
+  // next frame on.
+  void Swipe(eng::Vec2 from, eng::Vec2 to) {
     eng::ScriptedInput script;
-    script.AddTouch(0, finger, eng::TouchPhase::Began, from)
-        .AddTouch(1, finger, eng::TouchPhase::Moved, from + (to - from) * 0.5f)
-        .AddTouch(2, finger, eng::TouchPhase::Moved, to)
-        .AddTouch(3, finger, eng::TouchPhase::Ended, to);
+    script.AddMouse(0, 0, true, from)
+        .AddMouseMove(1, from + (to - from) * 0.5f)
+        .AddMouseMove(2, to)
+        .AddMouse(3, 0, false, to);
     input.Play(script);
   }
-  // A finger down and up again at the same place.
-  void Tap(eng::Vec2 at, int finger = 1) {
+  // Pressed and released again at the same place.
+  void Tap(eng::Vec2 at) {
     eng::ScriptedInput script;
-    script.AddTouch(0, finger, eng::TouchPhase::Began, at).AddTouch(2, finger, eng::TouchPhase::Ended, at);
+    script.AddMouse(0, 0, true, at).AddMouse(2, 0, false, at);
     input.Play(script);
   }
 

@@ -70,8 +70,11 @@ void RulesAssasin::SetUpSegment() {
 }
 
 void RulesAssasin::OnFirstTouch() {
-  if (Controls* controls = _controls.Get()) controls->Down.Remove(this, &RulesAssasin::OnFirstTouch);
-  _controls.Reset();
+  if (Controls* controls = _controls.Get()) {
+    controls->Down.Remove(this, &RulesAssasin::OnFirstTouch);
+    controls->MoveStarted.Add(this, &RulesAssasin::OnWakingMoveStarted);
+    controls->Up.Add(this, &RulesAssasin::OnWakingTouchUp);
+  }
   if (_begun) return;
   _begun = true;
   if (Camera2DTargets* targets = CameraTargets()) {
@@ -85,6 +88,22 @@ void RulesAssasin::OnFirstTouch() {
   DispatchStartGame();
 }
 
+void RulesAssasin::OnWakingTouchUp() {
+  StopFollowingControls();
+  Player* p = _player.Get();
+  ArrowMovement* movement = p ? p->movement.Get() : nullptr;
+  if (movement && !_wakingTouchMoved) movement->inputsToIgnore = 0;
+}
+
+void RulesAssasin::StopFollowingControls() {
+  if (Controls* controls = _controls.Get()) {
+    controls->Down.Remove(this, &RulesAssasin::OnFirstTouch);
+    controls->MoveStarted.Remove(this, &RulesAssasin::OnWakingMoveStarted);
+    controls->Up.Remove(this, &RulesAssasin::OnWakingTouchUp);
+  }
+  _controls.Reset();
+}
+
 void RulesAssasin::OnCriteriasFulfilled() {
   if (isGameOver) return;
   shouldCelebrate = true;
@@ -95,7 +114,7 @@ void RulesAssasin::OnCriteriasFulfilled() {
 void RulesAssasin::OnDestroy() {
   RulesSinglePlayer::OnDestroy();
   if (Player* p = _player.Get()) p->OnDead.Remove(this, &RulesAssasin::OnCharacterDead);
-  if (Controls* controls = _controls.Get()) controls->Down.Remove(this, &RulesAssasin::OnFirstTouch);
+  StopFollowingControls();
   if (LevelSegmentAssasin* segment = _segment.Get())
     segment->Completed.Remove(this, &RulesAssasin::OnSegmentCompletedIgnored);
   if (Criterias* criterias = _criterias.Get()) {

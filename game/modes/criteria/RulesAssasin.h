@@ -4,6 +4,9 @@
 // fulfilled (a win: celebration and a 0.3 s pause of the default layer), one fails, or the player
 // dies. The game ends once, on the first of these. No leaderboards.
 //
+// Only the waking touch's own release is kept from pushing: a touch that wakes the level without
+// starting a move (a tap under the swipe controls) releases nothing, so the next push counts.
+//
 // The freeze is the scene's creature switch: leaving the scene before the first touch leaves no
 // later scene frozen.
 #include "engine/core/Math.h"
@@ -34,6 +37,9 @@ class RulesAssasin : public RulesSinglePlayer {
  private:
   void SetUpSegment();
   void OnFirstTouch();
+  void OnWakingMoveStarted() { _wakingTouchMoved = true; }
+  void OnWakingTouchUp();
+  void StopFollowingControls();
   void OnCharacterDead(Creature*, eng::Vec2) { DispatchGameOver(); }
   void OnCriteriasFailed() { DispatchGameOver(); }
   void OnCriteriasFulfilled();
@@ -44,4 +50,5 @@ class RulesAssasin : public RulesSinglePlayer {
   eng::Ref<LevelSegmentAssasin> _segment;
   eng::Ref<Criterias> _criterias;
   bool _begun = false;
+  bool _wakingTouchMoved = false;
 };
