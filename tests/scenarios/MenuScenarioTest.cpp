@@ -33,6 +33,7 @@
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StartScene.h"
 #include "game/framework/StateController.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
@@ -287,7 +288,7 @@ TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
   StartGame();
   EXPECT_EQ(Shown("ModeSelect/Panel/Buttons/TrainingButton/Label"), "Training");
   Screenshot("modes-en");
-  session->localization.SetLanguageAndCode("", "zh-CN", false);
+  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
   engine().RunFrames(2);
   EXPECT_EQ(Shown("ModeSelect/Panel/Buttons/CriteriaButton/Label"), "挑战");
   Screenshot("modes-zh");
