@@ -7,6 +7,7 @@
 // without one. Screenshots go to build/screenshots/criteria/.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "game/modes/criteria/RulesAssasin.h"
 #include "game/modes/criteria/TapCriteria.h"
 #include "game/world/segments/LevelSegmentAssasin.h"
+#include "game/world/segments/SegmentStartPosition.h"
 #include "scenarios/ModesSceneFixture.h"
 
 namespace {
@@ -206,6 +208,40 @@ TEST_F(CriteriaListScene, TouchingAListedObjectFailsTheSet) {
   EXPECT_FALSE(dontTouch->IsFulfilled());
   target->Die();
   EXPECT_EQ(fulfilled, 0) << "a broken set is never fulfilled";
+}
+
+}  // namespace
+
+namespace {
+
+// The content check refuses a criteria segment that could never be won.
+struct CountedIssues : eng::ContentIssues {
+  void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+  eng::ContentDatabase& database() override { std::abort(); }
+  std::vector<std::string> fields;
+};
+
+TEST_F(CriteriaListScene, TheContentCheckRefusesALevelThatCannotBeWon) {
+  Build(true);
+  eng::GameObject* levelObject = engine.CreateObject("Level");
+  auto* level = levelObject->AddComponent<LevelSegmentAssasin>();
+  level->_startPositions = {eng::Ref<SegmentStartPosition>(levelObject->AddComponent<SegmentStartPosition>())};
+  const struct {
+    Criterias* list;
+    std::vector<Criteria*> criteria;
+    size_t issues;
+  } cases[] = {{nullptr, {}, 1}, {list, {taps, dontTouch}, 1}, {list, {taps, kill}, 0}};
+  for (const auto& c : cases) {
+    if (c.list) {
+      c.list->list.clear();
+      for (Criteria* criterion : c.criteria) c.list->list.emplace_back(criterion);
+    }
+    level->_criterias.Reset(c.list);
+    CountedIssues issues;
+    level->ValidateContent(issues);
+    EXPECT_EQ(issues.fields.size(), c.issues) << c.criteria.size() << " criteria";
+    for (const std::string& field : issues.fields) EXPECT_EQ(field, "_criterias");
+  }
 }
 
 }  // namespace
