@@ -5,6 +5,7 @@
 #include "game/progression/skins/SkinCollection.h"
 
 void CharacterSelectorOverlay::OnStart() {
+  Overlay::OnStart();
   BrumloSkin* active = _skins ? dynamic_cast<BrumloSkin*>(_skins->ActiveSkin()) : nullptr;
   for (size_t i = 0; i < buttons.size(); ++i) {
     ButtonCharacter* button = buttons[i].Get();
@@ -18,6 +19,7 @@ void CharacterSelectorOverlay::OnStart() {
 }
 
 void CharacterSelectorOverlay::OnDestroy() {
+  Overlay::OnDestroy();
   for (auto& b : buttons)
     if (ButtonCharacter* button = b.Get())
       button->WasSelected.Remove(this, &CharacterSelectorOverlay::OnWasSelect);
@@ -32,8 +34,4 @@ void CharacterSelectorOverlay::OnWasSelect(ButtonCharacter* button) {
   if (_skins && button && button->skin) _skins->SetActiveSkin(button->skin);
   if (ButtonCharacter* old = _oldSelected.Get()) old->Deselect();
   _oldSelected.Reset(button);
-}
-
-void CharacterSelectorOverlay::Dismiss() {
-  gameObject().SetActive(false);
 }

@@ -4,21 +4,19 @@
 // it selects the tile of the active skin (when that is a fighter skin), which raises
 // OnCharacterSelected once. Picking another tile makes its skin the active one; picking the tile
 // already selected dismisses the screen without changing anything.
-//
-// The overlay framework is not in the game yet: until the screen derives from its base, Dismiss
-// deactivates the screen's object.
+// It is a pop-up screen: dismissing it raises Dismissed and closes it as every overlay closes.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/progression/skins/ButtonCharacter.h"
+#include "game/ui/overlays/Overlay.h"
 
 class SkinCollection;
 
-class CharacterSelectorOverlay : public eng::Component {
-  ENG_TYPE(CharacterSelectorOverlay, eng::Component)
+class CharacterSelectorOverlay : public Overlay {
+  ENG_TYPE(CharacterSelectorOverlay, Overlay)
 
   static constexpr int COLUMNS = 4;
 
@@ -36,11 +34,12 @@ class CharacterSelectorOverlay : public eng::Component {
   // Raised for every tile selected other than the one selected before, before the skin changes.
   eng::Event<> OnCharacterSelected;
 
+  // The overlay's start, then the grid (see above).
   void OnStart() override;
+  // The overlay's clean-up, then every tile's subscription removed.
   void OnDestroy() override;
   // The handler of every tile's WasSelected.
   void OnWasSelect(ButtonCharacter* button);
-  virtual void Dismiss();
 
   ButtonCharacter* Selected() const { return _oldSelected.Get(); }
 
