@@ -6,8 +6,8 @@
 #include "engine/core/Routine.h"
 #include "game/framework/managers/ManagerInstance.h"
 
-class Mission;
-class MissionData;
+#include "game/progression/missions/Mission.h"
+#include "game/progression/missions/MissionData.h"
 
 class MissionManager : public ManagerInstance<MissionManager> {
   ENG_TYPE(MissionManager, ManagerInstance<MissionManager>)
