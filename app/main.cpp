@@ -26,12 +26,15 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayerSettings.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
+#include "game/publisher/LogTool.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "sdk/LocalServices.h"
 
@@ -207,6 +210,9 @@ int main(int argc, char** argv) {
     eng::SecurePrefs::Open(dataDir);
   }
 
+  // Information lines follow the debug log's switch from the first line on (off in normal builds).
+  LogTool::Init();
+
   eng::EngineOptions engineOptions;
   engineOptions.virtualClock = options.headless;
   engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
@@ -249,6 +255,10 @@ int main(int argc, char** argv) {
                                                              : eng::RenderBackend::Software,
                                 1280, 720, "Brumlo"),
       frameRate);
+  // The project's sorting layers, shared by the renderers and the canvases.
+  if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
+    layers->ApplyTo(render->Layers());
+  eng::Canvas::UseSortingLayers(&render->Layers());
   // The UI draws over the cameras (world-space canvases with their camera, the rest on top).
   auto uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
   uiOverlay->SetSpriteLookup(ContentSprites(options.contentRoot));
@@ -308,6 +318,7 @@ int main(int argc, char** argv) {
   eng::SecurePrefs::Close();
   eng::Prefs::Close();
   uiOverlay.reset();
+  eng::Canvas::UseSortingLayers(nullptr);
   render.reset();
   SDL_Quit();
   return status;

@@ -17,32 +17,37 @@ void LocalAnalytics::Initialize(const std::string& build, const std::string& gam
   _gameKey = gameKey;
   _secretKey = secretKey;
   Submit({{"call", "initialize"}, {"build", build}});
+  // Events sent while the service was starting go out now, in the order they were sent.
+  std::vector<nlohmann::json> waiting = std::move(_waiting);
+  _waiting.clear();
+  for (nlohmann::json& record : waiting) Submit(std::move(record));
 }
 
-bool LocalAnalytics::Started(const char* call) {
-  if (_initialized) return true;
-  if (!_warnedUninitialized) {
-    _warnedUninitialized = true;
-    eng::Debug::LogWarning(std::string("[sdk] analytics: ") + call +
-                           " before the service was initialized; events are dropped until it is");
+void LocalAnalytics::Send(nlohmann::json record) {
+  if (_initialized) {
+    Submit(std::move(record));
+    return;
   }
-  return false;
+  if (_waiting.size() < MAX_WAITING) {
+    _waiting.push_back(std::move(record));
+  } else if (!_warnedFull) {
+    _warnedFull = true;
+    eng::Debug::LogWarning("[sdk] analytics: " + std::to_string(MAX_WAITING) +
+                           " events wait for the service to start; later ones are dropped");
+  }
 }
 
 void LocalAnalytics::DesignEvent(const std::string& eventName) {
-  if (!Started("design event")) return;
-  Submit({{"call", "design"}, {"name", eventName}});
+  Send({{"call", "design"}, {"name", eventName}});
 }
 
 void LocalAnalytics::DesignEvent(const std::string& eventName, float value) {
-  if (!Started("design event")) return;
-  Submit({{"call", "design"}, {"name", eventName}, {"value", value}});
+  Send({{"call", "design"}, {"name", eventName}, {"value", value}});
 }
 
 void LocalAnalytics::BusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                                    const std::string& itemId, const std::string& cartType) {
-  if (!Started("business event")) return;
-  Submit({{"call", "business"},
+  Send({{"call", "business"},
           {"currency", currency},
           {"amount", amount},
           {"itemType", itemType},
@@ -52,24 +57,21 @@ void LocalAnalytics::BusinessEvent(const std::string& currency, int amount, cons
 
 void LocalAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& level1,
                                       const std::string& level2, std::optional<int> score) {
-  if (!Started("progression event")) return;
   const char* name = status == ProgressionStatus::Start      ? "start"
                      : status == ProgressionStatus::Complete ? "complete"
                                                              : "fail";
   nlohmann::json record = {{"call", "progression"}, {"status", name}, {"level1", level1}, {"level2", level2}};
   if (score) record["score"] = *score;
-  Submit(std::move(record));
+  Send(std::move(record));
 }
 
 void LocalAnalytics::ErrorEvent(ErrorSeverity severity, const std::string& message) {
-  if (!Started("error event")) return;
-  Submit({{"call", "error"}, {"severity", static_cast<int>(severity)}, {"message", message}});
+  Send({{"call", "error"}, {"severity", static_cast<int>(severity)}, {"message", message}});
 }
 
 void LocalAnalytics::ResourceEvent(ResourceFlow flow, const std::string& currency, float amount,
                                    const std::string& itemType, const std::string& itemId) {
-  if (!Started("resource event")) return;
-  Submit({{"call", "resource"},
+  Send({{"call", "resource"},
           {"flow", flow == ResourceFlow::Source ? "source" : "sink"},
           {"currency", currency},
           {"amount", amount},

@@ -162,10 +162,25 @@ void Engine::SetClock(Clock* clock) {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
+  if (!system) return;
   if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
 }
 void Engine::RemoveSystem(EngineSystem* system) {
-  _systems.erase(std::remove(_systems.begin(), _systems.end(), system), _systems.end());
+  if (!system) return;
+  if (_systemWalks > 0)
+    std::replace(_systems.begin(), _systems.end(), system, static_cast<EngineSystem*>(nullptr));
+  else
+    _systems.erase(std::remove(_systems.begin(), _systems.end(), system), _systems.end());
+}
+
+template <class Hook>
+void Engine::ForEachSystem(Hook hook) {
+  ++_systemWalks;
+  // By index, re-reading the slot: a hook may add (and so reallocate) or remove systems.
+  for (size_t i = 0, n = _systems.size(); i < n; ++i)
+    if (EngineSystem* s = _systems[i]) hook(*s);
+  if (--_systemWalks == 0)
+    _systems.erase(std::remove(_systems.begin(), _systems.end(), nullptr), _systems.end());
 }
 
 // ---- the frame ---------------------------------------------------------------------------------
@@ -183,9 +198,8 @@ void Engine::Frame() {
   _time.time += scaled;
   _time.accumulator += scaled;
 
-  auto systems = _systems;
   // 1. input: touches and keys of this frame are known before any hook reads them.
-  for (auto* s : systems) s->OnInput();
+  ForEachSystem([](EngineSystem& s) { s.OnInput(); });
 
   // 2. fixed steps: as many as the scaled time asks, before the frame's updates.
   const double step = _time.fixedDeltaTime;
@@ -209,7 +223,7 @@ void Engine::Frame() {
   RunInvokes();
 
   // 6. tweens and animation: key-frame events see this frame's updates.
-  for (auto* s : _systems) s->OnAnimate();
+  ForEachSystem([](EngineSystem& s) { s.OnAnimate(); });
 
   // 7. after-frame hooks: cameras and followers see final positions.
   for (size_t i = 0, n = _components.size(); i < n; ++i) {
@@ -218,7 +232,7 @@ void Engine::Frame() {
   }
 
   // 8. drawing.
-  for (auto* s : _systems) s->OnDraw();
+  ForEachSystem([](EngineSystem& s) { s.OnDraw(); });
 
   // 9. end-of-frame routines: after drawing.
   _routines->Resume(RoutinePhase::EndOfFrame);
@@ -229,7 +243,7 @@ void Engine::Frame() {
   SweepDestroyed();
   CompactRegistry();
   FreeGraveyard();
-  for (auto* s : _systems) s->OnEndFrame();
+  ForEachSystem([](EngineSystem& s) { s.OnEndFrame(); });
   ++_time.frameCount;
   _inFrame = false;
 }
@@ -251,8 +265,8 @@ void Engine::RunFixedStep() {
     Component* c = _components[i];
     if (c && c->_started && c->isActiveAndEnabled()) c->OnPhysicsStep();
   }
-  auto systems = _systems;
-  for (auto* s : systems) s->OnPhysicsStep(_time.fixedDeltaTime);
+  const float dt = _time.fixedDeltaTime;
+  ForEachSystem([dt](EngineSystem& s) { s.OnPhysicsStep(dt); });
   _routines->Resume(RoutinePhase::PhysicsStep);
   _time.inFixedStep = false;
 }
@@ -369,7 +383,7 @@ void Engine::SyncActivation(GameObject& root) {
 }
 
 void Engine::NotifyLayerChanged(GameObject& object) {
-  for (auto* s : _systems) s->OnLayerChanged(object);
+  ForEachSystem([&object](EngineSystem& s) { s.OnLayerChanged(object); });
 }
 
 void Engine::RegisterTree(GameObject& go) {

@@ -16,6 +16,10 @@
 //   8. drawing                       (systems' OnDraw)
 //   9. end-of-frame routines
 //  10. destroys, then scene loads    (systems' OnEndFrame last)
+//
+// Every step walks the system list the same way (Engine::ForEachSystem): a system added during a
+// step (a key-frame event that makes the first body of a run adopts the physics world) takes part
+// from the next step on; a system removed during a step is not called again, even in that step.
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +74,7 @@ class Engine {
   VirtualClock* virtualClock() { return _virtualClock.get(); }
   void SetClock(Clock* clock);
 
+  // Safe at any time, also from inside a system's hook (see ForEachSystem).
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
   // Registers `system` and keeps it until the engine is destroyed: it outlives Shutdown's teardown,
@@ -149,6 +154,12 @@ class Engine {
     bool cancelled = false;
   };
 
+  // Calls `hook` on every system registered when the walk begins and still registered when its
+  // turn comes, in registration order. The walk goes by index over the live list: systems added
+  // meanwhile are appended after its end, systems removed meanwhile leave an empty slot, closed up
+  // when the outermost walk ends.
+  template <class Hook>
+  void ForEachSystem(Hook hook);
   void RunStarts();
   void RunFixedStep();
   void RunInvokes();
@@ -174,7 +185,8 @@ class Engine {
   std::unique_ptr<VirtualClock> _virtualClock;
   std::unique_ptr<RealClock> _realClock;
   Clock* _clock = nullptr;
-  std::vector<EngineSystem*> _systems;
+  std::vector<EngineSystem*> _systems;  // null: removed during a walk, closed up after it
+  int _systemWalks = 0;                  // walks of _systems in progress (hooks may nest them)
   std::vector<std::unique_ptr<EngineSystem>> _ownedSystems;  // destroyed last, newest first
 
   std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
@@ -217,7 +229,7 @@ T& Engine::AdoptSystem(std::unique_ptr<T> system) {
 template <class T>
 T* Engine::FindSystem() const {
   for (EngineSystem* s : _systems)
-    if (auto* t = dynamic_cast<T*>(s)) return t;
+    if (auto* t = s ? dynamic_cast<T*>(s) : nullptr) return t;
   return nullptr;
 }
 template <class T>

@@ -1,21 +1,79 @@
 #include "engine/platform/Reachability.h"
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 namespace eng {
 namespace {
-NetworkReachability& Current() {
-  static NetworkReachability value = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+std::optional<NetworkReachability>& Forced() {
+  static std::optional<NetworkReachability> value;
   return value;
 }
+
+std::string ReadSmallFile(const char* path) {
+  std::ifstream in(path);
+  if (!in) return {};
+  std::string text;
+  char buf[4096];
+  // Kernel tables of a desktop are a few kilobytes; a long one is cut, not read for ever.
+  while (text.size() < (1u << 20) && in.read(buf, sizeof buf)) text.append(buf, sizeof buf);
+  text.append(buf, static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+bool InterfaceIsUp(const std::string& name) {
+  if (name.empty() || name == "lo" || name.find('/') != std::string::npos || name[0] == '.') return false;
+  std::string state = ReadSmallFile(("/sys/class/net/" + name + "/operstate").c_str());
+  while (!state.empty() && (state.back() == '\n' || state.back() == ' ')) state.pop_back();
+  // Tunnels and some virtual links report "unknown" while they carry traffic.
+  return state == "up" || state == "unknown";
+}
+
 }  // namespace
 
+NetworkReachability Reachability::FromRouteTables(std::string_view ipv4Routes, std::string_view ipv6Routes,
+                                                  const std::function<bool(const std::string&)>& interfaceUp) {
+  // IPv4: "Iface Destination Gateway Flags ..." with hexadecimal fields; the default route has the
+  // destination 00000000 and the up flag (1).
+  std::istringstream v4{std::string(ipv4Routes)};
+  std::string line;
+  std::getline(v4, line);  // header
+  while (std::getline(v4, line)) {
+    std::istringstream fields(line);
+    std::string iface, destination, gateway, flags, refcnt, use, metric, mask;
+    if (!(fields >> iface >> destination >> gateway >> flags >> refcnt >> use >> metric >> mask)) continue;
+    unsigned long f = std::strtoul(flags.c_str(), nullptr, 16);
+    if (destination == "00000000" && mask == "00000000" && (f & 1u) && interfaceUp(iface))
+      return NetworkReachability::ReachableViaLocalAreaNetwork;
+  }
+  // IPv6: "destination prefix-length source source-length next-hop metric refcnt use flags iface".
+  std::istringstream v6{std::string(ipv6Routes)};
+  while (std::getline(v6, line)) {
+    std::istringstream fields(line);
+    std::string destination, prefix, source, sourcePrefix, next, metric, refcnt, use, flags, iface;
+    if (!(fields >> destination >> prefix >> source >> sourcePrefix >> next >> metric >> refcnt >> use >> flags >>
+          iface))
+      continue;
+    unsigned long f = std::strtoul(flags.c_str(), nullptr, 16);
+    const bool everyAddress = destination == std::string(32, '0') && prefix == "00";
+    const bool rejected = (f & 0x0200u) != 0;  // a "reject" (unreachable) route
+    if (everyAddress && !rejected && (f & 1u) && iface != "lo" && interfaceUp(iface))
+      return NetworkReachability::ReachableViaLocalAreaNetwork;
+  }
+  return NetworkReachability::NotReachable;
+}
+
 NetworkReachability Reachability::internetReachability() {
-  return Current();
+  if (Forced()) return *Forced();
+  return FromRouteTables(ReadSmallFile("/proc/net/route"), ReadSmallFile("/proc/net/ipv6_route"), InterfaceIsUp);
 }
 void Reachability::Set(NetworkReachability value) {
-  Current() = value;
+  Forced() = value;
 }
 void Reachability::Reset() {
-  Current() = NetworkReachability::ReachableViaLocalAreaNetwork;
+  Forced().reset();
 }
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "game/framework/Resources.h"
+
 namespace {
 
 bool AllOf(const std::string& text, size_t length, bool (*allowed)(char)) {
@@ -22,10 +24,26 @@ bool Printable(char c) {
   return c > ' ' && c < 127;
 }
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
-}
+// Every setting once: its field name in content and the variable that overrides it.
+struct Setting {
+  const char* field;
+  const char* variable;
+  std::string PublisherSettings::*member;
+};
+const Setting SETTINGS[] = {
+    {"analyticsGameKey", "BRUMLO_ANALYTICS_GAME_KEY", &PublisherSettings::analyticsGameKey},
+    {"analyticsSecretKey", "BRUMLO_ANALYTICS_SECRET_KEY", &PublisherSettings::analyticsSecretKey},
+    {"attributionAppToken", "BRUMLO_ATTRIBUTION_APP_TOKEN", &PublisherSettings::attributionAppToken},
+    {"attributionAppSecret", "BRUMLO_ATTRIBUTION_APP_SECRET", &PublisherSettings::attributionAppSecret},
+    {"publisherAppId", "BRUMLO_PUBLISHER_APP_ID", &PublisherSettings::publisherAppId},
+    {"reviewEventToken", "BRUMLO_REVIEW_EVENT_TOKEN", &PublisherSettings::reviewEventToken},
+    {"secondDayEventToken", "BRUMLO_SECOND_DAY_EVENT_TOKEN", &PublisherSettings::secondDayEventToken},
+    {"videoShownEventToken", "BRUMLO_VIDEO_SHOWN_EVENT_TOKEN", &PublisherSettings::videoShownEventToken},
+    {"videoCountEventToken", "BRUMLO_VIDEO_COUNT_EVENT_TOKEN", &PublisherSettings::videoCountEventToken},
+    {"applicationId", "BRUMLO_APPLICATION_ID", &PublisherSettings::applicationId},
+    {"applicationVersion", "BRUMLO_APPLICATION_VERSION", &PublisherSettings::applicationVersion},
+    {"privacyPolicyURL", "BRUMLO_PRIVACY_URL", &PublisherSettings::privacyPolicyURL},
+};
 
 std::unique_ptr<PublisherSettings> g_environment;
 const PublisherSettings* g_asset = nullptr;
@@ -33,41 +51,23 @@ const PublisherSettings* g_asset = nullptr;
 }  // namespace
 
 void PublisherSettings::Fields(eng::FieldVisitor& v) {
-  v("analyticsGameKey", analyticsGameKey);
-  v("analyticsSecretKey", analyticsSecretKey);
-  v("attributionAppToken", attributionAppToken);
-  v("attributionAppSecret", attributionAppSecret);
-  v("publisherAppId", publisherAppId);
-  v("reviewEventToken", reviewEventToken);
-  v("secondDayEventToken", secondDayEventToken);
-  v("videoShownEventToken", videoShownEventToken);
-  v("videoCountEventToken", videoCountEventToken);
-  v("applicationId", applicationId);
-  v("applicationVersion", applicationVersion);
-  v("privacyPolicyURL", privacyPolicyURL);
+  for (const Setting& s : SETTINGS) v(s.field, this->*s.member);
 }
 
 void PublisherSettings::ReadEnvironment() {
-  PublisherSettings& s = *this;
-  s.name = "environment";
-  s.analyticsGameKey = Env("BRUMLO_ANALYTICS_GAME_KEY");
-  s.analyticsSecretKey = Env("BRUMLO_ANALYTICS_SECRET_KEY");
-  s.attributionAppToken = Env("BRUMLO_ATTRIBUTION_APP_TOKEN");
-  s.attributionAppSecret = Env("BRUMLO_ATTRIBUTION_APP_SECRET");
-  s.publisherAppId = Env("BRUMLO_PUBLISHER_APP_ID");
-  s.reviewEventToken = Env("BRUMLO_REVIEW_EVENT_TOKEN");
-  s.secondDayEventToken = Env("BRUMLO_SECOND_DAY_EVENT_TOKEN");
-  s.videoShownEventToken = Env("BRUMLO_VIDEO_SHOWN_EVENT_TOKEN");
-  s.videoCountEventToken = Env("BRUMLO_VIDEO_COUNT_EVENT_TOKEN");
-  s.applicationId = Env("BRUMLO_APPLICATION_ID");
-  s.applicationVersion = Env("BRUMLO_APPLICATION_VERSION");
-  s.privacyPolicyURL = Env("BRUMLO_PRIVACY_URL");
+  name = "environment";
+  for (const Setting& s : SETTINGS)
+    if (const char* value = std::getenv(s.variable)) this->*s.member = value;
 }
 
 const PublisherSettings& PublisherSettings::Current() {
   if (g_asset) return *g_asset;
   if (!g_environment) {
     g_environment = std::make_unique<PublisherSettings>();
+    // The build's own settings first (the local services' development values), then whatever the
+    // environment sets.
+    if (auto* local = dynamic_cast<const PublisherSettings*>(Resources::LoadAsset(LOCAL_SETTINGS)))
+      for (const Setting& s : SETTINGS) g_environment.get()->*s.member = local->*s.member;
     g_environment->ReadEnvironment();
   }
   return *g_environment;

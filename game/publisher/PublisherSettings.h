@@ -1,9 +1,10 @@
 #pragma once
 // The publisher layer's settings: the outside services' keys, tokens and app secret, the
 // attribution event tokens, and the addresses the layer opens. The secrets are never built into the
-// code and never written to a log: they come from a settings data asset (content) or, when none is
-// in use, from the environment (the BRUMLO_* variables named at each field). The checks name the
-// setting and the expected form, never the value.
+// code and never written to a log. The settings in use are an asset that Use names, else the build's
+// own settings asset (LOCAL_SETTINGS: development values that the local services accept) with every
+// BRUMLO_* variable that the environment sets (named at each field) put over it. The checks name
+// the setting and the expected form, never the value.
 #include <string>
 #include <vector>
 
@@ -29,15 +30,17 @@ class PublisherSettings : public eng::Asset {
   std::string applicationVersion;    // BRUMLO_APPLICATION_VERSION: the build the analytics service gets
   std::string privacyPolicyURL;      // BRUMLO_PRIVACY_URL: the publisher's privacy-policy page
 
+  static constexpr const char* LOCAL_SETTINGS = "data/settings/publisher_local.json";
+
   void Fields(eng::FieldVisitor& v);
 
-  // The asset in use, else the settings read from the environment (read at the first call and
-  // after every Use).
+  // The asset in use, else the build's settings with the environment over them (read at the first
+  // call and after every Use).
   static const PublisherSettings& Current();
   // Makes `settings` (a loaded asset, alive until quit) the one in use; nullptr returns to the
   // environment.
   static void Use(const PublisherSettings* settings);
-  // Fills every field from its BRUMLO_* variable (unset variables give empty fields).
+  // Sets every field whose BRUMLO_* variable the environment sets; the others keep their values.
   void ReadEnvironment();
 
   // Empty when the setting has the expected form; else what is wrong, naming the setting.

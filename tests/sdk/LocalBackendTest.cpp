@@ -110,7 +110,7 @@ TEST_F(LocalBackendTest, CallsNeedASessionAndAnswerAfterTheDelayOrFailOnDemand) 
     EXPECT_EQ(errors, c.error[0] ? std::vector<std::string>{c.error} : std::vector<std::string>{});
     backend.SetFailing(false);
     backend.SetFailingCall("GetAccountInfo", false);
-    eng::Reachability::Reset();
+    eng::Reachability::Set(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
 }
 

@@ -39,20 +39,21 @@ TEST_F(LocalServicesTest, InstallsItselfAndPumpsOncePerFrame) {
 }
 
 TEST_F(LocalServicesTest, DeliveredCallsAreJsonLinesUnderTheDirectoryAndInMemory) {
-  services.analytics.DesignEvent("early");  // before initialisation: dropped, with one warning
+  services.analytics.DesignEvent("early");  // before initialisation: waits for the service
   services.analytics.Initialize("1.2.3", std::string(40, 'a'), std::string(32, 'b'));
   services.analytics.DesignEvent("main:crosspromotion:click");
   services.analytics.ResourceEvent(sdk::ResourceFlow::Sink, "VindleCoin", 15, "spend", "spendCoin");
   engine.Frame();
 
   auto lines = ReadLines(dir.Path() / "analytics.jsonl");
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines, services.analytics.Delivered());
   EXPECT_EQ(lines[0], (nlohmann::json{{"call", "initialize"}, {"build", "1.2.3"}}));  // keys never written
-  EXPECT_EQ(lines[1]["name"], "main:crosspromotion:click");
-  EXPECT_EQ(lines[2]["flow"], "sink");
-  EXPECT_EQ(lines[2]["amount"], 15);
-  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+  EXPECT_EQ(lines[1]["name"], "early") << "an event sent while the service started is delivered after it";
+  EXPECT_EQ(lines[2]["name"], "main:crosspromotion:click");
+  EXPECT_EQ(lines[3]["flow"], "sink");
+  EXPECT_EQ(lines[3]["amount"], 15);
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
 
 TEST_F(LocalServicesTest, AFailingServiceRefusesCallsWithAWarningAndRecoversWhenToldTo) {

@@ -3,14 +3,17 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Reachability.h"
 
 namespace {
 // The log's switches are process-wide and a test may change them (a scene whose publisher start-up
-// quiets the information lines): every test starts with the whole log on.
+// quiets the information lines): every test starts with the whole log on. Reachability reads the
+// machine, which differs between machines: every test starts online, whatever the machine says.
 class LogSwitchReset : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     eng::Debug::SetEnabled(true);
     eng::Debug::SetInfoEnabled(true);
+    eng::Reachability::Set(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
 };
 }  // namespace

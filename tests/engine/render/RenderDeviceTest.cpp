@@ -81,7 +81,7 @@ TEST(RenderDevice, NullDeviceCountsWorkAndRefusesScreenshots) {
   EXPECT_EQ(blank->Handle(), nullptr);
 }
 
-#ifdef NDEBUG  // with assertions on, bad indices stop the program instead
+#ifdef NDEBUG  // with assertions on, bad indices stop the program instead (the death test below)
 TEST(RenderDevice, BadIndicesAreRefusedNotRead) {
   eng::LogCapture log;
   auto device = eng::SoftwareDevice::Create(8, 8);
@@ -91,6 +91,17 @@ TEST(RenderDevice, BadIndicesAreRefusedNotRead) {
   device->DrawGeometry(v, outOfRange, nullptr, eng::BlendMode::Alpha);
   device->DrawGeometry(v, notTriangles, nullptr, eng::BlendMode::Alpha);
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
+}
+#else
+TEST(RenderDeviceDeathTest, BadIndicesStopTheProgramWithTheFix) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const eng::Vertex v[] = {{{0, 0}, {}, {}}, {{8, 0}, {}, {}}, {{0, 8}, {}, {}}};
+  const int outOfRange[] = {0, 1, 3};
+  const int notTriangles[] = {0, 1};
+  EXPECT_DEATH(eng::SoftwareDevice::Create(8, 8)->DrawGeometry(v, outOfRange, nullptr, eng::BlendMode::Alpha),
+               "pass three indices per triangle, each below the vertex count");
+  EXPECT_DEATH(eng::SoftwareDevice::Create(8, 8)->DrawGeometry(v, notTriangles, nullptr, eng::BlendMode::Alpha),
+               "pass three indices per triangle");
 }
 #endif
 
