@@ -126,7 +126,7 @@ void BuildDemo(Scene& scene) {
   GameObject* sparks = scene.CreateObject("Sparks");
   sparks->transform().SetPosition(Vec2{0, -0.2f});
   auto* particles = sparks->AddComponent<ParticleSystem>();
-  ParticleSettings& s = particles->Settings();
+  ParticleSettings& s = particles->settings();
   s.emissionRate = 30;
   s.startLifetime = {0.6f, 1.2f};
   s.startSpeed = {1.5f, 3};

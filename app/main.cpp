@@ -1,22 +1,20 @@
 // The brumlo program: initialise, run the frame loop (input, update, draw), shut down.
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
+#include "CommandLine.h"
 #include "DemoScene.h"
+#include "StartScene.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPollSystem.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,9 +26,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayerSettings.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSprites.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
@@ -40,160 +40,72 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  long frames = -1;  // -1: until the window closes (or, headless, a few seconds)
-  uint32_t seed = 0;
-  bool seedGiven = false;
-  std::string dataDir;
-  std::string inputScript;
-  bool checkContent = false;
-  std::string contentRoot = eng::ContentDatabase::DefaultRoot();
-  std::string screenshot;  // headless: the last frame is saved here as PNG
-  int fps = 60;            // target frame rate; 0: the platform default
-  bool vsync = true;
-  std::string scene;  // the start scene; empty: the default one
-};
-
-std::optional<long> ParseNumber(std::string_view s) {
-  long v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-void Usage() {
-  std::fprintf(
-      stderr,
-      "usage: brumlo [--headless] [--frames N] [--seed N] [--data-dir DIR] [--content DIR]\n"
-      "              [--check-content] [--screenshot FILE.png] [--fps N] [--no-vsync] [--input FILE]\n"
-      "              [--scene NAME]\n"
-      "  --headless        run without a window on the virtual clock\n"
-      "  --frames N        stop after N frames\n"
-      "  --seed N          seed the global random source\n"
-      "  --data-dir DIR    keep the player's records in DIR (else $BRUMLO_DATA_DIR,\n"
-      "                    $XDG_DATA_HOME/brumlo or ~/.local/share/brumlo)\n"
-      "  --content DIR     read the content from DIR instead of the project's content/\n"
-      "  --check-content   validate every content file, list every error, exit non-zero on any\n"
-      "  --screenshot F    save the last frame drawn as PNG (headless runs)\n"
-      "  --fps N           target frame rate (0: the platform default; default 60)\n"
-      "  --no-vsync        do not wait for the display between frames\n"
-
-      "  --input FILE      replay the scripted input stream in FILE (JSON) from the first frame\n"
-      "  --scene NAME      start in the scene NAME (\"Run\": a run of streamed segments)\n");
-}
-
-bool ParseArgs(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&](const char* what) -> std::optional<long> {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brumlo: %s needs a number\n", what);
-        return std::nullopt;
-      }
-      auto v = ParseNumber(argv[++i]);
-      if (!v || *v < 0)
-        std::fprintf(stderr, "brumlo: %s needs a non-negative number, not \"%s\"\n", what, argv[i]);
-      return v && *v >= 0 ? v : std::nullopt;
-    };
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames") {
-      auto v = value("--frames");
-      if (!v) return false;
-      o.frames = *v;
-    } else if (a == "--seed") {
-      auto v = value("--seed");
-      if (!v) return false;
-      o.seed = static_cast<uint32_t>(*v);
-      o.seedGiven = true;
-    } else if (a == "--data-dir") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brumlo: --data-dir needs a directory\n");
-        return false;
-      }
-      o.dataDir = argv[++i];
-    } else if (a == "--input") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brumlo: --input needs a file\n");
-        return false;
-      }
-      o.inputScript = argv[++i];
-    } else if (a == "--content") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brumlo: --content needs a folder\n");
-        return false;
-      }
-      o.contentRoot = argv[++i];
-    } else if (a == "--check-content") {
-      o.checkContent = true;
-    } else if (a == "--screenshot") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brumlo: --screenshot needs a file name\n");
-        return false;
-      }
-      o.screenshot = argv[++i];
-    } else if (a == "--fps") {
-      auto v = value("--fps");
-      if (!v) return false;
-      o.fps = static_cast<int>(std::min(*v, 1000L));
-    } else if (a == "--scene") {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "brumlo: --scene needs a scene name\n");
-        return false;
-      }
-      o.scene = argv[++i];
-    } else if (a == "--no-vsync") {
-      o.vsync = false;
-    } else if (a == "--help" || a == "-h") {
-      Usage();
-      std::exit(0);
-    } else {
-      std::fprintf(stderr, "brumlo: unknown option %s\n", argv[i]);
-      Usage();
-      return false;
-    }
-  }
-  return true;
-}
-
-// UI images name their sprite by an image file under the content folder, with or without ".png";
-// a name with no such file draws the image in its colour alone.
-eng::UiDrawer::SpriteLookup ContentSprites(std::filesystem::path root) {
-  auto known = std::make_shared<std::unordered_map<std::string, std::optional<eng::Sprite>>>();
-  return [root = std::move(root), known](const std::string& name) -> const eng::Sprite* {
-    auto it = known->find(name);
-    if (it == known->end()) {
-      std::optional<eng::Sprite> sprite;
-      std::error_code ec;
-      for (const std::filesystem::path& file : {root / name, root / (name + ".png")})
-        if (std::filesystem::is_regular_file(file, ec)) {
-          sprite = eng::Sprite{};
-          sprite->texturePath = file.string();
-          break;
-        }
-      it = known->emplace(name, std::move(sprite)).first;
-    }
-    return it->second ? &*it->second : nullptr;
-  };
-}
-
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
 }
 
+// Prints why the run cannot start; the caller exits non-zero.
+void CannotStart(const std::string& why) {
+  std::fprintf(stderr, "brumlo: cannot start: %s\n", why.c_str());
+}
+
+// The player's records: the data folder locked for this copy, then its stores opened, before
+// anything can read them. Null (with the reason printed) when they cannot be used: another copy
+// plays on the folder, or a store cannot be opened; nothing is moved or overwritten then.
+// An empty folder (no home to put it in) keeps the records in memory for the run, with a warning.
+std::optional<std::shared_ptr<eng::DataDirLock>> OpenRecords(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return std::shared_ptr<eng::DataDirLock>();
+  if (!eng::DataDir::Ensure(dataDir)) {
+    CannotStart("the data folder " + dataDir.string() + " cannot be used (the error is above)");
+    return std::nullopt;
+  }
+  std::string problem;
+  std::shared_ptr<eng::DataDirLock> lock = eng::DataDirLock::Acquire(dataDir, problem);
+  if (!lock) {
+    CannotStart(problem);
+    return std::nullopt;
+  }
+  if (!eng::Prefs::Open(dataDir) || !eng::SecurePrefs::Open(dataDir)) {
+    eng::Prefs::Close();
+    CannotStart("the player's records in " + dataDir.string() +
+                " cannot be opened (the error is above); nothing was changed");
+    return std::nullopt;
+  }
+  return lock;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseArgs(argc, argv, options)) return 2;
+  app::ParseResult parsed = app::ParseCommandLine(argc, argv);
+  if (parsed.exitCode) return *parsed.exitCode;
+  app::Options& options = parsed.options;
+  // Nothing to play or check without content.
+  if (std::string problem = eng::ContentRoot::FolderProblem(options.contentRoot); !problem.empty()) {
+    if (options.checkContent) {
+      std::fprintf(stderr, "%s: %s\n", options.contentRoot.c_str(), problem.c_str());
+      std::printf("brumlo: 0 content files checked, 1 error\n");
+    } else {
+      CannotStart(options.contentRoot + ": " + problem);
+    }
+    return 1;
+  }
   if (options.checkContent) {
     eng::ContentCheck::Result check = eng::ContentCheck::Run(options.contentRoot);
     for (const eng::ContentError& e : check.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     std::printf("brumlo: %zu content files checked, %zu errors\n", check.files, check.errors.size());
     return check.errors.empty() ? 0 : 1;
+  }
+  // Read before anything starts, so that a bad script stops the run at once.
+  std::optional<eng::ScriptedInput> script;
+  if (!options.inputScript.empty()) {
+    script = eng::ScriptedInput::FromFile(options.inputScript);
+    if (!script) {
+      CannotStart("the input script " + options.inputScript + " cannot be used (the error is above)");
+      return 2;
+    }
   }
   if (!options.headless && !HasDisplay()) {
     std::fprintf(stderr, "brumlo: no display found; running headless\n");
@@ -201,21 +113,17 @@ int main(int argc, char** argv) {
   }
   if (options.headless && options.frames < 0) options.frames = 300;  // five seconds of game time
 
-  // The player's records: opened before anything can read them. A store that cannot open keeps
-  // its values in memory for this run (and says so), so the game still plays.
   if (!options.dataDir.empty()) eng::DataDir::SetOverride(options.dataDir);
-  const std::filesystem::path dataDir = eng::DataDir::Path();
-  if (!dataDir.empty() && eng::DataDir::Ensure(dataDir)) {
-    eng::Prefs::Open(dataDir);
-    eng::SecurePrefs::Open(dataDir);
-  }
+  const std::filesystem::path dataDir = eng::DataDir::path();
+  std::optional<std::shared_ptr<eng::DataDirLock>> records = OpenRecords(dataDir);
+  if (!records) return 1;
 
   // Information lines follow the debug log's switch from the first line on (off in normal builds).
   LogTool::Init();
 
   eng::EngineOptions engineOptions;
   engineOptions.virtualClock = options.headless;
-  engineOptions.seed = options.seedGiven ? options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
+  engineOptions.seed = options.seed ? *options.seed : static_cast<uint32_t>(SDL_GetPerformanceCounter());
   eng::Engine engine(engineOptions);
   // The outside services (analytics, event statistics, attribution, the publisher SDK): their local
   // stand-ins, answering on the main thread at each frame's input step, their records under the
@@ -229,15 +137,13 @@ int main(int argc, char** argv) {
   Resources::SetSource(&resources);
   eng::InputSystem input(engine);
   eng::UiSystem ui(engine);  // after the input: its pointer routing reads this frame's touches
-  if (!options.inputScript.empty()) {
-    auto script = eng::ScriptedInput::FromFile(options.inputScript);
-    if (!script) return 2;  // the reason is logged
-    input.Play(std::move(*script));
-  }
+  if (script) input.Play(std::move(*script));
   // Texts: the player's remembered language, else the system's.
   eng::Localization localization;
   eng::PrefsLanguageStore languageStore;
-  localization.LoadTables(std::filesystem::path(options.contentRoot) / "texts");
+  const std::filesystem::path textsDir = std::filesystem::path(options.contentRoot) / "texts";
+  bool started = localization.LoadTables(textsDir);
+  if (!started) CannotStart("the texts in " + textsDir.string() + " cannot be read (the errors are above)");
   localization.Start(&languageStore, eng::Platform::systemLanguage());
 
   // Drawing: a window when there is a display, else the software renderer off screen. A window
@@ -257,12 +163,12 @@ int main(int argc, char** argv) {
       frameRate);
   // The project's sorting layers, shared by the renderers and the canvases.
   if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
-    layers->ApplyTo(render->Layers());
-  eng::Canvas::UseSortingLayers(&render->Layers());
+    layers->ApplyTo(render->layers());
+  eng::Canvas::UseSortingLayers(&render->layers());
   // The UI draws over the cameras (world-space canvases with their camera, the rest on top).
   auto uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
-  uiOverlay->SetSpriteLookup(ContentSprites(options.contentRoot));
-  const bool windowed = render->Device() && render->Device()->Backend() == eng::RenderBackend::Window;
+  uiOverlay->SetSpriteLookup(eng::ContentSprites::Lookup(options.contentRoot));
+  const bool windowed = render->device() && render->device()->backend() == eng::RenderBackend::Window;
   if (!options.headless && !windowed) {
     std::fprintf(stderr, "brumlo: cannot open a window; running headless\n");
     options.headless = true;
@@ -273,23 +179,22 @@ int main(int argc, char** argv) {
   // mix on the frame clock, so they stay repeatable.
   eng::AudioSystem audio(engine,
                          options.headless ? eng::AudioOutputMode::Headless : eng::AudioOutputMode::Device);
-  if (windowed) {
+  // The screen's size reaches the input and the UI in every mode, so headless frames are laid out
+  // for the image they draw.
+  {
     float dpi = 0;
-    SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
-    input.SetScreen(render->Device()->Width(), render->Device()->Height(), dpi);
+    if (windowed) SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);
+    const bool hasDevice = render->device() != nullptr;
+    input.SetScreen(hasDevice ? render->device()->width() : 1280, hasDevice ? render->device()->height() : 720,
+                    dpi);
   }
 
-  // The start scene: the one asked for, else content's "Arena" when it has one, else the demo built
-  // in code.
+  // The start scene (chosen in StartScene.h). A run whose start scene cannot be built does not
+  // play a half-loaded or empty world: it stops here.
   app::RegisterDemoScene();
-  if (options.scene.empty() || !eng::SceneManager::LoadSceneNow(options.scene)) {
-    if (!options.scene.empty())
-      std::fprintf(stderr, "brumlo: no scene \"%s\" could be loaded; starting the default one\n",
-                   options.scene.c_str());
-    eng::SceneManager::LoadSceneNow(app::DEMO_SCENE);
-  }
+  started = started && app::LoadStartScene(app::StartSceneName(options.scene));
 
-  bool running = true;
+  bool running = started;
   for (long frame = 0; running && (options.frames < 0 || frame < options.frames); ++frame) {
     if (windowed) {
       SDL_Event ev;
@@ -299,12 +204,16 @@ int main(int argc, char** argv) {
       }
     }
     engine.Frame();  // draws and presents in its drawing step
-    render->Pacer().WaitForNextFrame();
+    render->pacer().WaitForNextFrame();
   }
 
-  int status = 0;
-  if (!options.screenshot.empty()) {
-    if (render->Device() && render->Device()->SavePng(options.screenshot)) {
+  int status = started ? 0 : 1;
+  if (started && !options.screenshot.empty()) {
+    if (options.frames == 0) {
+      std::fprintf(stderr, "brumlo: no frame was drawn (--frames 0); no screenshot saved to %s\n",
+                   options.screenshot.c_str());
+      status = 1;
+    } else if (render->device() && render->device()->SavePng(options.screenshot)) {
       std::printf("brumlo: screenshot of the last frame saved to %s\n", options.screenshot.c_str());
     } else {
       std::fprintf(stderr, "brumlo: could not save the screenshot to %s\n", options.screenshot.c_str());

@@ -29,7 +29,7 @@ class TempStores {
   }
   TempStores(const TempStores&) = delete;
   TempStores& operator=(const TempStores&) = delete;
-  bool Ready() const { return eng::Prefs::IsOpen() && eng::SecurePrefs::IsOpen(); }
+  bool Ready() const { return eng::Prefs::isOpen() && eng::SecurePrefs::isOpen(); }
 
  private:
   std::filesystem::path _path;

@@ -1,15 +1,16 @@
 // Cost of a physics step through the whole engine (components, physics-step and contact hooks,
 // contact dispatch, transform sync) against raw Box2D stepping identical bodies: N dynamic circles
-// piled up in a ring arena. Prints "engine/raw ratio at N bodies: R" for each N after the runs.
+// piled up in a ring arena. Prints "engine/raw ratio at N bodies: R" for each N after the runs, from
+// the CPU time of the benchmark thread (steadier than wall time on a busy machine).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -84,7 +85,10 @@ void BM_EngineArena(benchmark::State& state) {
     go->AddComponent<BenchFighter>()->body = rb;
   }
   engine.RunFrames(100);  // settle into the pile
+  const double start = bench::ThreadCpuSeconds();
   for (auto _ : state) engine.Frame();
+  bench::Record("engine/" + std::to_string(state.range(0)),
+                (bench::ThreadCpuSeconds() - start) / static_cast<double>(state.iterations()));
 }
 
 void BM_RawArena(benchmark::State& state) {
@@ -116,36 +120,24 @@ void BM_RawArena(benchmark::State& state) {
     body->CreateFixture(&fd);
   }
   for (int i = 0; i < 100; ++i) world.Step(STEP, 8, 3);
+  const double start = bench::ThreadCpuSeconds();
   for (auto _ : state) world.Step(STEP, 8, 3);
+  bench::Record("raw/" + std::to_string(state.range(0)),
+                (bench::ThreadCpuSeconds() - start) / static_cast<double>(state.iterations()));
 }
 
 BENCHMARK(BM_EngineArena)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawArena)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration, by name, beside the console output.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> perIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
+void PrintRatios() {
+  for (int n : COUNTS) {
+    auto e = bench::Find("engine/" + std::to_string(n)), r = bench::Find("raw/" + std::to_string(n));
+    if (e && r && *r > 0) std::printf("engine/raw ratio at %d bodies: %.2f\n", n, *e / *r);
   }
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  for (int n : COUNTS) {
-    auto e = reporter.perIteration.find("BM_EngineArena/" + std::to_string(n));
-    auto r = reporter.perIteration.find("BM_RawArena/" + std::to_string(n));
-    if (e == reporter.perIteration.end() || r == reporter.perIteration.end() || r->second <= 0) continue;
-    std::printf("engine/raw ratio at %d bodies: %.2f\n", n, e->second / r->second);
-  }
-  return 0;
+  return bench::Main(argc, argv, PrintRatios);
 }

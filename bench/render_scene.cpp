@@ -90,7 +90,7 @@ void Build(Engine& engine) {
   mesh->sortingOrder = 20;
   water->AddComponent<Wave>()->mesh = mesh;
   auto* ps = engine.CreateObject("Sparks")->AddComponent<ParticleSystem>();
-  ParticleSettings& s = ps->Settings();
+  ParticleSettings& s = ps->settings();
   s.emissionRate = 250;
   s.startLifetime = {2, 2};
   s.startSpeed = {1, 3};
@@ -122,8 +122,8 @@ void Run(benchmark::State& state, std::unique_ptr<RenderDevice> device) {
   Build(engine);
   engine.RunFrames(120);  // particles reach their steady state; caches are filled
   for (auto _ : state) engine.Frame();
-  state.SetLabel(std::to_string(render.LastFrame().renderers) + " renderers, " +
-                 std::to_string(render.LastFrame().items) + " items");
+  state.SetLabel(std::to_string(render.lastFrame().renderers) + " renderers, " +
+                 std::to_string(render.lastFrame().items) + " items");
 }
 
 void BM_ComponentSceneSoftware1280x720(benchmark::State& state) {

@@ -89,6 +89,22 @@ void BM_UiDrawCommands(benchmark::State& state) {
 }
 BENCHMARK(BM_UiDrawCommands)->Unit(benchmark::kMicrosecond);
 
+// A frame of the UI screen above in a scene of 5,000 other objects, with `range(0)` fingers held
+// down (the input takes at most InputState::MAX_TOUCHES of them, as a device does). The UI is
+// walked from its canvases once per frame, so neither the fingers nor the scene's other objects
+// add to the cost beyond that.
+void BM_UiFrameWithHeldFingers(benchmark::State& state) {
+  Screen s;
+  for (int i = 0; i < 5000; ++i) s.engine.CreateObject("prop");
+  for (int id = 1; id <= state.range(0); ++id)
+    s.input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, id,
+                                         {static_cast<float>(id % 1900), static_cast<float>(id % 1000)}));
+  s.engine.Frame();
+  for (auto _ : state) s.engine.Frame();
+  state.counters["fingers"] = static_cast<double>(s.input.state().touches().size());
+}
+BENCHMARK(BM_UiFrameWithHeldFingers)->Arg(1)->Arg(10)->Arg(5000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,7 +10,8 @@ namespace sdk {
 
 bool JsonLineSink::Write(const nlohmann::json& record) {
   if (_file.empty()) return false;
-  bool ok = eng::DataDir::Ensure(_file.parent_path());
+  std::string problem;
+  bool ok = eng::DataDir::Ensure(_file.parent_path()) && eng::DataDir::CreatePrivateFile(_file, problem);
   if (ok) {
     std::ofstream out(_file, std::ios::app | std::ios::binary);
     out << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

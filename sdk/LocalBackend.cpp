@@ -11,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Reachability.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/PrefTable.h"
 #include "sdk/BackendRecords.h"
 
@@ -59,20 +61,20 @@ std::optional<int> IntField(const json& request, const char* key, int min, int m
   return static_cast<int>(it->get<long long>());
 }
 
-// Code points of a UTF-8 text; -1 when it is not valid UTF-8 or holds a control character.
-long CountNameCharacters(const std::string& text) {
-  long count = 0;
-  for (size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return -1;
-    for (size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return -1;
-    if (length == 1 && (c < 0x20 || c == 0x7f)) return -1;
-    i += length;
-    ++count;
+// What the service refuses as a display name: anything but 3 to 25 characters of ASCII letters,
+// digits, spaces, "-" and "_", with no space at either end and no two spaces in a row (the rule the
+// game checks before sending). Invalid UTF-8, control, invisible and text-reversing characters are
+// therefore all refused. Empty when the name may be stored.
+std::string DisplayNameProblem(const std::string& name) {
+  if (name.size() < 3 || name.size() > 25) return "a display name is 3 to 25 characters long";
+  for (char c : name) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                         c == ' ' || c == '-' || c == '_';
+    if (!allowed) return "a display name holds only the letters A-Z, digits, spaces, \"-\" and \"_\"";
   }
-  return count;
+  if (name.front() == ' ' || name.back() == ' ') return "a display name does not start or end with a space";
+  if (name.find("  ") != std::string::npos) return "a display name has no two spaces in a row";
+  return {};
 }
 
 json Redacted(const std::string& api, const json& request) {
@@ -156,8 +158,18 @@ LocalBackend::~LocalBackend() {
 }
 
 bool LocalBackend::OpenFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::string problem;
+  if (!eng::DataDir::Ensure(dir)) return false;
+  // The folder is this process's alone while the service lives: a second copy writing the same
+  // database would mix two players' records.
+  _lock = eng::DataDirLock::Acquire(dir, problem);
+  if (!_lock || !eng::DataDir::CreatePrivateFile(file, problem)) {
+    _lock.reset();
+    eng::Debug::LogError("[sdk] backend: cannot open " + file.string() + " (" + problem +
+                         "); the service keeps its data in memory for this run");
+    return false;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     sqlite3_close(_db);
     _db = nullptr;
@@ -185,6 +197,7 @@ bool LocalBackend::OpenFile(const std::filesystem::path& file) {
     eng::Debug::LogError("[sdk] backend: " + file.string() + " is not a readable database; it was moved to " +
                          moved->string() + " and the service starts empty");
   }
+  _lock.reset();
   eng::Debug::LogError("[sdk] backend: cannot open " + file.string() +
                        "; the service keeps its data in memory for this run");
   return false;
@@ -421,11 +434,8 @@ LocalBackend::Answer LocalBackend::UpdateDisplayName(const std::string& player, 
   std::string problem;
   auto name = TextField(request, "DisplayName", problem);
   if (!name) return Failed(400, "InvalidParams", "UpdateUserTitleDisplayName: " + problem);
-  long length = CountNameCharacters(*name);
-  if (length < 3 || length > 25)
-    return Failed(
-        400, "InvalidParams",
-        "UpdateUserTitleDisplayName: a display name is 3 to 25 characters without control characters");
+  if (std::string refused = DisplayNameProblem(*name); !refused.empty())
+    return Failed(400, "InvalidParams", "UpdateUserTitleDisplayName: " + refused);
   Statement taken(_db, "SELECT 1 FROM players WHERE display_name = ?1 AND player_id <> ?2");
   taken.Bind(1, *name).Bind(2, player);
   if (taken.Row()) return Failed(400, "NameNotAvailable", "UpdateUserTitleDisplayName: the name is taken");

@@ -10,7 +10,8 @@
 // update first). A statistic resets by its configured period (UTC day, week from Monday, month);
 // its values aggregate as configured (default: the last value wins, never reset). The signed-in
 // player always appears around himself, with 0 when he has no value yet. Display names are 3 to 25
-// characters without control characters and unique among players ("NameNotAvailable").
+// ASCII letters, digits, spaces, "-" and "_", without a space at either end or two in a row (what
+// the game sends), and unique among players ("NameNotAvailable").
 // Sessions last while this object lives. Main thread only.
 #include <ctime>
 #include <filesystem>
@@ -26,6 +27,9 @@
 #include "sdk/ServiceQueue.h"
 
 struct sqlite3;
+namespace eng {
+class DataDirLock;
+}
 
 namespace sdk {
 
@@ -35,9 +39,10 @@ class LocalBackend : public BackendService {
   enum class ResetPeriod { Never, Day, Week, Month };
   enum class Aggregation { Last, Max, Min, Sum };
 
-  // An empty file keeps everything in memory for this object's life. A file that cannot be used
-  // as a database is moved aside (logged) and a new one started; one that cannot be opened at all
-  // leaves the service in memory, with an error logged.
+  // An empty file keeps everything in memory for this object's life. A new file is created
+  // owner-only (0600), and the folder's DataDirLock is held while it is open. A file that cannot be
+  // used as a database is moved aside (logged) and a new one started; one that cannot be opened at
+  // all, or whose folder another process holds, leaves the service in memory, with an error logged.
   LocalBackend(ServiceQueue& queue, const std::filesystem::path& file);
   ~LocalBackend() override;
   LocalBackend(const LocalBackend&) = delete;
@@ -111,6 +116,7 @@ class LocalBackend : public BackendService {
   ServiceQueue& _queue;
   sqlite3* _db = nullptr;
   bool _persistent = false;
+  std::shared_ptr<eng::DataDirLock> _lock;  // the database's folder, held while the file is open
   int _delayFrames = 1;
   bool _failing = false;
   std::set<std::string> _failingCalls;

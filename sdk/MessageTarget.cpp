@@ -15,7 +15,7 @@ void SceneMessageTarget::SendMessage(const std::string& objectName, const std::s
   bool taken = false;
   // Copy the list: a handler may add or remove components.
   std::vector<eng::Ref<eng::Component>> components;
-  for (const auto& c : target->Components()) components.emplace_back(c.get());
+  for (const auto& c : target->components()) components.emplace_back(c.get());
   for (const auto& c : components) {
     if (!alive || !c || !c->GetType().FindMethod(message)) continue;
     eng::Value args[] = {text};

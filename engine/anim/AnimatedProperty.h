@@ -47,8 +47,8 @@ class AnimatedProperty {
     entry = nullptr;
     const TypeInfo* wanted = componentType.empty() ? nullptr : TypeInfo::Find(componentType);
     if (!componentType.empty() && !wanted) return nullptr;
-    for (auto& c : object.Components()) {
-      if (!c->IsAlive() || (wanted && !c->GetType().IsA(*wanted))) continue;
+    for (auto& c : object.components()) {
+      if (!c->isAlive() || (wanted && !c->GetType().IsA(*wanted))) continue;
       if (const Entry<V>* e = Find<V>(c->GetType(), name)) {
         entry = e;
         return c.get();

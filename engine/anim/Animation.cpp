@@ -73,7 +73,7 @@ AnimationState* Animation::GetState(const std::string& name) {
   return nullptr;
 }
 
-int Animation::GetStateCount() {
+int Animation::stateCount() {
   SyncStates();
   return static_cast<int>(_states.size());
 }
@@ -119,7 +119,7 @@ void Animation::Stop(const std::string& name) {
   }
 }
 
-bool Animation::IsPlaying() const {
+bool Animation::isPlaying() const {
   for (auto& s : _states)
     if (s->_enabled) return true;
   return false;
@@ -143,7 +143,7 @@ void Animation::Step(float dt) {
   for (const auto& [s, generation] : _stepping) {
     if (!s->_enabled || s->_generation != generation) continue;
     ClipPlayer::Result r = s->_player.Advance(go, dt * s->_speed, *this, s->_generation);
-    if (!IsAlive() || !isActiveAndEnabled()) return;
+    if (!isAlive() || !isActiveAndEnabled()) return;
     if (r == ClipPlayer::Result::Ended && s->_enabled && s->_generation == generation) {
       s->SetEnabled(false);
       s->Restart();
@@ -157,16 +157,29 @@ void Animation::OnCreate() {
 
 void Animation::OnStart() {
   _autoPlayed = true;
-  if (playAutomatically && clip && !IsPlaying()) Play();
+  if (playAutomatically && clip && !isPlaying()) Play();
 }
 
 void Animation::OnEnable() {
   // The first enable comes before the start, when fields set after creation are not known yet.
-  if (_autoPlayed && playAutomatically && clip && !IsPlaying()) Play();
+  if (_autoPlayed && playAutomatically && clip && !isPlaying()) Play();
 }
 
 void Animation::OnDestroy() {
   for (auto& s : _states) s->Retire();
+}
+
+bool Animation::SendsEvent(const std::string& method) const {
+  auto sends = [&](const AnimationClip* c) {
+    if (!c) return false;
+    for (const AnimationEvent& e : c->events)
+      if (e.method == method) return true;
+    return false;
+  };
+  if (sends(clip)) return true;
+  for (const AnimationClip* c : clips)
+    if (sends(c)) return true;
+  return false;
 }
 
 }  // namespace eng

@@ -75,19 +75,22 @@ class Animation : public Component {
   // Plays the default clip / the clip named `name`, stopping every other state. A state already
   // playing goes on where it is; a stopped one starts at time 0. Unknown names are logged and give
   // false.
+  // Whether any clip of this player (the default clip or one of `clips`) has a key-frame event
+  // calling `method`: what a component that waits for that event needs (content checks ask it).
+  bool SendsEvent(const std::string& method) const;
   bool Play();
   bool Play(const std::string& name);
   // Stops every state / the named one and rewinds it to time 0; the pose stays as it is.
   void Stop();
   void Stop(const std::string& name);
-  bool IsPlaying() const;
+  bool isPlaying() const;
   bool IsPlaying(const std::string& name) const;
 
   // States in list order: the clips of `clips` (by name, first entry wins), then the default clip
   // when it is not listed. nullptr when there is no such state.
   AnimationState* GetState(int index);
   AnimationState* GetState(const std::string& name);
-  int GetStateCount();
+  int stateCount();
 
   // Called by the animation system once per frame while active and enabled.
   void Step(float dt);

@@ -29,7 +29,7 @@ void AnimationClip::Prepare(bool force) {
   for (auto& track : tracks) {
     for (auto& curve : track.curves) {
       curve.Sort();
-      latest = std::max(latest, curve.EndTime());
+      latest = std::max(latest, curve.endTime());
     }
     std::stable_sort(track.names.begin(), track.names.end(),
                      [](const NameKey& a, const NameKey& b) { return a.time < b.time; });

@@ -34,7 +34,7 @@ struct AnimationCurve {
   float Evaluate(float t) const;
   bool empty() const { return keys.empty(); }
   // The time of the last key (0 without keys).
-  float EndTime() const { return keys.empty() ? 0.0f : keys.back().time; }
+  float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }
   void AddKey(float time, float value, float inTangent = 0, float outTangent = 0);
   void Sort();
 

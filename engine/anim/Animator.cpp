@@ -104,17 +104,17 @@ int Animator::GetInteger(const std::string& name) {
   return p ? p->i : 0;
 }
 
-double Animator::NormalizedTime() const {
+double Animator::normalizedTime() const {
   double len = _player.length();
   return _stateTime / (len > 0 ? len : 1.0);
 }
 
-AnimatorStateInfo Animator::GetCurrentStateInfo() {
+AnimatorStateInfo Animator::currentStateInfo() {
   AnimatorStateInfo info;
   if (!EnsureBound() || _current < 0) return info;
   const AnimatorStateData& s = _bound->states[static_cast<size_t>(_current)];
   info.name = s.name;
-  info.normalizedTime = static_cast<float>(NormalizedTime());
+  info.normalizedTime = static_cast<float>(normalizedTime());
   info.length = _player.length() > 0 ? _player.length() : 1.0f;
   info.speed = s.speed;
   info.loop = s.clip && (s.clip->wrapMode == WrapMode::Loop || s.clip->wrapMode == WrapMode::PingPong);
@@ -180,14 +180,14 @@ void Animator::Step(float dt) {
   if (!EnsureBound() || !(_speed > 0)) return;
   const AnimatorStateData& state = _bound->states[static_cast<size_t>(_current)];
   const float delta = dt * _speed * state.speed;
-  const double prevN = NormalizedTime();
+  const double prevN = normalizedTime();
   const bool inclusive = _fresh;
   _fresh = false;
   _stateTime += delta;
   const uint32_t expected = _generation;
   _player.Advance(gameObject(), delta, *this, _generation);
-  if (!IsAlive() || expected != _generation || !isActiveAndEnabled() || _bound != controller) return;
-  const double curN = NormalizedTime();
+  if (!isAlive() || expected != _generation || !isActiveAndEnabled() || _bound != controller) return;
+  const double curN = normalizedTime();
 
   const AnimatorTransition* taken = nullptr;
   for (const auto& t : _bound->anyStateTransitions)

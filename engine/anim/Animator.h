@@ -49,7 +49,7 @@ class Animator : public Component {
   float speed() const { return _speed; }
   void SetSpeed(float s) { _speed = std::isfinite(s) ? s : 0.0f; }
 
-  AnimatorStateInfo GetCurrentStateInfo();
+  AnimatorStateInfo currentStateInfo();
   // Enters the named state now, at `normalizedTime` (a jump: events from there on). Unknown names are
   // logged and ignored.
   void Play(const std::string& state, float normalizedTime = 0);
@@ -69,7 +69,7 @@ class Animator : public Component {
   void Enter(int state);
   ParamValue* Param(const std::string& name, AnimatorParameterType type);
   bool Holds(const AnimatorTransition& t, double prevN, double curN, bool inclusive) const;
-  double NormalizedTime() const;
+  double normalizedTime() const;
 
   AnimatorController* _bound = nullptr;
   std::vector<ParamValue> _values;

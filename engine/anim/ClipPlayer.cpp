@@ -44,7 +44,7 @@ float ClipPlayer::length() const {
   return _clip ? _clip->length : 0.0f;
 }
 
-float ClipPlayer::LocalTime() const {
+float ClipPlayer::localTime() const {
   double len = length();
   if (len <= 0) return 0;
   switch (_wrap) {
@@ -188,7 +188,7 @@ void ClipPlayer::Sample(GameObject& root) {
   if (_boundRoot != &root || _boundClip != _clip || _bound.size() != _clip->tracks.size() ||
       _reported.size() != _clip->events.size())
     Bind(root);
-  float t = LocalTime();
+  float t = localTime();
   for (size_t i = 0; i < _bound.size(); ++i)
     if (_bound[i].ok) ApplyTrack(_clip->tracks[i], _bound[i], t);
 }
@@ -217,7 +217,7 @@ ClipPlayer::Result ClipPlayer::Advance(GameObject& root, float delta, const Obje
   if (delta != 0 || _dirty || inclusive) Sample(root);
   if (_clip && !_clip->events.empty() && (t1 > t0 || inclusive)) {
     const uint32_t expected = generation;
-    if (!FireWindow(root, t0, t1, inclusive, owner, generation) || !owner.IsAlive() || generation != expected)
+    if (!FireWindow(root, t0, t1, inclusive, owner, generation) || !owner.isAlive() || generation != expected)
       return Result::Interrupted;
   }
   return ended ? Result::Ended : Result::Running;
@@ -247,7 +247,7 @@ bool ClipPlayer::FireWindow(GameObject& root, double t0, double t1, bool inclusi
       bool in = (inclusiveStart ? at >= t0 : at > t0) && at <= t1;
       if (!in) continue;
       if (!Dispatch(root, i, owner, generation)) return false;
-      if (!owner.IsAlive() || generation != expected) return false;
+      if (!owner.isAlive() || generation != expected) return false;
     }
   }
   return true;
@@ -257,8 +257,8 @@ bool ClipPlayer::Dispatch(GameObject& root, size_t eventIndex, const Object& own
                           const uint32_t& generation) {
   const AnimationEvent& e = _clip->events[eventIndex];
   std::vector<Ref<Component>> receivers;
-  for (auto& c : root.Components())
-    if (c->IsAlive() && c->GetType().FindMethod(e.method)) receivers.emplace_back(c.get());
+  for (auto& c : root.components())
+    if (c->isAlive() && c->GetType().FindMethod(e.method)) receivers.emplace_back(c.get());
   if (receivers.empty()) {
     if (eventIndex < _reported.size() && !_reported[eventIndex]) {
       _reported[eventIndex] = true;
@@ -275,7 +275,7 @@ bool ClipPlayer::Dispatch(GameObject& root, size_t eventIndex, const Object& own
     Component* c = r.Get();
     if (!c) continue;
     CallMethod(*c, e.method, std::span<const Value>(args.data(), count));
-    if (!owner.IsAlive() || generation != expected) return false;
+    if (!owner.isAlive() || generation != expected) return false;
   }
   return true;
 }

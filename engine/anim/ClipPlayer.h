@@ -39,7 +39,7 @@ class ClipPlayer {
   // The clip's length (0 without a clip).
   float length() const;
   // The time inside the clip that the pose shows.
-  float LocalTime() const;
+  float localTime() const;
 
   // Advances the clip's time by `delta` seconds, applies the pose to the targets below `root` and
   // fires the events passed on `root`'s components. `owner` and `generation` identify the playback:

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -26,14 +27,16 @@ bool ContentCheck::AddCrossFileCheck(CrossFileCheck check) {
 ContentCheck::Result ContentCheck::Run(const std::string& root) {
   Result result;
   std::error_code ec;
-  if (!fs::is_directory(root, ec)) {
-    result.errors.push_back({root, "", "no content folder here"});
+  if (std::string problem = ContentRoot::FolderProblem(root); !problem.empty()) {
+    result.errors.push_back({root, "", problem});
     return result;
   }
   std::vector<std::string> files;
   for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
        !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".json")
+    // Everything named .json but a folder: a link out of the root, a device or a FIFO is listed
+    // as an error by the reading, not passed over.
+    if (it->path().extension() == ".json" && !it->is_directory(ec))
       files.push_back(it->path().lexically_relative(root).generic_string());
   }
   if (ec) result.errors.push_back({root, "", "cannot be listed (" + ec.message() + ")"});
@@ -60,7 +63,7 @@ ContentCheck::Result ContentCheck::Run(const std::string& root) {
         break;
     }
   }
-  result.errors.insert(result.errors.end(), db.Errors().begin(), db.Errors().end());
+  result.errors.insert(result.errors.end(), db.errors().begin(), db.errors().end());
   std::vector<const Asset*> assets;
   for (const auto& asset : db._assets) assets.push_back(asset.get());
   for (const CrossFileCheck& check : CrossFileChecks()) check(assets, result.errors);

@@ -2,7 +2,8 @@
 // Validates a whole content folder: every .json file under the root is loaded as what its folder
 // says (scenes/: a scene, templates/: a template, elsewhere: a data asset) into a database in check
 // mode, where no hook runs and scenes are built outside every scene and dropped. A file referred to
-// by another is checked once, and its faults are listed once.
+// by another is checked once, and its faults are listed once. A root that is no folder, or holds
+// no content at all, is one error.
 #include <functional>
 #include <string>
 #include <vector>

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/assets/ContentValidation.h"
 #include "engine/assets/ObjectTreeLoader.h"
 #include "engine/core/Engine.h"
@@ -18,9 +17,6 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
-// No content file is this large; a larger one is refused rather than read.
-constexpr uintmax_t MAX_FILE_BYTES = 16u << 20;
-
 ContentDatabase*& Installed() {
   static ContentDatabase* installed = nullptr;
   return installed;
@@ -90,7 +86,7 @@ void ValidateContentOf(ContentValidated& object, ContentDatabase& db, const std:
     void Report(const std::string& field, const std::string& message) override {
       db.Report({file, field.empty() ? base : base + "/" + field, message});
     }
-    ContentDatabase& Database() override { return db; }
+    ContentDatabase& database() override { return db; }
   } issues(db, file, fieldsPath);
   object.ValidateContent(issues);
 }
@@ -101,31 +97,18 @@ void ContentDatabase::Report(ContentError error) {
 }
 
 bool ContentDatabase::Exists(const std::string& path) const {
-  std::error_code ec;
-  return fs::is_regular_file(fs::path(_root) / path, ec);
+  return static_cast<bool>(ContentRoot(_root).Find(path));
 }
 
 std::unique_ptr<json> ContentDatabase::ReadDocument(const std::string& path) {
-  const fs::path full = fs::path(_root) / path;
-  std::error_code ec;
-  if (!fs::is_regular_file(full, ec)) {
-    Report({path, "", "no such file under the content root " + _root});
-    return nullptr;
-  }
-  uintmax_t size = fs::file_size(full, ec);
-  if (ec || size > MAX_FILE_BYTES) {
-    Report({path, "", ec ? "cannot be read (" + ec.message() + ")" : "is larger than 16 MiB"});
-    return nullptr;
-  }
-  std::ifstream in(full, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) {
-    Report({path, "", "cannot be read"});
+  std::string problem;
+  std::optional<std::string> text = ContentRoot(_root).Read(path, problem);
+  if (!text) {
+    Report({path, "", problem == FILE_MISSING ? "no such file under the content root " + _root : problem});
     return nullptr;
   }
   try {
-    return std::make_unique<json>(json::parse(text.str()));
+    return std::make_unique<json>(json::parse(*text));
   } catch (const json::exception& e) {
     std::string what = e.what();
     if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);

@@ -56,7 +56,7 @@ class ContentDatabase final : public ContentErrorSink, public ReferenceResolver 
   // Makes `db` (may be null) the current database and its scenes loadable by SceneManager.
   static void Install(ContentDatabase* db);
 
-  const std::string& Root() const { return _root; }
+  const std::string& root() const { return _root; }
   // Changes the root; only before anything was loaded (asserts otherwise).
   void SetRoot(std::string root);
 
@@ -77,18 +77,18 @@ class ContentDatabase final : public ContentErrorSink, public ReferenceResolver 
   std::shared_ptr<ContentRequest> LoadAsync(const std::string& path);
   // Serves the oldest pending request. Called once per frame by ContentPollSystem.
   void Poll();
-  size_t PendingRequests() const { return _requests.size(); }
+  size_t pendingRequests() const { return _requests.size(); }
 
   // ---- scenes ----
   bool HasScene(const std::string& name) const;
   // Builds the scene's root objects into `scene` (being built by the engine). False after logging
   // the errors when the scene cannot be built whole.
   bool BuildScene(const std::string& name, Scene& scene);
-  SceneSource& Scenes() { return _scenes; }
+  SceneSource& scenes() { return _scenes; }
 
   // ---- faults ----
   // Every fault reported so far, in order.
-  const std::vector<ContentError>& Errors() const { return _errors; }
+  const std::vector<ContentError>& errors() const { return _errors; }
   void Report(ContentError error) override;
 
   // ---- used by the readers ----

@@ -20,7 +20,7 @@ class ContentIssues {
   virtual void Report(const std::string& field, const std::string& message) = 0;
   // The database doing the reading: rules that look at other content (a mixer on a manager's
   // template) load it from here.
-  virtual ContentDatabase& Database() = 0;
+  virtual ContentDatabase& database() = 0;
 };
 
 class ContentValidated {

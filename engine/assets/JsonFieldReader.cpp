@@ -220,7 +220,7 @@ void JsonFieldReader::Enum(const char* name, EnumAccess& v) {
   std::string path;
   const json* j = Take(name, path);
   if (!j) return;
-  const EnumInfo* info = v.Info();
+  const EnumInfo* info = v.info();
   if (!info) {
     // An enum without names is authored by number.
     int n = 0;
@@ -242,12 +242,12 @@ void JsonFieldReader::Reference(const char* name, RefAccess& v) {
   const json* j = Take(name, path);
   if (!j) return;
   Object* o = nullptr;
-  if (!_refs.Resolve(*j, v.Target(), _file, path, o)) {
+  if (!_refs.Resolve(*j, v.target(), _file, path, o)) {
     ++_failures;
     return;
   }
   if (!v.Set(o))
-    Fail(path, "expected a reference to " + v.Target().fullName + ", found " + Describe(*j) + " (a " +
+    Fail(path, "expected a reference to " + v.target().fullName + ", found " + Describe(*j) + " (a " +
                    o->GetType().fullName + ")");
 }
 

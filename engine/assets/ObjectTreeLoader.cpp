@@ -56,7 +56,7 @@ std::string Index(const std::string& path, size_t i) {
 }
 }  // namespace
 
-ObjectTreeLoader::ObjectTreeLoader(ContentDatabase& db) : _db(db), _errorsAtStart(db.Errors().size()) {}
+ObjectTreeLoader::ObjectTreeLoader(ContentDatabase& db) : _db(db), _errorsAtStart(db.errors().size()) {}
 
 ObjectTreeLoader::Scope& ObjectTreeLoader::NewScope(const std::string& file, bool namedRoots) {
   _scopes.push_back(std::make_unique<Scope>());
@@ -304,7 +304,7 @@ bool ObjectTreeLoader::Finish() {
     if (auto* rules = dynamic_cast<ContentValidated*>(p.component))
       ValidateContentOf(*rules, _db, p.scope->file, p.path);
   }
-  return _db.Errors().size() == _errorsAtStart;
+  return _db.errors().size() == _errorsAtStart;
 }
 
 }  // namespace eng

@@ -25,11 +25,11 @@ class AudioClip {
   static AudioClip LoadWav(const std::string& path);
   static AudioClip LoadOgg(const std::string& path);
 
-  bool Empty() const { return _frames == 0; }
-  int Channels() const { return _channels; }
-  int64_t Frames() const { return _frames; }
-  float Duration() const { return static_cast<float>(_frames) / AUDIO_SAMPLE_RATE; }
-  const std::vector<float>& Samples() const { return _samples; }
+  bool empty() const { return _frames == 0; }
+  int channels() const { return _channels; }
+  int64_t frames() const { return _frames; }
+  float duration() const { return static_cast<float>(_frames) / AUDIO_SAMPLE_RATE; }
+  const std::vector<float>& samples() const { return _samples; }
   // The sample at a frame and channel; 0 outside the clip.
   float Sample(int64_t frame, int channel) const;
 

@@ -46,10 +46,10 @@ class AudioDevice {
   // Stops the callback and releases the device; the mixer and its state stay.
   void Close();
 
-  bool IsOpen() const { return _device != 0; }
-  bool IsHeadless() const { return _device == 0; }
+  bool isOpen() const { return _device != 0; }
+  bool isHeadless() const { return _device == 0; }
   // The SDL driver in use ("dummy", "pulseaudio", ...), empty when headless.
-  const std::string& DriverName() const { return _driver; }
+  const std::string& driverName() const { return _driver; }
 
   MixerLock Lock() { return MixerLock(_mixer, _device); }
 

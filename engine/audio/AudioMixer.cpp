@@ -51,7 +51,7 @@ int AudioMixer::BusIndex(const std::string& name) const {
 }
 
 VoiceId AudioMixer::Play(AudioClipPtr clip, const VoiceParams& params) {
-  if (!clip || clip->Empty()) return {};
+  if (!clip || clip->empty()) return {};
   size_t slot = 0;
   while (slot < _voices.size() && _voices[slot].state != VoiceState::Free) ++slot;
   if (slot == _voices.size()) {
@@ -133,7 +133,7 @@ float AudioMixer::GetTime(VoiceId id) const {
   return v ? static_cast<float>(v->position / AUDIO_SAMPLE_RATE) : 0.0f;
 }
 
-int AudioMixer::SoundingVoices() const {
+int AudioMixer::soundingVoices() const {
   return static_cast<int>(std::count_if(_voices.begin(), _voices.end(),
                                         [](const Voice& v) { return v.state == VoiceState::Playing; }));
 }
@@ -242,9 +242,9 @@ void AudioMixer::Render(float* out, int frames) {
 void AudioMixer::MixVoice(Voice& v, int n) {
   if (v.state == VoiceState::Free || (v.state == VoiceState::Paused && v.gain == 0.0f)) return;
   const AudioClip& clip = *v.clip;
-  const int channels = clip.Channels();
-  const float* s = clip.Samples().data();
-  const int64_t frames = clip.Frames();
+  const int channels = clip.channels();
+  const float* s = clip.samples().data();
+  const int64_t frames = clip.frames();
   const double last = static_cast<double>(frames);
   float* buf = _voiceBuffer.data();
   double pos = v.position;

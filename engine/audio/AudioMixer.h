@@ -18,12 +18,12 @@
 namespace eng {
 
 // Names one play of a clip. Once the voice is done (finished, stopped) the id goes stale: every call
-// with it is ignored and IsPlaying answers false, even after the mixer reuses the slot for another
+// with it is ignored and IsPlaying(id) answers false, even after the mixer reuses the slot for another
 // voice.
 struct VoiceId {
   uint32_t slot = UINT32_MAX;
   uint32_t generation = 0;
-  bool Valid() const { return slot != UINT32_MAX; }
+  bool valid() const { return slot != UINT32_MAX; }
   bool operator==(const VoiceId&) const = default;
 };
 
@@ -76,7 +76,7 @@ class AudioMixer {
   void SetLowPassCutoff(VoiceId id, float hz);
   // The voice's playing position in seconds of the clip, or 0 for a stale id.
   float GetTime(VoiceId id) const;
-  int SoundingVoices() const;
+  int soundingVoices() const;
 
   // Adds a bus feeding the master bus; adding an existing name only sets its volume.
   void AddBus(const std::string& name, float volume = 1.0f);
@@ -91,7 +91,7 @@ class AudioMixer {
 
   // The final gain on the output; 0 mutes everything (the spectrum too).
   void SetListenerVolume(float volume);
-  float GetListenerVolume() const { return _listenerVolume; }
+  float listenerVolume() const { return _listenerVolume; }
 
   // Registers (or replaces) a snapshot. Settings for buses that do not exist are dropped with a
   // warning.
@@ -103,12 +103,12 @@ class AudioMixer {
   // name logs a warning and changes nothing.
   void TransitionTo(const std::string& name, float seconds);
   // The last snapshot transitioned to, or empty.
-  const std::string& CurrentSnapshot() const { return _currentSnapshot; }
+  const std::string& currentSnapshot() const { return _currentSnapshot; }
 
   // Mixes `frames` stereo frames into `out` (interleaved left, right), overwriting it. Samples are
   // limited to -1..1.
   void Render(float* out, int frames);
-  int64_t RenderedFrames() const { return _renderedFrames; }
+  int64_t renderedFrames() const { return _renderedFrames; }
 
   // The amplitude spectrum (SPECTRUM_BANDS bands, see FrequencyAnalyzer) of the last SPECTRUM_WINDOW
   // samples of the output's left channel (channel 0), as heard: after buses and listener volume.

@@ -49,7 +49,7 @@ AudioClipPtr AudioSystem::LoadClip(const std::string& contentPath) {
     Debug::LogError("Sound file path \"" + contentPath + "\" is not a path inside the content folder");
     clip = std::make_shared<const AudioClip>();
   } else {
-    const std::filesystem::path file = std::filesystem::path(ContentDatabase::Current().Root()) / contentPath;
+    const std::filesystem::path file = std::filesystem::path(ContentDatabase::Current().root()) / contentPath;
     clip = std::make_shared<const AudioClip>(AudioClip::Load(file.string()));
   }
   _clips[contentPath] = clip;
@@ -57,7 +57,7 @@ AudioClipPtr AudioSystem::LoadClip(const std::string& contentPath) {
 }
 
 void AudioSystem::OnEndFrame() {
-  if (_device.IsHeadless()) _device.Advance(Time::unscaledDeltaTime());
+  if (_device.isHeadless()) _device.Advance(Time::unscaledDeltaTime());
 }
 
 }  // namespace eng

@@ -26,8 +26,8 @@ class AudioSystem final : public EngineSystem {
 
   static AudioSystem* TryCurrent();
 
-  AudioDevice& Device() { return _device; }
-  AudioDevice::MixerLock Mixer() { return _device.Lock(); }
+  AudioDevice& device() { return _device; }
+  AudioDevice::MixerLock LockMixer() { return _device.Lock(); }
 
   // The clip of a sound file under the content root ("sounds/hit.wav"), loaded once and kept for
   // the system's life. A file that cannot be read logs its error once and gives an empty clip.

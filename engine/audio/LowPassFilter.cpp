@@ -8,9 +8,9 @@ namespace eng {
 void LowPassFilter::SetCutoff(float hz) {
   float cutoff = std::isnan(hz) ? OPEN_CUTOFF : std::clamp(hz, MIN_CUTOFF, OPEN_CUTOFF);
   if (cutoff == _cutoff) return;
-  if (IsOpen()) Reset();  // history from before the filter was open belongs to other sound
+  if (isOpen()) Reset();  // history from before the filter was open belongs to other sound
   _cutoff = cutoff;
-  if (IsOpen()) return;
+  if (isOpen()) return;
   // Bilinear-transform low-pass with Q = 1/sqrt(2).
   const double w = 2.0 * 3.14159265358979323846 * cutoff / AUDIO_SAMPLE_RATE;
   const double alpha = std::sin(w) / (2.0 * 0.70710678118654752);
@@ -28,7 +28,7 @@ void LowPassFilter::Reset() {
 }
 
 void LowPassFilter::Process(float* samples, int frames, int channels) {
-  if (IsOpen()) return;
+  if (isOpen()) return;
   channels = channels == 2 ? 2 : 1;
   for (int c = 0; c < channels; ++c) {
     // Direct form I: its state is the signal itself, so coefficient changes between blocks stay

@@ -14,8 +14,8 @@ class LowPassFilter {
 
   // Clamps to MIN_CUTOFF..OPEN_CUTOFF; a value that is not a number leaves the filter open.
   void SetCutoff(float hz);
-  float Cutoff() const { return _cutoff; }
-  bool IsOpen() const { return _cutoff >= OPEN_CUTOFF; }
+  float cutoff() const { return _cutoff; }
+  bool isOpen() const { return _cutoff >= OPEN_CUTOFF; }
   // Forgets the history (as at a new sound's start).
   void Reset();
 

@@ -5,81 +5,81 @@
 namespace eng {
 
 AudioClipPtr SoundSource::ResolveClip() {
-  if (synth) return synth->Clip();
+  if (synth) return synth->clip();
   AudioSystem* system = AudioSystem::TryCurrent();
   if (clip.empty() || !system) return nullptr;
   return system->LoadClip(clip);
 }
 
-float SoundSource::ClipLength() {
+float SoundSource::clipLength() {
   AudioClipPtr c = ResolveClip();
-  return c ? c->Duration() : 0.0f;
+  return c ? c->duration() : 0.0f;
 }
 
 void SoundSource::Play() {
   AudioSystem* system = AudioSystem::TryCurrent();
   if (!system) return;
   AudioClipPtr c = ResolveClip();
-  auto mixer = system->Mixer();
-  if (_voice.Valid()) mixer->Stop(_voice);
+  auto mixer = system->LockMixer();
+  if (_voice.valid()) mixer->Stop(_voice);
   _voice = {};
-  if (!c || c->Empty()) return;
+  if (!c || c->empty()) return;
   _voice = mixer->Play(c, VoiceParams{volume, pitch, loop, lowPassCutoff, bus});
 }
 
 void SoundSource::Stop() {
   AudioSystem* system = AudioSystem::TryCurrent();
-  if (system && _voice.Valid()) system->Mixer()->Stop(_voice);
+  if (system && _voice.valid()) system->LockMixer()->Stop(_voice);
   _voice = {};
 }
 
 void SoundSource::Pause() {
-  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.Valid())
-    system->Mixer()->Pause(_voice);
+  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.valid())
+    system->LockMixer()->Pause(_voice);
 }
 
 void SoundSource::Resume() {
-  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.Valid())
-    system->Mixer()->Resume(_voice);
+  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.valid())
+    system->LockMixer()->Resume(_voice);
 }
 
-bool SoundSource::IsPlaying() const {
+bool SoundSource::isPlaying() const {
   AudioSystem* system = AudioSystem::TryCurrent();
-  return system && _voice.Valid() && system->Mixer()->IsPlaying(_voice);
+  return system && _voice.valid() && system->LockMixer()->IsPlaying(_voice);
 }
 
-bool SoundSource::IsPaused() const {
+bool SoundSource::isPaused() const {
   AudioSystem* system = AudioSystem::TryCurrent();
-  return system && _voice.Valid() && system->Mixer()->IsPaused(_voice);
+  return system && _voice.valid() && system->LockMixer()->IsPaused(_voice);
 }
 
-float SoundSource::GetTime() const {
+float SoundSource::time() const {
   AudioSystem* system = AudioSystem::TryCurrent();
-  return system && _voice.Valid() ? system->Mixer()->GetTime(_voice) : 0.0f;
+  return system && _voice.valid() ? system->LockMixer()->GetTime(_voice) : 0.0f;
 }
 
 void SoundSource::SetVolume(float value) {
   volume = value;
-  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.Valid())
-    system->Mixer()->SetVolume(_voice, value);
+  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.valid())
+    system->LockMixer()->SetVolume(_voice, value);
 }
 
 void SoundSource::SetPitch(float value) {
   pitch = value;
-  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.Valid())
-    system->Mixer()->SetPitch(_voice, value);
+  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.valid())
+    system->LockMixer()->SetPitch(_voice, value);
 }
 
 void SoundSource::SetLoop(bool value) {
   loop = value;
-  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.Valid())
-    system->Mixer()->SetLoop(_voice, value);
+  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.valid())
+    system->LockMixer()->SetLoop(_voice, value);
 }
 
 void SoundSource::SetLowPassCutoff(float hz) {
   lowPassCutoff = hz;
-  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.Valid())
-    system->Mixer()->SetLowPassCutoff(_voice, hz);
+  if (AudioSystem* system = AudioSystem::TryCurrent(); system && _voice.valid())
+    system->LockMixer()->SetLowPassCutoff(_voice, hz);
 }
 
 void SoundSource::OnEnable() {

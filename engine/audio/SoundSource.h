@@ -2,7 +2,7 @@
 // A sound on a scene object: one clip (a sound file under the content root, or a synthesised
 // SynthSound asset, which wins when both are set) played through the current AudioSystem's mixer.
 // One play at a time: Play restarts from the beginning. Disabling or destroying the component stops
-// its sound. Without an audio system nothing sounds and IsPlaying answers false.
+// its sound. Without an audio system nothing sounds and isPlaying() answers false.
 //
 // Setting volume, pitch, loop or cutoff while the sound plays changes the playing sound at once.
 #include <string>
@@ -44,12 +44,12 @@ class SoundSource : public Component {
   void Pause();
   void Resume();
   // True while the sound is sounding: played, not paused, not stopped, not finished.
-  bool IsPlaying() const;
-  bool IsPaused() const;
+  bool isPlaying() const;
+  bool isPaused() const;
   // Position in the clip, seconds; 0 without a play.
-  float GetTime() const;
+  float time() const;
   // The clip's length in seconds; 0 without a clip.
-  float ClipLength();
+  float clipLength();
 
   void SetVolume(float value);
   void SetPitch(float value);

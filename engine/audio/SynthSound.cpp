@@ -4,7 +4,7 @@
 
 namespace eng {
 
-SynthDescription SynthSound::Description() const {
+SynthDescription SynthSound::GetDescription() const {
   SynthDescription d = description;
   d.name = path.empty() ? name : path;
   d.layer.reset();
@@ -12,8 +12,8 @@ SynthDescription SynthSound::Description() const {
   return d;
 }
 
-AudioClipPtr SynthSound::Clip() {
-  if (!_clip) _clip = std::make_shared<const AudioClip>(SynthesizeClip(Description()));
+AudioClipPtr SynthSound::clip() {
+  if (!_clip) _clip = std::make_shared<const AudioClip>(SynthesizeClip(GetDescription()));
   return _clip;
 }
 

@@ -26,9 +26,9 @@ class SynthSound : public Asset, public ContentValidated {
   }
 
   // The description as rendered: the asset's name, and the first of `layers` as the layer.
-  SynthDescription Description() const;
+  SynthDescription GetDescription() const;
   // Rendered once; an invalid description logs its error (once) and gives an empty clip.
-  AudioClipPtr Clip();
+  AudioClipPtr clip();
 
   // More than one layer; a description that cannot be rendered (duration, frequencies, volumes).
   void ValidateContent(ContentIssues& issues) override;

@@ -30,26 +30,26 @@ void Component::SetEnabled(bool e) {
 
 bool Component::isActiveAndEnabled() const {
   return _enabled && _gameObject && _gameObject->_activeInHierarchy && !_destroying &&
-         !_gameObject->_destroying && IsAlive();
+         !_gameObject->_destroying && isAlive();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   Engine* e = Engine::TryCurrent();
-  if (!e || !IsAlive() || !_gameObject->_activeInHierarchy) {
+  if (!e || !isAlive() || !_gameObject->_activeInHierarchy) {
     // As a routine on an inactive object would never run, it is refused.
     Debug::LogWarning("A routine cannot be started on " + GetName() +
                       ": the object is inactive or destroyed");
     return {};
   }
-  return e->Routines().Start(*this, std::move(routine));
+  return e->routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-  if (Engine* e = Engine::TryCurrent()) e->Routines().Stop(handle);
+  if (Engine* e = Engine::TryCurrent()) e->routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-  if (Engine* e = Engine::TryCurrent()) e->Routines().StopAll(*this);
+  if (Engine* e = Engine::TryCurrent()) e->routines().StopAll(*this);
 }
 
 void Component::Invoke(const std::string& method, float delay) {
@@ -68,7 +68,7 @@ bool Component::IsInvoking(const std::string& method) const {
   Engine* e = Engine::TryCurrent();
   return e && e->HasInvoke(*this, &method);
 }
-bool Component::IsInvoking() const {
+bool Component::isInvoking() const {
   Engine* e = Engine::TryCurrent();
   return e && e->HasInvoke(*this, nullptr);
 }

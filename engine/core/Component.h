@@ -61,7 +61,7 @@ class Component : public Object {
   void CancelInvoke(const std::string& method);
   void CancelInvoke();
   bool IsInvoking(const std::string& method) const;
-  bool IsInvoking() const;
+  bool isInvoking() const;
 
   // ---- hooks ----
   virtual void OnCreate() {}

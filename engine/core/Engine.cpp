@@ -37,8 +37,8 @@ class TapeWriter final : public FieldVisitor {
   void Enum(const char*, EnumAccess& v) override { _t.emplace_back(v.Get()); }
   void Reference(const char*, RefAccess& v) override { _t.emplace_back(v.Get()); }
   void List(const char*, ListAccess& v) override {
-    _t.emplace_back(v.Size());
-    for (size_t i = 0; i < v.Size(); ++i) v.VisitElement(i, *this);
+    _t.emplace_back(v.size());
+    for (size_t i = 0; i < v.size(); ++i) v.VisitElement(i, *this);
   }
   void Record(const char*, RecordAccess& v) override { v.VisitFields(*this); }
 
@@ -103,8 +103,8 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& src,
   t.SetLocalPosition(src.transform().localPosition());
   t.SetLocalRotation(src.transform().localRotation());
   t.SetLocalScale(src.transform().localScale());
-  for (auto& c : src.Components()) {
-    if (!c->IsAlive()) continue;
+  for (auto& c : src.components()) {
+    if (!c->isAlive()) continue;
     const TypeInfo& type = c->GetType();
     if (!type.factory) {
       Debug::LogError("Instantiate: " + type.fullName + " on " + src.name + " cannot be copied (no factory)");
@@ -116,7 +116,7 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& src,
     pairs.emplace_back(c.get(), nc);
   }
   for (Transform* child : src.transform().children()) {
-    if (!child->gameObject().IsAlive()) continue;
+    if (!child->gameObject().isAlive()) continue;
     go->AdoptDetachedChild(CopyStructure(child->gameObject(), map, pairs));
   }
   return copy;
@@ -130,7 +130,7 @@ Engine::Engine(EngineOptions options) : _options(options) {
   _virtualClock = std::make_unique<VirtualClock>(options.frameLength);
   _realClock = std::make_unique<RealClock>();
   _clock = options.virtualClock ? static_cast<Clock*>(_virtualClock.get()) : _realClock.get();
-  _lastNow = _clock->Now();
+  _lastNow = _clock->now();
   _routines = std::make_unique<RoutineScheduler>(_time);
   _keptScene = std::make_unique<Scene>("DontDestroyOnLoad");
   _keptScene->_loaded = true;
@@ -158,7 +158,7 @@ Engine* Engine::TryCurrent() {
 
 void Engine::SetClock(Clock* clock) {
   _clock = clock ? clock : _virtualClock.get();
-  _lastNow = _clock->Now();
+  _lastNow = _clock->now();
 }
 
 void Engine::AddSystem(EngineSystem* system) {
@@ -188,7 +188,7 @@ void Engine::Frame() {
   if (_shutDown) return;
   _inFrame = true;
   if (_clock == _virtualClock.get()) _virtualClock->Advance();
-  double now = _clock->Now();
+  double now = _clock->now();
   double raw = std::max(0.0, now - _lastNow);
   _lastNow = now;
   _time.unscaledDeltaTime = static_cast<float>(raw);
@@ -322,7 +322,7 @@ uint64_t Engine::AddInvoke(Component& c, const std::string& method, float delay,
 
 void Engine::CancelInvokes(const Component& c, const std::string* method) {
   for (auto& v : _invokes)
-    if (v.owner.Raw() == &c && (!method || v.method == *method)) v.cancelled = true;
+    if (v.owner.raw() == &c && (!method || v.method == *method)) v.cancelled = true;
 }
 
 bool Engine::HasInvoke(const Component& c, const std::string* method) const {
@@ -340,21 +340,21 @@ void Engine::OnComponentAttached(Component& c) {
 
 void Engine::SyncComponent(Component& c) {
   GameObject& go = *c._gameObject;
-  if (!c.IsAlive() || !go._inScene || c._destroying) return;
+  if (!c.isAlive() || !go._inScene || c._destroying) return;
   if (go._activeInHierarchy && !c._created) {
     c._created = true;
     c.OnCreate();
-    if (!c.IsAlive() || c._destroying) return;  // destroyed at once by its own creation hook
+    if (!c.isAlive() || c._destroying) return;  // destroyed at once by its own creation hook
   }
   bool should = c._created && c._enabled && go._activeInHierarchy && !go._destroying;
   if (should && !c._enableRun) {
     c._enableRun = true;
     c.OnEnable();
-    if (!c.IsAlive()) return;
+    if (!c.isAlive()) return;
   } else if (!should && c._enableRun) {
     c._enableRun = false;
     c.OnDisable();
-    if (!c.IsAlive()) return;
+    if (!c.isAlive()) return;
   }
   if (!go._activeInHierarchy) _routines->StopAll(c);
   if (c._enableRun && !c._started && !c._startQueued) {
@@ -376,7 +376,7 @@ void Engine::SyncActivation(GameObject& root) {
     if (!go) continue;
     for (size_t i = 0; i < go->_components.size(); ++i) {
       Ref<Component> c(go->_components[i].get());
-      SyncComponent(*c.Raw());
+      SyncComponent(*c.raw());
       if (!ref.Get()) break;
     }
   }
@@ -426,7 +426,7 @@ GameObject* Engine::CreateObject(const std::string& name, Scene* scene) {
   raw->_scene = &target;
   target._roots.push_back(std::move(go));
   EnterScene(*raw);
-  return raw->IsAlive() ? raw : nullptr;
+  return raw->isAlive() ? raw : nullptr;
 }
 
 GameObject* Engine::CloneTree(const GameObject& original, Transform* parent, bool keepWorld, const Vec3* pos,
@@ -482,7 +482,7 @@ void Engine::MarkDestroying(GameObject& go) {
 void Engine::Destroy(Object* object, float delay) {
   if (!IsAlive(object)) return;
   if (delay > 0) {
-    _timedDestroys.push_back({object->Life(), object, _time.time + delay});
+    _timedDestroys.push_back({object->life(), object, _time.time + delay});
     return;
   }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -531,7 +531,7 @@ void Engine::Unregister(Component& c) {
 }
 
 void Engine::DestroyComponentNow(Component& c, bool runHooks) {
-  if (!c.IsAlive()) return;
+  if (!c.isAlive()) return;
   Ref<Component> ref(&c);
   if (runHooks && c._enableRun) {
     c._enableRun = false;
@@ -554,7 +554,7 @@ void Engine::DestroyComponentNow(Component& c, bool runHooks) {
 }
 
 void Engine::DestroyTree(GameObject& root, bool runHooks) {
-  if (!root.IsAlive()) return;
+  if (!root.isAlive()) return;
   std::vector<GameObject*> objects;  // memory stays valid until the graveyard is freed
   std::function<void(GameObject&)> collect = [&](GameObject& go) {
     objects.push_back(&go);
@@ -563,31 +563,31 @@ void Engine::DestroyTree(GameObject& root, bool runHooks) {
   collect(root);
   if (runHooks) {
     for (GameObject* go : objects) {
-      if (!go->IsAlive()) continue;
+      if (!go->isAlive()) continue;
       for (size_t i = 0; i < go->_components.size(); ++i) {
         Component* c = go->_components[i].get();
-        if (c->IsAlive() && c->_enableRun) {
+        if (c->isAlive() && c->_enableRun) {
           c->_enableRun = false;
           c->OnDisable();
         }
       }
     }
     for (GameObject* go : objects) {
-      if (!go->IsAlive()) continue;
+      if (!go->isAlive()) continue;
       for (size_t i = 0; i < go->_components.size(); ++i) {
         Component* c = go->_components[i].get();
-        if (c->IsAlive() && c->_created && !c->_destroyHookRun) {
+        if (c->isAlive() && c->_created && !c->_destroyHookRun) {
           c->_destroyHookRun = true;
           c->OnDestroy();
         }
       }
     }
   }
-  if (!root.IsAlive()) return;  // a hook destroyed the tree at once already
+  if (!root.isAlive()) return;  // a hook destroyed the tree at once already
   for (GameObject* go : objects) {
-    if (!go->IsAlive()) continue;
+    if (!go->isAlive()) continue;
     for (auto& c : go->_components)
-      if (c->IsAlive()) {
+      if (c->isAlive()) {
         Unregister(*c);
         c->MarkDead();
       }
@@ -651,7 +651,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 // ---- scenes ------------------------------------------------------------------------------------
-std::vector<Scene*> Engine::LoadedScenes() const {
+std::vector<Scene*> Engine::loadedScenes() const {
   std::vector<Scene*> out;
   for (auto& s : _scenes) out.push_back(s.get());
   out.push_back(_keptScene.get());
@@ -698,7 +698,7 @@ void Engine::ProcessSceneLoads() {
 
 void Engine::UnloadScene(Scene& scene) {
   if (&scene == _keptScene.get()) return;
-  for (GameObject* root : scene.GetRootGameObjects()) {
+  for (GameObject* root : scene.rootGameObjects()) {
     MarkDestroying(*root);
     DestroyTree(*root, true);
   }
@@ -755,12 +755,12 @@ void Engine::Shutdown() {
   // Quit hooks of every live component first, while everything still exists.
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c && c->IsAlive() && c->_created) c->OnQuit();
+    if (c && c->isAlive() && c->_created) c->OnQuit();
   }
   std::vector<Scene*> scenes;
   for (auto& s : _scenes) scenes.push_back(s.get());
   for (Scene* s : scenes) UnloadScene(*s);
-  for (GameObject* root : _keptScene->GetRootGameObjects()) {
+  for (GameObject* root : _keptScene->rootGameObjects()) {
     MarkDestroying(*root);
     DestroyTree(*root, true);
   }

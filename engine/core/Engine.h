@@ -69,7 +69,7 @@ class Engine {
   void RunSeconds(float seconds);
   // Quit hooks of every live component, then teardown of every scene. Runs once.
   void Shutdown();
-  bool IsShutDown() const { return _shutDown; }
+  bool isShutDown() const { return _shutDown; }
 
   VirtualClock* virtualClock() { return _virtualClock.get(); }
   void SetClock(Clock* clock);
@@ -109,18 +109,18 @@ class Engine {
   void DontDestroyOnLoad(GameObject* object);
 
   // Live components in registration (creation) order, oldest first.
-  const std::vector<Component*>& RegisteredComponents() const { return _components; }
+  const std::vector<Component*>& registeredComponents() const { return _components; }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
 
   // ---- scenes (SceneManager forwards here) ----
-  std::vector<Scene*> LoadedScenes() const;  // the kept-across-loads scene last
-  Scene* ActiveScene() const { return _activeScene; }
-  Scene* KeptScene() const { return _keptScene.get(); }
+  std::vector<Scene*> loadedScenes() const;  // the kept-across-loads scene last
+  Scene* activeScene() const { return _activeScene; }
+  Scene* keptScene() const { return _keptScene.get(); }
 
-  RoutineScheduler& Routines() { return *_routines; }
+  RoutineScheduler& routines() { return *_routines; }
 
   // Refuses (with a logged error) a name that no scene has. op may be null.
   bool QueueSceneLoad(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op);
@@ -243,7 +243,7 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (Component* c : _components) {
-    if (!c || !c->IsAlive()) continue;
+    if (!c || !c->isAlive()) continue;
     if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
     if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
   }
@@ -252,7 +252,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
   for (Component* c : _components) {
-    if (!c || !c->IsAlive()) continue;
+    if (!c || !c->isAlive()) continue;
     if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
     if (auto* t = dynamic_cast<T*>(c)) return t;
   }

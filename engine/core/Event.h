@@ -55,11 +55,11 @@ class Event {
   }
   void operator()(Args... args) { Invoke(args...); }
 
-  bool HasSubscribers() const {
+  bool hasSubscribers() const {
     return std::any_of(_entries.begin(), _entries.end(),
                        [](const Entry& e) { return !e.owner || OwnerAlive(e); });
   }
-  size_t Count() const { return _entries.size(); }
+  size_t count() const { return _entries.size(); }
 
  private:
   using MethodKey = std::vector<unsigned char>;
@@ -87,7 +87,7 @@ class Event {
   uint64_t AddEntry(Handler h, const Object* owner, MethodKey key) {
     Entry e{std::move(h),
             owner,
-            owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>{},
+            owner ? std::weak_ptr<ObjectLife>(owner->life()) : std::weak_ptr<ObjectLife>{},
             std::move(key),
             ++_nextToken,
             std::make_shared<Flag>()};

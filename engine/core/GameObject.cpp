@@ -51,7 +51,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   _components.push_back(std::move(c));
   if (_inScene)
     if (Engine* e = Engine::TryCurrent()) e->OnComponentAttached(*raw);
-  return raw->IsAlive() ? raw : nullptr;
+  return raw->isAlive() ? raw : nullptr;
 }
 
 Component* GameObject::AddComponentByType(const TypeInfo& type) {
@@ -65,7 +65,7 @@ Component* GameObject::AddComponentByType(const TypeInfo& type) {
 
 Component* GameObject::GetComponent(const TypeInfo& type) const {
   for (auto& c : _components)
-    if (c->IsAlive() && c->GetType().IsA(type)) return c.get();
+    if (c->isAlive() && c->GetType().IsA(type)) return c.get();
   return nullptr;
 }
 
@@ -122,11 +122,11 @@ void GameObject::AdoptIntoOwner(std::unique_ptr<GameObject> self) {
 GameObject* GameObject::Find(const std::string& n) {
   Engine* e = Engine::TryCurrent();
   if (!e) return nullptr;
-  for (Scene* s : e->LoadedScenes()) {
+  for (Scene* s : e->loadedScenes()) {
     GameObject* found = nullptr;
     std::function<bool(GameObject&)> walk = [&](GameObject& go) {
       if (!go._activeInHierarchy) return false;
-      if (go.name == n && go.IsAlive() && !go._destroying) {
+      if (go.name == n && go.isAlive() && !go._destroying) {
         found = &go;
         return true;
       }
@@ -134,7 +134,7 @@ GameObject* GameObject::Find(const std::string& n) {
         if (walk(c->gameObject())) return true;
       return false;
     };
-    for (GameObject* root : s->GetRootGameObjects())
+    for (GameObject* root : s->rootGameObjects())
       if (walk(*root)) return found;
   }
   return nullptr;
@@ -146,11 +146,11 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
   if (!e) return out;
   std::function<void(GameObject&)> walk = [&](GameObject& go) {
     if (!go._activeInHierarchy) return;
-    if (go.tag == t && go.IsAlive()) out.push_back(&go);
+    if (go.tag == t && go.isAlive()) out.push_back(&go);
     for (Transform* c : go._transform.children()) walk(c->gameObject());
   };
-  for (Scene* s : e->LoadedScenes())
-    for (GameObject* root : s->GetRootGameObjects()) walk(*root);
+  for (Scene* s : e->loadedScenes())
+    for (GameObject* root : s->rootGameObjects()) walk(*root);
   return out;
 }
 

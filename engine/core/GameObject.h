@@ -38,7 +38,7 @@ class GameObject final : public Object {
   Transform& transform() { return _transform; }
   const Transform& transform() const { return _transform; }
   Scene* scene() const { return _scene; }
-  bool IsDestroying() const { return _destroying; }
+  bool isDestroying() const { return _destroying; }
 
   // Adds a component; when the object is active in the hierarchy its creation hook and enable hook
   // run inside this call (the component is already found by type queries during its creation hook).
@@ -47,13 +47,13 @@ class GameObject final : public Object {
     auto c = std::make_unique<T>();
     T* raw = c.get();
     AttachComponent(std::move(c));
-    return raw->IsAlive() ? raw : nullptr;
+    return raw->isAlive() ? raw : nullptr;
   }
   // Adds a component made elsewhere (content loading, cloning). Same hooks as AddComponent.
   Component* AttachComponent(std::unique_ptr<Component> c);
   Component* AddComponentByType(const TypeInfo& type);
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
   // Links a detached child under this detached object (a template being built), which then owns it.
   void AdoptDetachedChild(std::unique_ptr<GameObject> child);
 
@@ -116,7 +116,7 @@ namespace eng {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : _components)
-    if (c->IsAlive())
+    if (c->isAlive())
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }
@@ -124,7 +124,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : _components)
-    if (c->IsAlive())
+    if (c->isAlive())
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   return out;
 }
@@ -132,7 +132,7 @@ template <class T, class F>
 bool GameObject::ForEachInChildren(bool includeInactive, F&& f) const {
   if (!includeInactive && !_activeInHierarchy) return true;
   for (auto& c : _components)
-    if (c->IsAlive())
+    if (c->isAlive())
       if (auto* t = dynamic_cast<T*>(c.get()))
         if (!f(t)) return false;
   for (Transform* child : _transform.children())

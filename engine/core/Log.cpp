@@ -49,23 +49,23 @@ void Debug::RemoveSink(LogSink* sink) {
 void Debug::SetConsoleEnabled(bool enabled) {
   State().console = enabled;
 }
-bool Debug::ConsoleEnabled() {
+bool Debug::consoleEnabled() {
   return State().console;
 }
 void Debug::SetEnabled(bool enabled) {
   State().enabled = enabled;
 }
-bool Debug::Enabled() {
+bool Debug::enabled() {
   return State().enabled;
 }
 void Debug::SetInfoEnabled(bool enabled) {
   State().info = enabled;
 }
-bool Debug::InfoEnabled() {
+bool Debug::infoEnabled() {
   return State().info;
 }
 
-LogCapture::LogCapture(bool silenceConsole) : _restoreConsole(Debug::ConsoleEnabled()) {
+LogCapture::LogCapture(bool silenceConsole) : _restoreConsole(Debug::consoleEnabled()) {
   if (silenceConsole) Debug::SetConsoleEnabled(false);
   Debug::AddSink(this);
 }

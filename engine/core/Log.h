@@ -26,14 +26,14 @@ class Debug {
   static void RemoveSink(LogSink* sink);
   // The console sink writes to stderr; headless benchmarks and noisy tests may turn it off.
   static void SetConsoleEnabled(bool enabled);
-  static bool ConsoleEnabled();
+  static bool consoleEnabled();
   // The whole log's switch (on by default): while off, no line reaches the console or any sink.
   static void SetEnabled(bool enabled);
-  static bool Enabled();
+  static bool enabled();
   // The information lines' switch (on by default): while off, only warnings and errors are written,
   // so a quiet build still reports its failures.
   static void SetInfoEnabled(bool enabled);
-  static bool InfoEnabled();
+  static bool infoEnabled();
 };
 
 // Records every line while alive. Lines are kept as written, without a level prefix.
@@ -50,7 +50,7 @@ class LogCapture : public LogSink {
 
   void Write(LogLevel level, std::string_view text) override;
 
-  const std::vector<Line>& Lines() const { return _lines; }
+  const std::vector<Line>& lines() const { return _lines; }
   bool Contains(std::string_view text) const;      // a line equal to text
   bool ContainsPart(std::string_view part) const;  // a line containing part
   int Count(LogLevel level) const;

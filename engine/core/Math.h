@@ -36,15 +36,15 @@ struct Vec2 {
     return *this;
   }
   constexpr bool operator==(const Vec2&) const = default;
-  float Length() const { return std::sqrt(x * x + y * y); }
-  constexpr float SqrLength() const { return x * x + y * y; }
-  Vec2 Normalized() const {
-    float l = Length();
+  float length() const { return std::sqrt(x * x + y * y); }
+  constexpr float sqrLength() const { return x * x + y * y; }
+  Vec2 normalized() const {
+    float l = length();
     return l > 1e-5f ? Vec2{x / l, y / l} : Vec2{};
   }
   static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
   static constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-  static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+  static float Distance(Vec2 a, Vec2 b) { return (a - b).length(); }
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
   static constexpr Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
   // Rotates counter-clockwise by degrees.
@@ -73,7 +73,7 @@ struct Vec3 {
   constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr bool operator==(const Vec3&) const = default;
-  float Length() const { return std::sqrt(x * x + y * y + z * z); }
+  float length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
 struct Color {

@@ -29,9 +29,9 @@ class Object {
   virtual void VisitFields(FieldVisitor&) {}
 
   // Unique per run, increasing in creation order: "oldest first" sorts by it.
-  uint64_t InstanceId() const { return _instanceId; }
-  bool IsAlive() const { return _life->alive; }
-  const std::shared_ptr<ObjectLife>& Life() const { return _life; }
+  uint64_t instanceId() const { return _instanceId; }
+  bool isAlive() const { return _life->alive; }
+  const std::shared_ptr<ObjectLife>& life() const { return _life; }
 
   // The display name: a scene object's name, a component's object's name, an asset's name.
   virtual const std::string& GetName() const;
@@ -49,7 +49,7 @@ class Object {
 
 // True when o is non-null and alive: the engine's "counts as empty" test for raw pointers.
 inline bool IsAlive(const Object* o) {
-  return o != nullptr && o->IsAlive();
+  return o != nullptr && o->isAlive();
 }
 
 }  // namespace eng

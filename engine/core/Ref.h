@@ -21,7 +21,7 @@ class Ref {
   void Reset(T* p = nullptr) {
     _ptr = p;
     if (p)
-      _life = static_cast<const Object*>(p)->Life();
+      _life = static_cast<const Object*>(p)->life();
     else
       _life.reset();
   }
@@ -42,8 +42,8 @@ class Ref {
   bool operator==(const T* p) const { return Get() == p; }
 
   // For the engine's own bookkeeping: the pointer even when dead (never dereference it).
-  T* Raw() const { return _ptr; }
-  const std::shared_ptr<ObjectLife>& Life() const { return _life; }
+  T* raw() const { return _ptr; }
+  const std::shared_ptr<ObjectLife>& life() const { return _life; }
 
   template <class U>
   Ref<U> As() const {

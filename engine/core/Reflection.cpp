@@ -33,7 +33,7 @@ const TypeInfo* TypeInfo::Find(const std::string& n) {
   return nullptr;
 }
 
-std::vector<const TypeInfo*> TypeInfo::All() {
+std::vector<const TypeInfo*> TypeInfo::all() {
   std::vector<const TypeInfo*> out;
   for (auto& t : Reg().types) out.push_back(t.get());
   return out;

@@ -59,7 +59,7 @@ class TypeInfo {
 
   // By short or full name; nullptr when unknown.
   static const TypeInfo* Find(const std::string& nameOrFullName);
-  static std::vector<const TypeInfo*> All();
+  static std::vector<const TypeInfo*> all();
 
   template <class T, class Base>
   static const TypeInfo& Register(const char* name, const char* ns);
@@ -100,14 +100,14 @@ class EnumAccess {
   virtual ~EnumAccess() = default;
   virtual int Get() const = 0;
   virtual void Set(int v) = 0;
-  virtual const EnumInfo* Info() const = 0;  // nullptr: an enum without names (numbers only)
+  virtual const EnumInfo* info() const = 0;  // nullptr: an enum without names (numbers only)
 };
 
 // A reference field: to a scene object, a component or an asset.
 class RefAccess {
  public:
   virtual ~RefAccess() = default;
-  virtual const TypeInfo& Target() const = 0;
+  virtual const TypeInfo& target() const = 0;
   virtual Object* Get() const = 0;
   // False when o is not of the target type (the field is then unchanged).
   virtual bool Set(Object* o) = 0;
@@ -116,7 +116,7 @@ class RefAccess {
 class ListAccess {
  public:
   virtual ~ListAccess() = default;
-  virtual size_t Size() const = 0;
+  virtual size_t size() const = 0;
   virtual void Resize(size_t n) = 0;
   virtual void VisitElement(size_t i, FieldVisitor& v) = 0;  // the element is visited with name ""
 };
@@ -124,7 +124,7 @@ class ListAccess {
 class RecordAccess {
  public:
   virtual ~RecordAccess() = default;
-  virtual const char* TypeName() const = 0;
+  virtual const char* typeName() const = 0;
   virtual void VisitFields(FieldVisitor& v) = 0;
 };
 
@@ -167,7 +167,7 @@ class EnumAccessImpl final : public EnumAccess {
   explicit EnumAccessImpl(E& e) : _e(e) {}
   int Get() const override { return static_cast<int>(_e); }
   void Set(int v) override { _e = static_cast<E>(v); }
-  const EnumInfo* Info() const override { return EnumNames<E>::Get(); }
+  const EnumInfo* info() const override { return EnumNames<E>::Get(); }
 
  private:
   E& _e;
@@ -177,7 +177,7 @@ template <class U>
 class RefAccessImpl final : public RefAccess {
  public:
   explicit RefAccessImpl(Ref<U>& r) : _r(r) {}
-  const TypeInfo& Target() const override { return U::StaticType(); }
+  const TypeInfo& target() const override { return U::StaticType(); }
   Object* Get() const override { return _r.Get(); }
   bool Set(Object* o) override {
     if (!o) {
@@ -199,7 +199,7 @@ template <class U>
 class PtrAccessImpl final : public RefAccess {
  public:
   explicit PtrAccessImpl(U*& p) : _p(p) {}
-  const TypeInfo& Target() const override { return std::remove_const_t<U>::StaticType(); }
+  const TypeInfo& target() const override { return std::remove_const_t<U>::StaticType(); }
   Object* Get() const override { return const_cast<std::remove_const_t<U>*>(_p); }
   bool Set(Object* o) override {
     if (!o) {
@@ -220,7 +220,7 @@ template <class X>
 class ListAccessImpl final : public ListAccess {
  public:
   explicit ListAccessImpl(std::vector<X>& v) : _v(v) {}
-  size_t Size() const override { return _v.size(); }
+  size_t size() const override { return _v.size(); }
   void Resize(size_t n) override { _v.resize(n); }
   void VisitElement(size_t i, FieldVisitor& v) override { v("", _v.at(i)); }
 
@@ -232,7 +232,7 @@ template <class R>
 class RecordAccessImpl final : public RecordAccess {
  public:
   explicit RecordAccessImpl(R& r) : _r(r) {}
-  const char* TypeName() const override { return typeid(R).name(); }
+  const char* typeName() const override { return typeid(R).name(); }
   void VisitFields(FieldVisitor& v) override { _r.Fields(v); }
 
  private:

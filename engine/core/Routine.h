@@ -67,7 +67,7 @@ class Routine {
     if (_h) _h.destroy();
   }
 
-  bool Valid() const { return static_cast<bool>(_h); }
+  bool valid() const { return static_cast<bool>(_h); }
   Handle Release() { return std::exchange(_h, {}); }
 
   // co_await on a routine runs it to its end (nested); the child frame lives in this temporary.

@@ -38,14 +38,15 @@ RoutineScheduler::RoutineScheduler(TimeState& time) : _time(time) {}
 RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  if (!routine.Valid()) return {};
+  if (!routine.valid()) return {};
   auto e = std::make_unique<Entry>();
   e->id = ++_nextId;
   e->owner = &owner;
-  e->ownerLife = owner.Life();
+  e->ownerLife = owner.life();
   e->root = routine.Release();
   e->leaf = e->root;
   Entry& ref = *e;
+  _byOwner[&owner].push_back(&ref);
   _entries.push_back(std::move(e));
   Step(ref);  // the first step runs inside the start call
   RoutineHandle h{ref.id};
@@ -72,6 +73,7 @@ void RoutineScheduler::Step(Entry& e) {
     Routine::Handle parent = h.promise().parent;
     if (!parent) {
       e.done = true;
+      ++_ended;
       break;
     }
     h = parent;  // the child finished: its caller goes on
@@ -109,7 +111,7 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
     Entry& e = *_entries[i];
     if (e.done || e.stopped || e.running) continue;
     if (!e.ownerLife->alive) {
-      e.stopped = true;
+      MarkStopped(e);
       continue;
     }
     if (Ready(e, phase)) Step(e);
@@ -118,33 +120,57 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
   Collect();
 }
 
+void RoutineScheduler::MarkStopped(Entry& e) {
+  if (!e.done && !e.stopped) ++_ended;
+  e.stopped = true;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  for (auto& e : _entries)
-    if (e->id == handle.id) e->stopped = true;
+  auto it = std::lower_bound(_entries.begin(), _entries.end(), handle.id,
+                             [](const std::unique_ptr<Entry>& e, uint64_t id) { return e->id < id; });
+  if (it != _entries.end() && (*it)->id == handle.id) MarkStopped(**it);
   Collect();
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& e : _entries)
-    if (e->owner == &owner) e->stopped = true;
+  auto it = _byOwner.find(&owner);
+  if (it == _byOwner.end()) return;
+  for (Entry* e : it->second) MarkStopped(*e);
   Collect();
 }
 
 void RoutineScheduler::StopAll() {
-  for (auto& e : _entries) e->stopped = true;
+  for (auto& e : _entries) MarkStopped(*e);
   Collect();
 }
 
-void RoutineScheduler::Collect() {
-  if (_depth > 0) return;
-  // A running routine that stopped itself is removed after it suspends (by the next Collect).
-  _entries.erase(
-      std::remove_if(_entries.begin(), _entries.end(),
-                     [](const std::unique_ptr<Entry>& e) { return (e->done || e->stopped) && !e->running; }),
-      _entries.end());
+void RoutineScheduler::Forget(const Entry& e) {
+  auto it = _byOwner.find(e.owner);
+  if (it == _byOwner.end()) return;
+  std::vector<Entry*>& list = it->second;
+  list.erase(std::find(list.begin(), list.end(), &e));
+  if (list.empty()) _byOwner.erase(it);
 }
 
-size_t RoutineScheduler::Count() const {
+void RoutineScheduler::Collect() {
+  // Only Step runs routines, and it holds _depth up, so at depth 0 none is running; a running
+  // routine that stopped itself is removed by the first Collect after it suspends.
+  if (_depth > 0 || _ended == 0) return;
+  const auto ended = [](const std::unique_ptr<Entry>& e) { return e->done || e->stopped; };
+  // A routine that ended within its start call is usually the newest: no sweep for it.
+  while (_ended > 0 && !_entries.empty() && ended(_entries.back())) {
+    Forget(*_entries.back());
+    _entries.pop_back();
+    --_ended;
+  }
+  if (_ended == 0) return;
+  for (const auto& e : _entries)
+    if (ended(e)) Forget(*e);
+  _entries.erase(std::remove_if(_entries.begin(), _entries.end(), ended), _entries.end());
+  _ended = 0;
+}
+
+size_t RoutineScheduler::count() const {
   return static_cast<size_t>(
       std::count_if(_entries.begin(), _entries.end(),
                     [](const std::unique_ptr<Entry>& e) { return !e->done && !e->stopped; }));

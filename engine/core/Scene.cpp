@@ -7,11 +7,11 @@
 
 namespace eng {
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
+std::vector<GameObject*> Scene::rootGameObjects() const {
   std::vector<GameObject*> out;
   out.reserve(_roots.size());
   for (auto& r : _roots)
-    if (r->IsAlive()) out.push_back(r.get());
+    if (r->isAlive()) out.push_back(r.get());
   return out;
 }
 
@@ -88,13 +88,13 @@ bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   return e->LoadSceneNow(name, mode);
 }
 
-Scene* SceneManager::GetActiveScene() {
+Scene* SceneManager::activeScene() {
   Engine* e = Engine::TryCurrent();
-  return e ? e->ActiveScene() : nullptr;
+  return e ? e->activeScene() : nullptr;
 }
 bool SceneManager::SetActiveScene(Scene* scene) {
   Engine* e = Engine::TryCurrent();
-  if (!e || !scene || !scene->isLoaded() || scene == e->KeptScene()) return false;
+  if (!e || !scene || !scene->isLoaded() || scene == e->keptScene()) return false;
   e->ChangeActiveScene(scene);
   return true;
 }
@@ -114,7 +114,7 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     if (s->name() == name) return s.get();
   return nullptr;
 }
-const std::vector<std::string>& SceneManager::LoadHistory() {
+const std::vector<std::string>& SceneManager::loadHistory() {
   static const std::vector<std::string> none;
   Engine* e = Engine::TryCurrent();
   return e ? e->_loadHistory : none;

@@ -21,7 +21,7 @@ class Scene final : public Object {
   const std::string& name() const { return _name; }
   bool isLoaded() const { return _loaded; }
   // Root objects in order.
-  std::vector<GameObject*> GetRootGameObjects() const;
+  std::vector<GameObject*> rootGameObjects() const;
   // Creates an (active) empty root object in this scene. Its components' hooks run as they are added.
   GameObject* CreateObject(const std::string& name);
 
@@ -70,13 +70,13 @@ class SceneManager {
   // Loads now (outside the frame: start-up and tests).
   static bool LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
-  static Scene* GetActiveScene();
+  static Scene* activeScene();
   static bool SetActiveScene(Scene* scene);
   static int sceneCount();
   static Scene* GetSceneAt(int index);
   static Scene* GetSceneByName(const std::string& name);
   // Names of the scenes loaded so far, in load order, for the run.
-  static const std::vector<std::string>& LoadHistory();
+  static const std::vector<std::string>& loadHistory();
 
   static Event<Scene*, LoadSceneMode>& sceneLoaded();
   static Event<Scene*, Scene*>& activeSceneChanged();

@@ -18,7 +18,7 @@ TimeState*& TimeState::Current() {
   return current;
 }
 
-double RealClock::Now() {
+double RealClock::now() {
   using namespace std::chrono;
   static const auto origin = steady_clock::now();
   return duration<double>(steady_clock::now() - origin).count();

@@ -10,23 +10,23 @@ class Clock {
  public:
   virtual ~Clock() = default;
   // Seconds since an arbitrary origin, never decreasing.
-  virtual double Now() = 0;
+  virtual double now() = 0;
 };
 
 // The wall clock.
 class RealClock final : public Clock {
  public:
-  double Now() override;
+  double now() override;
 };
 
 // Advances by a fixed frame length each time the engine begins a frame.
 class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(double frameLength = 1.0 / 60.0) : _frameLength(frameLength) {}
-  double Now() override { return _now; }
+  double now() override { return _now; }
   void Advance() { _now += _frameLength; }
   void Advance(double seconds) { _now += seconds; }
-  double FrameLength() const { return _frameLength; }
+  double frameLength() const { return _frameLength; }
   void SetFrameLength(double s) { _frameLength = s; }
 
  private:

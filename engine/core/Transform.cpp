@@ -10,9 +10,10 @@ namespace eng {
 
 void Transform::Changed() {
   ++_version;
+  if (_watched) ++s_watchedChanges;
 }
 
-unsigned Transform::Version() const {
+unsigned Transform::version() const {
   unsigned v = 0;
   for (const Transform* t = this; t; t = t->_parent) v += t->_version;
   return v;
@@ -89,11 +90,11 @@ Transform* Transform::GetChild(int i) const {
   return _children[static_cast<size_t>(i)];
 }
 
-int Transform::GetSiblingIndex() const {
+int Transform::siblingIndex() const {
   if (!_parent) {
     Scene* s = _owner.scene();
     if (!s) return 0;
-    auto roots = s->GetRootGameObjects();
+    auto roots = s->rootGameObjects();
     for (size_t i = 0; i < roots.size(); ++i)
       if (roots[i] == &_owner) return static_cast<int>(i);
     return 0;

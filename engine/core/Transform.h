@@ -1,6 +1,7 @@
 #pragma once
 // The 2D transform every scene object has: local position (with z for depth), rotation in degrees,
 // scale, a parent and ordered children. World values are derived from the parent chain on read.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class Transform {
   const std::vector<Transform*>& children() const { return _children; }
   int childCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int i) const;
-  int GetSiblingIndex() const;
+  int siblingIndex() const;
   void SetSiblingIndex(int i);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
@@ -61,7 +62,13 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor; renderers and physics use it to skip
   // unchanged objects.
-  unsigned Version() const;
+  unsigned version() const;
+  // A watched transform's every change also bumps one program-wide count, so a cache built from
+  // the world positions of many objects checks one number instead of each object's version(): it
+  // watches the objects' transforms and their ancestors, and rebuilds when the count moved. A
+  // transform stays watched for its life (an extra mark costs only extra rebuilds).
+  void Watch() { _watched = true; }
+  static uint64_t watchedChanges() { return s_watchedChanges; }
 
  private:
   friend class GameObject;
@@ -76,6 +83,8 @@ class Transform {
   float _localRotation = 0;
   Vec2 _localScale{1, 1};
   unsigned _version = 0;
+  bool _watched = false;
+  static inline uint64_t s_watchedChanges = 0;
 };
 
 }  // namespace eng

@@ -21,7 +21,7 @@ const InputState& S() {
 void Input::SetState(const InputState* state) {
   Current() = state;
 }
-const InputState* Input::State() {
+const InputState* Input::state() {
   return Current();
 }
 

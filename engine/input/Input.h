@@ -35,7 +35,7 @@ class Input {
 
   // The state read by the facade; InputSystem sets it. nullptr: no input.
   static void SetState(const InputState* state);
-  static const InputState* State();
+  static const InputState* state();
 };
 
 }  // namespace eng

@@ -119,6 +119,7 @@ void InputState::FingerDown(int id, Vec2 p) {
     f->leaveNextFrame = false;
     return;
   }
+  if (_fingers.size() >= MAX_TOUCHES) return;  // as a device would: the extra finger is not seen
   _fingers.push_back({Touch{id, p, {}, TouchPhase::Began}});
 }
 

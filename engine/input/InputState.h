@@ -18,6 +18,9 @@ namespace eng {
 class InputState {
  public:
   static constexpr int MOUSE_BUTTONS = 3;
+  // The fingers held at once, as a touch screen reports them: a finger that goes down while this
+  // many are held is not taken (nor its moves), until it is lifted and put down again.
+  static constexpr size_t MAX_TOUCHES = 10;
   // Used when the platform reports no dots per inch (centimetre distances would not be finite).
   static constexpr float DEFAULT_DPI = 96.0f;
 

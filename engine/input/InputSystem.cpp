@@ -50,7 +50,7 @@ void InputSystem::OnInput() {
   if (_script) {
     if (const auto* events = _script->EventsAt(_scriptFrame))
       _queue.insert(_queue.end(), events->begin(), events->end());
-    if (++_scriptFrame >= _script->Length()) _script.reset();
+    if (++_scriptFrame >= _script->length()) _script.reset();
   }
   _state.BeginFrame(_queue);
   _queue.clear();
@@ -63,7 +63,7 @@ Vec2 InputSystem::FromSdl(float x, float y) const {
 int InputSystem::SdlFingerId(int64_t touchId, int64_t fingerId, bool create) {
   auto key = std::make_pair(touchId, fingerId);
   if (auto it = _sdlFingers.find(key); it != _sdlFingers.end()) return it->second;
-  if (!create) return -1;
+  if (!create || _sdlFingers.size() >= InputState::MAX_TOUCHES) return -1;  // beyond the cap: not seen
   int id = 1;  // the smallest id not in use; 0 is the mouse
   auto inUse = [&](int candidate) {
     for (auto& entry : _sdlFingers)

@@ -36,7 +36,7 @@ class InputSystem final : public EngineSystem {
   void FeedSdlEvent(const SDL_Event& e);
   // Plays a stream from the next input step on; replaces a stream still playing.
   void Play(ScriptedInput script);
-  bool IsPlaying() const { return _script.has_value(); }
+  bool isPlaying() const { return _script.has_value(); }
   void SetScreen(int width, int height, float dpi);
 
   // Advances the input to this frame. Runs once per engine frame, however often it is called, so

@@ -56,6 +56,8 @@ KeyCode KeyCodeFromScancode(int sc) {
       return KeyCode::Return;
     case SDL_SCANCODE_ESCAPE:
       return KeyCode::Escape;
+    case SDL_SCANCODE_AC_BACK:  // the window's (or the device's) back gesture: Escape's meaning
+      return KeyCode::Escape;
     case SDL_SCANCODE_BACKSPACE:
       return KeyCode::Backspace;
     case SDL_SCANCODE_TAB:

@@ -1,10 +1,10 @@
 #include "engine/input/ScriptedInput.h"
 
-#include <fstream>
+#include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 
@@ -54,7 +54,7 @@ const std::vector<InputEvent>* ScriptedInput::EventsAt(uint64_t frame) const {
   return it == _frames.end() ? nullptr : &it->second;
 }
 
-uint64_t ScriptedInput::Length() const {
+uint64_t ScriptedInput::length() const {
   return _frames.empty() ? 0 : _frames.rbegin()->first + 1;
 }
 
@@ -77,14 +77,17 @@ struct Parser {
     }
     return &*it;
   }
-  std::optional<float> Number(const json& obj, const char* name, const std::string& path) {
+  // A coordinate: a finite number within MAX_COORDINATE of the origin.
+  std::optional<float> Coordinate(const json& obj, const char* name, const std::string& path) {
     const json* v = Field(obj, name, path, true);
     if (!v) return std::nullopt;
-    if (!v->is_number()) {
-      Fail(path + "." + name, "expected a number");
+    const double value = v->is_number() ? v->get<double>() : 0.0;
+    if (!v->is_number() || !std::isfinite(value) || std::fabs(value) > ScriptedInput::MAX_COORDINATE) {
+      const std::string bound = std::to_string(static_cast<long long>(ScriptedInput::MAX_COORDINATE));
+      Fail(path + "." + name, "expected a number from -" + bound + " to " + bound + " (pixels)");
       return std::nullopt;
     }
-    return v->get<float>();
+    return static_cast<float>(value);
   }
   std::optional<int> Int(const json& obj, const char* name, const std::string& path, int lo, int hi) {
     const json* v = Field(obj, name, path, true);
@@ -106,8 +109,8 @@ struct Parser {
     return v->get<bool>();
   }
   std::optional<Vec2> Position(const json& obj, const std::string& path) {
-    auto x = Number(obj, "x", path);
-    auto y = Number(obj, "y", path);
+    auto x = Coordinate(obj, "x", path);
+    auto y = Coordinate(obj, "y", path);
     if (!x || !y) return std::nullopt;
     return Vec2{*x, *y};
   }
@@ -223,14 +226,13 @@ std::optional<ScriptedInput> ScriptedInput::FromJson(const std::string& text, co
 }
 
 std::optional<ScriptedInput> ScriptedInput::FromFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Debug::LogError(path + ": cannot read the input script");
+  std::string problem;
+  std::optional<std::string> text = ReadWholeFile(path, MAX_FILE_BYTES, problem);
+  if (!text) {
+    Debug::LogError(path + ": the input script " + problem);
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return FromJson(ss.str(), path);
+  return FromJson(*text, path);
 }
 
 }  // namespace eng

@@ -40,7 +40,7 @@ class Collider2D : public Component {
   // the world.
   Rigidbody2D* attachedRigidbody() const;
   // The collider's shapes are in the world.
-  bool IsInWorld() const { return !_fixtures.empty(); }
+  bool isInWorld() const { return !_fixtures.empty(); }
 
   bool OverlapPoint(Vec2 worldPoint) const;
   // See Physics2D::ClosestPoint.

@@ -28,7 +28,7 @@ GameObject* Collision2D::gameObject() const {
 }
 
 ContactDispatcher::Key ContactDispatcher::KeyOf(const Collider2D& a, const Collider2D& b) {
-  uint64_t x = a.InstanceId(), y = b.InstanceId();
+  uint64_t x = a.instanceId(), y = b.instanceId();
   return x < y ? Key{x, y} : Key{y, x};
 }
 
@@ -50,8 +50,8 @@ bool ContactDispatcher::Record(b2Contact* contact, Kind kind, Event& out) const 
   out.trigger = fa->IsSensor() || fb->IsSensor();
   out.a.Reset(a);
   out.b.Reset(b);
-  out.idA = a->InstanceId();
-  out.idB = b->InstanceId();
+  out.idA = a->instanceId();
+  out.idB = b->instanceId();
   out.bodyA.Reset(BodyOf(fa));
   out.bodyB.Reset(BodyOf(fb));
   out.velocityA = V2(fa->GetBody()->GetLinearVelocity());
@@ -151,12 +151,12 @@ void ContactDispatcher::DeliverSide(const Event& e, bool sideA) {
 
   // Hooks may add, remove or destroy components: the receivers are taken up front.
   _receivers.clear();
-  for (auto& c : own->gameObject().Components())
-    if (c->IsAlive()) _receivers.emplace_back(c.get());
+  for (auto& c : own->gameObject().components())
+    if (c->isAlive()) _receivers.emplace_back(c.get());
   Rigidbody2D* body = ownBody.Get();
   if (body && &body->gameObject() != &own->gameObject())
-    for (auto& c : body->gameObject().Components())
-      if (c->IsAlive()) _receivers.emplace_back(c.get());
+    for (auto& c : body->gameObject().components())
+      if (c->isAlive()) _receivers.emplace_back(c.get());
 
   if (!e.trigger) {
     _collision._collider = otherRef;

@@ -51,7 +51,7 @@ void DistanceJoint2D::Destroy(PhysicsWorld& world) {
 void DistanceJoint2D::Sync(PhysicsWorld& world) {
   Rigidbody2D* own = attachedRigidbody();
   Rigidbody2D* other = connectedBody.Get();
-  const bool connectedGone = connectedBody.Raw() != nullptr && !other;
+  const bool connectedGone = connectedBody.raw() != nullptr && !other;
   b2Body* a = own ? own->body() : nullptr;
   b2Body* b = other ? other->body() : (connectedGone ? nullptr : world.ground());
   if (!a || !b || a == b) {
@@ -66,7 +66,7 @@ void DistanceJoint2D::Sync(PhysicsWorld& world) {
 
   const b2Vec2 worldA = a->GetWorldPoint(B2(anchor));
   const b2Vec2 worldB = other ? b->GetWorldPoint(B2(connectedAnchor)) : B2(connectedAnchor);
-  if (autoConfigureDistance && newBodies) distance = V2(worldB - worldA).Length();
+  if (autoConfigureDistance && newBodies) distance = V2(worldB - worldA).length();
   b2DistanceJointDef def;
   def.bodyA = a;
   def.bodyB = b;

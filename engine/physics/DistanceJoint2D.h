@@ -37,7 +37,7 @@ class DistanceJoint2D : public Component {
   // The own object's body (nullptr when it has none in the world).
   Rigidbody2D* attachedRigidbody() const;
   // The joint is in the world.
-  bool IsBuilt() const { return _joint != nullptr; }
+  bool isBuilt() const { return _joint != nullptr; }
 
   void Fields(FieldVisitor& v);
   void OnEnable() override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConvert.h"
@@ -98,13 +99,13 @@ void KeepNearest(std::vector<RaycastHit2D>& hits, const RaycastHit2D& hit) {
 void SortHits(std::vector<RaycastHit2D>& hits) {
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider.Raw()->InstanceId() < b.collider.Raw()->InstanceId();
+    return a.collider.raw()->instanceId() < b.collider.raw()->instanceId();
   });
 }
 
 void SortColliders(std::vector<Collider2D*>& cs) {
   std::sort(cs.begin(), cs.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
+            [](const Collider2D* a, const Collider2D* b) { return a->instanceId() < b->instanceId(); });
   cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
 }
 
@@ -213,9 +214,9 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   b2World* world = QueryWorld();
   if (!world || !Finite(origin) || !Finite(direction)) return hits;
   const float length = QueryLength(distance);
-  const Vec2 dir = direction.Normalized();
+  const Vec2 dir = direction.normalized();
   const Vec2 end = origin + dir * length;
-  const bool moving = (end - origin).SqrLength() > 0;  // the physics engine refuses empty rays
+  const bool moving = (end - origin).sqrLength() > 0;  // the physics engine refuses empty rays
 
   // Colliders containing the origin: hit at once.
   ForEachInBox(*world, BoxAround(origin, origin, b2_linearSlop), layerMask, [&](b2Fixture* f) {
@@ -253,9 +254,66 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   return hits;
 }
 
+// The first of RaycastAll's hits, found without collecting them: the nearest (ties: the older
+// collider), the ray clipped to it as it is found.
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-  auto hits = RaycastAll(origin, direction, distance, layerMask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  b2World* world = QueryWorld();
+  if (!world || !Finite(origin) || !Finite(direction)) return {};
+  const float length = QueryLength(distance);
+  const Vec2 dir = direction.normalized();
+  const Vec2 end = origin + dir * length;
+  const bool moving = (end - origin).sqrLength() > 0;  // the physics engine refuses empty rays
+
+  struct Best {
+    Collider2D* collider = nullptr;
+    Vec2 point, normal;
+    float fraction = 0, distance = 0;
+    bool Beats(const Collider2D* c, float d) const {
+      return !collider || d < distance || (d == distance && c->instanceId() < collider->instanceId());
+    }
+  } best;
+
+  // Colliders containing the origin: hit at once.
+  ForEachInBox(*world, BoxAround(origin, origin, b2_linearSlop), layerMask, [&](b2Fixture* f) {
+    Collider2D* c = ColliderOf(f);
+    if (f->TestPoint(B2(origin)) && best.Beats(c, 0)) best = {c, origin, -dir, 0, 0};
+  });
+
+  if (moving) {
+    struct Callback final : b2RayCastCallback {
+      Best& best;
+      int mask;
+      float length;
+      Callback(Best& b, int m, float l) : best(b), mask(m), length(l) {}
+      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (!Accepts(f, mask)) return -1;
+        Collider2D* c = ColliderOf(f);
+        if (best.Beats(c, fraction * length)) best = {c, V2(point), V2(normal), fraction, fraction * length};
+        return Clip();
+      }
+      // The ray goes on as far as a hit could still tie with the best by distance (an older
+      // collider wins a tie); 0 would end the cast, so a hit at the origin keeps a sliver.
+      float Clip() const {
+        if (!best.collider) return 1;
+        float clip = best.fraction;
+        for (int i = 0; i < 64; ++i) {
+          const float next = std::nextafter(clip, 2.0f);
+          if (next * length != best.distance) return std::max(clip, std::numeric_limits<float>::denorm_min());
+          clip = next;
+        }
+        return 1;
+      }
+    } cb(best, layerMask, length);
+    world->RayCast(&cb, B2(origin), B2(end));
+  }
+  RaycastHit2D hit;
+  if (!best.collider) return hit;
+  hit.collider.Reset(best.collider);
+  hit.point = hit.centroid = best.point;
+  hit.normal = best.normal;
+  hit.fraction = best.fraction;
+  hit.distance = best.distance;
+  return hit;
 }
 
 // ---- circle casts ------------------------------------------------------------------------------
@@ -265,7 +323,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
   b2World* world = QueryWorld();
   if (!world || !Finite(origin) || !Finite(direction)) return hits;
   const float length = QueryLength(distance);
-  const Vec2 dir = direction.Normalized();
+  const Vec2 dir = direction.normalized();
   const float r = std::max(std::fabs(radius), 0.0f);
   const Vec2 end = origin + dir * length;
 
@@ -288,7 +346,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
         KeepNearest(hits, h);
         continue;
       }
-      if (length <= 0 || dir.SqrLength() == 0) continue;
+      if (length <= 0 || dir.sqrLength() == 0) continue;
       b2ShapeCastInput in;
       in.proxyA.Set(shape, child);
       in.proxyB = circleProxy;
@@ -301,7 +359,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
       h.distance = out.lambda * length;
       h.centroid = origin + dir * h.distance;
       h.point = V2(out.point);
-      Vec2 n = V2(out.normal).Normalized();
+      Vec2 n = V2(out.normal).normalized();
       if (Vec2::Dot(n, dir) > 0) n = -n;  // the surface faces the incoming circle
       h.normal = n;
       KeepNearest(hits, h);

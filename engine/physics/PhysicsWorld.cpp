@@ -47,7 +47,7 @@ Rigidbody2D* NearestBody(const Collider2D& c) {
 }
 
 bool WantsWorld(const Component& c) {
-  return c.isActiveAndEnabled() && !c.gameObject().IsDestroying();
+  return c.isActiveAndEnabled() && !c.gameObject().isDestroying();
 }
 
 ColliderFrame FrameOf(const Collider2D& c, const Rigidbody2D* rb) {
@@ -141,7 +141,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb._body = _world->CreateBody(&def);
   rb._world = this;
-  rb._syncedVersion = t.Version();
+  rb._syncedVersion = t.version();
   rb._wasAwake = true;
   _bodies.push_back(&rb);
   ReattachBelow(rb.gameObject());
@@ -226,7 +226,7 @@ void PhysicsWorld::Attach(Collider2D& c) {
   c._builtOrigin = frame.origin;
   c._builtAngle = frame.angle;
   c._builtScale = frame.scale;
-  c._syncedVersion = c.transform().Version();
+  c._syncedVersion = c.transform().version();
   if (rb) rb->ApplyMass();
 }
 
@@ -300,7 +300,7 @@ void PhysicsWorld::PushMovedPoses(float dt) {
   for (Rigidbody2D* rb : _bodies) {
     b2Body* body = rb->_body;
     const Transform& t = rb->transform();
-    const unsigned v = t.Version();
+    const unsigned v = t.version();
     if (v != rb->_syncedVersion) {
       rb->_syncedVersion = v;
       const Vec2 p = t.position2();
@@ -324,7 +324,7 @@ void PhysicsWorld::PushMovedPoses(float dt) {
     if (!c->_placed) continue;
     const Transform& t = c->transform();
     if (c->_ownBody) {
-      const unsigned v = t.Version();
+      const unsigned v = t.version();
       if (v == c->_syncedVersion) continue;
       c->_syncedVersion = v;
       const Vec2 p = t.position2();
@@ -333,7 +333,7 @@ void PhysicsWorld::PushMovedPoses(float dt) {
       if (!Near(t.lossyScale(), c->_builtScale)) RebuildCollider(*c);
     } else if (c->_attached) {
       // A collider on its own object below the body: follow its moves relative to the body.
-      const unsigned v = t.Version();
+      const unsigned v = t.version();
       if (v == c->_syncedVersion) continue;
       c->_syncedVersion = v;
       const ColliderFrame f = FrameOf(*c, c->_attached);
@@ -359,7 +359,7 @@ void PhysicsWorld::WriteBackPoses() {
     _written.push_back(rb);
   }
   // Versions are taken once every pose is written: a body below another moved with it.
-  for (Rigidbody2D* rb : _written) rb->_syncedVersion = rb->transform().Version();
+  for (Rigidbody2D* rb : _written) rb->_syncedVersion = rb->transform().version();
   for (Rigidbody2D* rb : _bodies) {
     if (!rb->_hasMoveTarget && !rb->_hasMoveRotation) continue;
     if (rb->_hasMoveTarget) rb->_body->SetLinearVelocity(B2(rb->_velocityBeforeMove));

@@ -87,7 +87,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     // Carry the body to wherever the transform went while it was off.
     const Transform& t = transform();
     _body->SetTransform(B2(t.position2()), t.rotation() * DEG2RAD);
-    _syncedVersion = t.Version();
+    _syncedVersion = t.version();
   }
   _body->SetEnabled(simulated);
 }
@@ -176,7 +176,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
   if (!_body) return;
   _body->SetTransform(B2(p), _body->GetAngle());
   _body->SetAwake(true);
-  _syncedVersion = t.Version();
+  _syncedVersion = t.version();
 }
 float Rigidbody2D::rotation() const {
   return _body ? _body->GetAngle() * RAD2DEG : transform().rotation();
@@ -188,7 +188,7 @@ void Rigidbody2D::SetRotation(float degrees) {
   if (!_body) return;
   _body->SetTransform(_body->GetPosition(), degrees * DEG2RAD);
   _body->SetAwake(true);
-  _syncedVersion = t.Version();
+  _syncedVersion = t.version();
 }
 void Rigidbody2D::MovePosition(Vec2 p) {
   if (!Accept(p, "a move target")) return;
@@ -226,7 +226,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
   return _body ? V2(_body->GetLinearVelocityFromWorldPoint(B2(worldPoint))) : _velocity;
 }
 
-bool Rigidbody2D::IsAwake() const {
+bool Rigidbody2D::isAwake() const {
   return _body && _body->IsAwake();
 }
 void Rigidbody2D::WakeUp() {

@@ -75,8 +75,8 @@ class Rigidbody2D : public Component {
   // The velocity of the body's material at a world point.
   Vec2 GetPointVelocity(Vec2 worldPoint) const;
 
-  bool IsAwake() const;
-  bool IsSleeping() const { return !IsAwake(); }
+  bool isAwake() const;
+  bool isSleeping() const { return !isAwake(); }
   void WakeUp();
   void Sleep();
 

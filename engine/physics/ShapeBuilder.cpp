@@ -78,7 +78,7 @@ Vec2 ShapeBuilder::ToBody(Vec2 local) const {
   return _frame.origin + Vec2::Scale(local + _collider.offset(), _frame.scale).Rotated(_frame.angle);
 }
 
-float ShapeBuilder::RadiusScale() const {
+float ShapeBuilder::radiusScale() const {
   return std::max(std::fabs(_frame.scale.x), std::fabs(_frame.scale.y));
 }
 
@@ -99,7 +99,7 @@ void ShapeBuilder::Add(const b2Shape& shape) {
 }
 
 void ShapeBuilder::Circle(Vec2 center, float radius) {
-  const float r = std::fabs(radius) * RadiusScale();
+  const float r = std::fabs(radius) * radiusScale();
   if (!(r > b2_linearSlop) || !std::isfinite(r)) return Warn("a circle too small to collide");
   b2CircleShape s;
   s.m_p = B2(ToBody(center));

@@ -37,7 +37,7 @@ class ShapeBuilder {
   void Loop(std::span<const Vec2> points);
 
   Vec2 ToBody(Vec2 local) const;
-  float RadiusScale() const;
+  float radiusScale() const;
 
  private:
   void Add(const b2Shape& shape);

@@ -27,7 +27,7 @@ std::string DeviceIdFromMachineId(const std::string& machineId) {
   return Hex(out, sizeof out);
 }
 
-std::string DesktopDeviceId::GetUniqueId() {
+std::string DesktopDeviceId::uniqueId() {
   if (!_cached.empty()) return _cached;
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
     std::ifstream in(path);

@@ -9,14 +9,14 @@ class DeviceId {
  public:
   virtual ~DeviceId() = default;
   // 32 lower-case hex digits.
-  virtual std::string GetUniqueId() = 0;
+  virtual std::string uniqueId() = 0;
 };
 
 // Desktop: a keyed hash of the machine id (/etc/machine-id, else /var/lib/dbus/machine-id). Without
 // either, an id random for this run, with a warning (the backend then sees a new device each run).
 class DesktopDeviceId final : public DeviceId {
  public:
-  std::string GetUniqueId() override;
+  std::string uniqueId() override;
 
  private:
   std::string _cached;
@@ -25,7 +25,7 @@ class DesktopDeviceId final : public DeviceId {
 class FixedDeviceId final : public DeviceId {
  public:
   explicit FixedDeviceId(std::string id) : _id(std::move(id)) {}
-  std::string GetUniqueId() override { return _id; }
+  std::string uniqueId() override { return _id; }
 
  private:
   std::string _id;

@@ -12,7 +12,7 @@ HapticsSink*& CurrentSink() {
 void Haptics::SetSink(HapticsSink* sink) {
   CurrentSink() = sink;
 }
-HapticsSink* Haptics::Sink() {
+HapticsSink* Haptics::sink() {
   return CurrentSink();
 }
 

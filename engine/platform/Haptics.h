@@ -37,7 +37,7 @@ class Haptics {
  public:
   // Not owned; must outlive its use or be reset to nullptr. nullptr: pulses are dropped.
   static void SetSink(HapticsSink* sink);
-  static HapticsSink* Sink();
+  static HapticsSink* sink();
 
   static void Light() { Pulse(HapticType::LightImpact); }
   static void Heavy() { Pulse(HapticType::HeavyImpact); }

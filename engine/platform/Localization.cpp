@@ -2,10 +2,10 @@
 #include "BuildPaths.h"
 
 #include <cassert>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -20,7 +20,7 @@ using Table = std::unordered_map<std::string, std::string>;
 
 }  // namespace
 
-const std::vector<LanguageInfo>& Localization::Languages() {
+const std::vector<LanguageInfo>& Localization::languages() {
   static const std::vector<LanguageInfo> languages = {{"English", "en", "en.json"},
                                                       {"Simplified Chinese", "zh-CN", "zh.json"}};
   return languages;
@@ -30,7 +30,7 @@ std::string Localization::DefaultTextsDir() {
   return std::string(BRUMLO_SOURCE_DIR) + "/content/texts";
 }
 
-Localization::Localization() : _current(Languages().front()) {
+Localization::Localization() : _current(languages().front()) {
   _previous = CurrentService();
   CurrentService() = this;
 }
@@ -50,7 +50,7 @@ Localization* Localization::TryCurrent() {
 }
 
 const LanguageInfo* Localization::Find(const std::string& name, const std::string& code) const {
-  for (const LanguageInfo& l : Languages())
+  for (const LanguageInfo& l : languages())
     if ((!name.empty() && l.name == name) || (!code.empty() && l.code == code)) return &l;
   return nullptr;
 }
@@ -101,17 +101,17 @@ bool Localization::LoadTable(const LocalizationTable& table) {
 
 bool Localization::LoadTables(const std::filesystem::path& dir) {
   bool all = true;
-  for (const LanguageInfo& l : Languages()) {
+  const ContentRoot texts(dir);  // the tables are content: the same guards apply
+  for (const LanguageInfo& l : languages()) {
     std::filesystem::path file = dir / l.file;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      Debug::LogError(file.string() + ": cannot read the " + l.name + " texts");
+    std::string problem;
+    std::optional<std::string> text = texts.Read(l.file, problem);
+    if (!text) {
+      Debug::LogError(file.string() + ": cannot read the " + l.name + " texts (" + problem + ")");
       all = false;
       continue;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    all = LoadTable(ss.str(), file.string()) && all;
+    all = LoadTable(*text, file.string()) && all;
   }
   return all;
 }
@@ -125,8 +125,8 @@ void Localization::Start(LanguageStore* store, const SystemLanguage& system) {
   }
   if (!stored.empty())
     Debug::LogWarning("Localization: the stored language \"" + stored + "\" is unknown; using the system's");
-  std::string sys = system.Code();
-  _current = sys.rfind("zh", 0) == 0 ? Languages()[1] : Languages()[0];
+  std::string sys = system.code();
+  _current = sys.rfind("zh", 0) == 0 ? languages()[1] : languages()[0];
 }
 
 bool Localization::SetLanguageAndCode(const std::string& name, const std::string& code, bool remember,

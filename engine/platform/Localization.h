@@ -26,7 +26,7 @@ struct LanguageInfo {
 class Localization {
  public:
   // The languages the game offers, in order.
-  static const std::vector<LanguageInfo>& Languages();
+  static const std::vector<LanguageInfo>& languages();
   static std::string DefaultTextsDir();  // content/texts of the source tree
 
   Localization();
@@ -36,8 +36,10 @@ class Localization {
   static Localization& Current();
   static Localization* TryCurrent();
 
-  // Reads every language's table from dir. A table that is missing or malformed is logged (file,
-  // JSON path, what was expected) and left empty; the others still load. True when all loaded.
+  // Reads every language's table from dir, through the content guards (ContentRoot: no file
+  // outside dir, no device or FIFO, nothing over the size limit). A table that is missing, refused
+  // or malformed is logged (file, JSON path, what was expected) and left empty; the others still
+  // load. True when all loaded.
   bool LoadTables(const std::filesystem::path& dir);
   // One table from the JSON text of a LocalizationTable asset; replaces that language's table only
   // when the whole text is valid and its code names a known language.
@@ -50,8 +52,8 @@ class Localization {
   // `store` is not owned and must outlive the service; nullptr keeps the choice in memory.
   void Start(LanguageStore* store, const SystemLanguage& system);
 
-  const std::string& CurrentLanguage() const { return _current.name; }
-  const std::string& CurrentLanguageCode() const { return _current.code; }
+  const std::string& currentLanguage() const { return _current.name; }
+  const std::string& currentLanguageCode() const { return _current.code; }
   // Switches to the language named `name` or coded `code` (either may match). With `remember` the
   // code is stored for later runs. Already current and not `force`: nothing happens. Raises
   // languageChanged after the switch. An unknown language is logged and refused (false).

@@ -10,6 +10,7 @@ struct Services {
   UrlOpener* opener = nullptr;
   DeviceId* id = nullptr;
   const SystemLanguage* language = nullptr;
+  std::string version = "1.0.0";
 };
 Services& S() {
   static Services s;
@@ -34,6 +35,13 @@ void Platform::SetDeviceId(DeviceId* id) {
 }
 void Platform::SetSystemLanguage(const SystemLanguage* language) {
   S().language = language;
+}
+
+const std::string& Platform::appVersion() {
+  return S().version;
+}
+void Platform::SetAppVersion(const std::string& version) {
+  S().version = version;
 }
 
 }  // namespace eng

@@ -19,8 +19,12 @@ class Platform {
   static void SetDeviceId(DeviceId* id);
   static void SetSystemLanguage(const SystemLanguage* language);
 
+  // The application's version text ("1.0.0" unless the program or a test sets another).
+  static const std::string& appVersion();
+  static void SetAppVersion(const std::string& version);
+
   static bool OpenURL(const std::string& url) { return urlOpener().OpenURL(url); }
-  static std::string DeviceUniqueIdentifier() { return deviceId().GetUniqueId(); }
+  static std::string deviceUniqueIdentifier() { return deviceId().uniqueId(); }
 };
 
 }  // namespace eng

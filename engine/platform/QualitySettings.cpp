@@ -29,7 +29,7 @@ void QualitySettings::SetNames(std::vector<std::string> names) {
   SetQualityLevel(S().level);
 }
 
-int QualitySettings::GetQualityLevel() {
+int QualitySettings::qualityLevel() {
   return S().level;
 }
 

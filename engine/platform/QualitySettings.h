@@ -16,7 +16,7 @@ class QualitySettings {
   static void SetNames(std::vector<std::string> names);
   static int levelCount() { return static_cast<int>(names().size()); }
 
-  static int GetQualityLevel();
+  static int qualityLevel();
   // Clamped to 0 .. levelCount() - 1; raises levelChanged when the level changed.
   static void SetQualityLevel(int level);
 

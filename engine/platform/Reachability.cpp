@@ -1,8 +1,9 @@
 #include "engine/platform/Reachability.h"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "engine/core/ReadWholeFile.h"
 
 namespace eng {
 namespace {
@@ -12,20 +13,15 @@ std::optional<NetworkReachability>& Forced() {
   return value;
 }
 
-std::string ReadSmallFile(const char* path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  std::string text;
-  char buf[4096];
-  // Kernel tables of a desktop are a few kilobytes; a long one is cut, not read for ever.
-  while (text.size() < (1u << 20) && in.read(buf, sizeof buf)) text.append(buf, sizeof buf);
-  text.append(buf, static_cast<size_t>(in.gcount()));
-  return text;
+// Kernel tables of a desktop are a few kilobytes; anything past this limit is not read.
+std::string ReadSmallFile(const std::string& path) {
+  std::string problem;
+  return ReadWholeFile(path, 1u << 20, problem).value_or(std::string());
 }
 
 bool InterfaceIsUp(const std::string& name) {
   if (name.empty() || name == "lo" || name.find('/') != std::string::npos || name[0] == '.') return false;
-  std::string state = ReadSmallFile(("/sys/class/net/" + name + "/operstate").c_str());
+  std::string state = ReadSmallFile("/sys/class/net/" + name + "/operstate");
   while (!state.empty() && (state.back() == '\n' || state.back() == ' ')) state.pop_back();
   // Tunnels and some virtual links report "unknown" while they carry traffic.
   return state == "up" || state == "unknown";

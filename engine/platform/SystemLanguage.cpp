@@ -13,7 +13,7 @@ std::string LanguageTagFromLocale(const std::string& locale) {
   return s;
 }
 
-std::string DesktopSystemLanguage::Code() const {
+std::string DesktopSystemLanguage::code() const {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
     if (v && *v) return LanguageTagFromLocale(v);
@@ -21,9 +21,8 @@ std::string DesktopSystemLanguage::Code() const {
   return "en";
 }
 
-std::string SystemLanguage::Name() const {
-  std::string code = Code();
-  std::string lower = code;
+std::string SystemLanguage::name() const {
+  std::string lower = code();
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   std::string base = lower.substr(0, lower.find('-'));
   if (base == "zh") {

@@ -149,7 +149,7 @@ std::shared_ptr<WebRequest> CurlWebClient::Post(const std::string& url, const We
   return Send(url, true, form);
 }
 
-WebClient& WebRequests::Client() {
+WebClient& WebRequests::client() {
   static CurlWebClient curl;
   return g_client ? *g_client : curl;
 }

@@ -2,7 +2,7 @@
 // Web requests run by the platform and polled on the main thread: a GET, or a POST of form fields.
 // A request is done once it has its answer or its error; an HTTP status of 400 or more is an error
 // ("HTTP <code>"). Only http and https addresses are requested; any other is refused at once with
-// an error. The client in use is WebRequests::Client() (libcurl on a worker thread per request
+// an error. The client in use is WebRequests::client() (libcurl on a worker thread per request
 // unless a test installed another); dropping the last handle of a running request cancels it.
 #include <memory>
 #include <string>
@@ -50,7 +50,7 @@ class CurlWebClient final : public WebClient {
 class WebRequests {
  public:
   // The installed client, else the run's CurlWebClient.
-  static WebClient& Client();
+  static WebClient& client();
   // The client must outlive its use; nullptr returns to libcurl.
   static void SetClient(WebClient* client);
 };

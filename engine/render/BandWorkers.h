@@ -18,7 +18,7 @@ class BandWorkers {
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
 
-  int Bands() const { return _bands; }
+  int bands() const { return _bands; }
   // Calls job(band) once for each band, band 0 on the calling thread, and returns when all are done.
   // Not reentrant: call from one thread at a time.
   void Run(const std::function<void(int band)>& job);

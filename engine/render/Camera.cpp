@@ -34,7 +34,7 @@ void Camera::OnEnable() {
   if (_listed) return;
   auto& cams = Cameras();
   auto at = std::upper_bound(cams.begin(), cams.end(), this, [](const Camera* a, const Camera* b) {
-    return a->InstanceId() < b->InstanceId();
+    return a->instanceId() < b->instanceId();
   });
   cams.insert(at, this);
   _listed = true;
@@ -67,10 +67,10 @@ std::span<Camera* const> Camera::allCameras() {
   return Cameras();
 }
 
-Vec2 Camera::TargetSize() const {
+Vec2 Camera::targetSize() const {
   if (targetTexture && targetTexture->width > 0 && targetTexture->height > 0)
     return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
-  return RenderSystem::ScreenSize();
+  return RenderSystem::screenSize();
 }
 
 CameraView Camera::View(Vec2 targetSize) const {
@@ -90,35 +90,35 @@ CameraView Camera::View(Vec2 targetSize) const {
 }
 
 int Camera::pixelWidth() const {
-  Vec2 size = TargetSize();
+  Vec2 size = targetSize();
   return static_cast<int>(std::lround(View(size).PixelRect(size).width));
 }
 
 int Camera::pixelHeight() const {
-  Vec2 size = TargetSize();
+  Vec2 size = targetSize();
   return static_cast<int>(std::lround(View(size).PixelRect(size).height));
 }
 
 // CameraView's screen has y down from the top; these points have y up from the bottom.
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  Vec2 size = TargetSize();
+  Vec2 size = targetSize();
   Vec2 s = View(size).WorldToScreen(world.xy(), size);
   return {s.x, size.y - s.y, world.z - transform().position().z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  Vec2 size = TargetSize();
+  Vec2 size = targetSize();
   Vec2 w = View(size).ScreenToWorld({screen.x, size.y - screen.y}, size);
   return {w.x, w.y, transform().position().z + screen.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-  Vec2 v = View().WorldToViewport(world.xy());
+  Vec2 v = view().WorldToViewport(world.xy());
   return {v.x, v.y, world.z - transform().position().z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-  Vec2 w = View().ViewportToWorld(viewport.xy());
+  Vec2 w = view().ViewportToWorld(viewport.xy());
   return {w.x, w.y, transform().position().z + viewport.z};
 }
 

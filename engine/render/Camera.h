@@ -53,12 +53,12 @@ class Camera : public Component {
   // Every enabled camera on an active object, oldest first.
   static std::span<Camera* const> allCameras();
 
-  // Pixels of the target: the image's size, else the screen's (RenderSystem::ScreenSize).
-  Vec2 TargetSize() const;
+  // Pixels of the target: the image's size, else the screen's (RenderSystem::screenSize).
+  Vec2 targetSize() const;
   // The camera's maths this frame, for a target of the given size.
   CameraView View(Vec2 targetSize) const;
-  CameraView View() const { return View(TargetSize()); }
-  float GetAspect() const { return View().aspect; }
+  CameraView view() const { return View(targetSize()); }
+  float GetAspect() const { return view().aspect; }
   int pixelWidth() const;
   int pixelHeight() const;
 

@@ -22,12 +22,12 @@ Vec2 CameraView::WorldToViewport(Vec2 world) const {
   assert(orthographicSize > 0 && aspect > 0 &&
          "CameraView: give orthographicSize and aspect positive values");
   Vec2 local = (world - position.xy()).Rotated(-roll);
-  Vec2 half = HalfExtents();
+  Vec2 half = halfExtents();
   return {local.x / (2 * half.x) + 0.5f, local.y / (2 * half.y) + 0.5f};
 }
 
 Vec2 CameraView::ViewportToWorld(Vec2 p) const {
-  Vec2 half = HalfExtents();
+  Vec2 half = halfExtents();
   Vec2 local{(p.x - 0.5f) * 2 * half.x, (p.y - 0.5f) * 2 * half.y};
   return local.Rotated(roll) + position.xy();
 }
@@ -55,7 +55,7 @@ Affine2D CameraView::WorldToScreenTransform(Vec2 screenSize) const {
   assert(orthographicSize > 0 && aspect > 0 &&
          "CameraView: give orthographicSize and aspect positive values");
   Rect r = PixelRect(screenSize);
-  Vec2 half = HalfExtents();
+  Vec2 half = halfExtents();
   float sx = r.width / (2 * half.x), sy = -r.height / (2 * half.y);  // y flips: world up, screen down
   float rad = -roll * DEG2RAD, c = std::cos(rad), s = std::sin(rad);
   Affine2D t;

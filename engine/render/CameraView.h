@@ -35,7 +35,7 @@ struct CameraView {
   // Sets aspect to the pixel shape of the viewport on a screen of that size (a no-op for an empty one).
   void FitAspect(Vec2 screenSize);
   // Half the visible width and height in world units.
-  Vec2 HalfExtents() const { return {orthographicSize * aspect, orthographicSize}; }
+  Vec2 halfExtents() const { return {orthographicSize * aspect, orthographicSize}; }
   // The viewport rectangle in screen pixels (y down; x, y the top-left corner).
   Rect PixelRect(Vec2 screenSize) const;
 

@@ -89,7 +89,7 @@ void DrawList::SortIfNeeded() {
 void DrawList::Flush(const CameraView& camera, RenderDevice& device) {
   _lastBatches = 0;
   if (!camera.enabled || camera.orthographicSize <= 0 || camera.aspect <= 0) return;
-  Vec2 screen{static_cast<float>(device.Width()), static_cast<float>(device.Height())};
+  Vec2 screen{static_cast<float>(device.width()), static_cast<float>(device.height())};
   Rect px = camera.PixelRect(screen);
   int x0 = static_cast<int>(std::lround(px.x)), y0 = static_cast<int>(std::lround(px.y));
   int x1 = static_cast<int>(std::lround(px.xMax())), y1 = static_cast<int>(std::lround(px.yMax()));

@@ -52,10 +52,10 @@ class DrawList {
   void FlushCameras(std::span<const CameraView> cameras, RenderDevice& device);
   void Clear();
 
-  size_t ItemCount() const { return _items.size(); }
-  size_t VertexCount() const { return _vertices.size(); }
+  size_t itemCount() const { return _items.size(); }
+  size_t vertexCount() const { return _vertices.size(); }
   // Device calls made by the last Flush (consecutive items with one texture and blend share a call).
-  int LastBatchCount() const { return _lastBatches; }
+  int lastBatchCount() const { return _lastBatches; }
 
  private:
   struct Item {

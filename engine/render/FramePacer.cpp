@@ -14,17 +14,17 @@ void FramePacer::SetSettings(FrameRateSettings settings) {
   _nextFrame = -1;
 }
 
-double FramePacer::FrameSeconds() const {
+double FramePacer::frameSeconds() const {
   return 1.0 / (_settings.targetFrameRate >= 1 ? _settings.targetFrameRate : DEFAULT_FRAME_RATE);
 }
 
-bool FramePacer::Paced() const {
+bool FramePacer::paced() const {
   return !_headless && _settings.vSyncCount <= 0 && _settings.targetFrameRate >= 1;
 }
 
 double FramePacer::NextWait(double now) {
-  if (!Paced()) return 0;
-  const double frame = FrameSeconds();
+  if (!paced()) return 0;
+  const double frame = frameSeconds();
   if (_nextFrame < 0 || now - _nextFrame > frame) {
     // First frame, or more than a frame late: start the schedule again instead of rushing to catch up.
     _nextFrame = now + frame;
@@ -36,7 +36,7 @@ double FramePacer::NextWait(double now) {
 }
 
 void FramePacer::WaitForNextFrame() {
-  if (!Paced()) return;
+  if (!paced()) return;
   double now =
       static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   double wait = NextWait(now);

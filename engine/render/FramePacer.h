@@ -16,12 +16,12 @@ class FramePacer {
 
   FramePacer(FrameRateSettings settings, bool headless);
 
-  const FrameRateSettings& Settings() const { return _settings; }
+  const FrameRateSettings& settings() const { return _settings; }
   void SetSettings(FrameRateSettings settings);
-  bool Headless() const { return _headless; }
+  bool headless() const { return _headless; }
 
   // Seconds per frame the settings ask for: 1 / targetFrameRate, or 1 / DEFAULT_FRAME_RATE.
-  double FrameSeconds() const;
+  double frameSeconds() const;
   // Seconds to wait at time now (in seconds, any steady clock) before the next frame may start, so
   // that frames start no faster than the target; 0 when headless, with vsync, with the platform
   // default, or when the frame is late. Moves the schedule on: call once per frame.
@@ -30,7 +30,7 @@ class FramePacer {
   void WaitForNextFrame();
 
  private:
-  bool Paced() const;
+  bool paced() const;
 
   FrameRateSettings _settings;
   bool _headless;

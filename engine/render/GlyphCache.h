@@ -35,7 +35,7 @@ class GlyphCache {
   // The primary font and its fallbacks, in lookup order. Drops the cached glyphs. A file that
   // cannot be opened is logged once and skipped.
   void SetFontChain(std::vector<std::string> paths);
-  const std::vector<std::string>& FontChain() const { return _chain; }
+  const std::vector<std::string>& fontChain() const { return _chain; }
 
   // Width of the widest line and height of the block, in world units.
   Vec2 Measure(std::string_view utf8, const TextStyle& style);
@@ -47,8 +47,8 @@ class GlyphCache {
             const Transform2D& transform);
 
   // Glyphs rasterised so far (each once), and atlas pages made.
-  size_t GlyphCount() const { return _glyphs.size(); }
-  size_t PageCount() const { return _pages.size(); }
+  size_t glyphCount() const { return _glyphs.size(); }
+  size_t pageCount() const { return _pages.size(); }
 
  private:
   struct Face {

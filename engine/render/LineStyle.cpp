@@ -19,9 +19,9 @@ void DrawLine(DrawList& list, const DrawOrder& order, std::span<const Vec2> poin
   p.clear();
   for (Vec2 local : points) {
     Vec2 w = toWorld.Apply(local);
-    if (p.empty() || (w - p.back()).SqrLength() > 1e-12f) p.push_back(w);
+    if (p.empty() || (w - p.back()).sqrLength() > 1e-12f) p.push_back(w);
   }
-  if (style.loop && p.size() > 2 && (p.front() - p.back()).SqrLength() <= 1e-12f) p.pop_back();
+  if (style.loop && p.size() > 2 && (p.front() - p.back()).sqrLength() <= 1e-12f) p.pop_back();
   if (p.size() < 2) return;
   const bool loop = style.loop && p.size() > 2;
   const size_t n = p.size();
@@ -33,7 +33,7 @@ void DrawLine(DrawList& list, const DrawOrder& order, std::span<const Vec2> poin
   for (size_t i = 0; i < segments; ++i) along[i + 1] = along[i] + Vec2::Distance(p[i], p[(i + 1) % n]);
   const float total = along[segments] > 0 ? along[segments] : 1.0f;
 
-  auto direction = [&](size_t from) { return (p[(from + 1) % n] - p[from]).Normalized(); };
+  auto direction = [&](size_t from) { return (p[(from + 1) % n] - p[from]).normalized(); };
   list.BeginItem(order, nullptr, blend);
   // A loop repeats its first corner at the end so that the colour can run the full length.
   const size_t corners = loop ? n + 1 : n;
@@ -49,8 +49,8 @@ void DrawLine(DrawList& list, const DrawOrder& order, std::span<const Vec2> poin
     }
     float t = along[k] / total;
     float half = mathf::LerpUnclamped(style.startWidth, style.endWidth, t) * 0.5f * widthScale;
-    Vec2 normal = Perp(dIn + dOut).Normalized();
-    if (normal.SqrLength() == 0) normal = Perp(dIn);  // the line turns back on itself
+    Vec2 normal = Perp(dIn + dOut).normalized();
+    if (normal.sqrLength() == 0) normal = Perp(dIn);  // the line turns back on itself
     float cosHalf = Vec2::Dot(normal, Perp(dIn));
     float extent = half / std::max(cosHalf, 1.0f / std::max(style.miterLimit, 1.0f));
     Color32 c = Color32::From(Color::Lerp(style.startColor, style.endColor, t));

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-std::string MeshData::Problem() const {
+std::string MeshData::problem() const {
   if (triangles.size() % 3 != 0) {
     return "triangles holds " + std::to_string(triangles.size()) + " indices, not a multiple of three";
   }
@@ -27,7 +27,7 @@ std::string MeshData::Problem() const {
 
 bool DrawMesh(DrawList& list, const DrawOrder& order, const MeshData& mesh, const Transform2D& transform,
               std::shared_ptr<Texture> texture, BlendMode blend, Color tint) {
-  if (std::string problem = mesh.Problem(); !problem.empty()) {
+  if (std::string problem = mesh.problem(); !problem.empty()) {
     Debug::LogError("Mesh not drawn: " + problem);
     return false;
   }

@@ -25,10 +25,10 @@ struct MeshData {
     colors.clear();
   }
   // Empty when the mesh can be drawn; otherwise what is wrong with it.
-  std::string Problem() const;
+  std::string problem() const;
 };
 
-// Appends the mesh as one item, every colour multiplied by tint. A mesh with a Problem() is not
+// Appends the mesh as one item, every colour multiplied by tint. A mesh with a problem() is not
 // drawn: the problem is logged and the call returns false.
 bool DrawMesh(DrawList& list, const DrawOrder& order, const MeshData& mesh, const Transform2D& transform = {},
               std::shared_ptr<Texture> texture = nullptr, BlendMode blend = BlendMode::Alpha,

@@ -20,7 +20,7 @@ MeshData& MeshRenderer::mesh() {
 
 void MeshRenderer::Submit(RenderContext& context) {
   if (!_mesh || _mesh->triangles.empty()) return;
-  if (std::string problem = _mesh->Problem(); !problem.empty()) {
+  if (std::string problem = _mesh->problem(); !problem.empty()) {
     if (problem != _reportedProblem) {
       Debug::LogError("MeshRenderer on '" + gameObject().name + "': mesh not drawn: " + problem);
       _reportedProblem = std::move(problem);
@@ -28,7 +28,7 @@ void MeshRenderer::Submit(RenderContext& context) {
     return;
   }
   _reportedProblem.clear();
-  std::shared_ptr<Texture> tex = texture.empty() ? nullptr : context.device.Textures().Get(texture);
+  std::shared_ptr<Texture> tex = texture.empty() ? nullptr : context.device.textures().Get(texture);
   DrawMesh(context.list, context.order, *_mesh, ToTransform2D(transform()), std::move(tex), blend, color);
 }
 

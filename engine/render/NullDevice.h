@@ -9,9 +9,9 @@ class NullDevice : public RenderDevice {
  public:
   NullDevice(int width, int height);
 
-  RenderBackend Backend() const override { return RenderBackend::None; }
-  int Width() const override { return _width; }
-  int Height() const override { return _height; }
+  RenderBackend backend() const override { return RenderBackend::None; }
+  int width() const override { return _width; }
+  int height() const override { return _height; }
   void Begin(Color) override {}
   void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
                     BlendMode blend) override;
@@ -24,7 +24,7 @@ class NullDevice : public RenderDevice {
   std::shared_ptr<Texture> CreateBlankTexture(int width, int height) override;
 
   // Triangles submitted since construction, for tests that count work without pixels.
-  long TrianglesDrawn() const { return _triangles; }
+  long trianglesDrawn() const { return _triangles; }
 
  private:
   int _width;

@@ -143,9 +143,9 @@ void ParticleSimulation::Advance(float dt, Vec2 emitterPosition, float emitterRo
 
 void DrawParticles(DrawList& list, const DrawOrder& order, const ParticleSimulation& simulation,
                    std::shared_ptr<Texture> texture, BlendMode blend) {
-  auto particles = simulation.Particles();
+  auto particles = simulation.particles();
   if (particles.empty()) return;
-  const auto& s = simulation.Settings();
+  const auto& s = simulation.settings();
   const bool textured = texture != nullptr;
   list.BeginItem(order, std::move(texture), blend);
   constexpr int DISC_SEGMENTS = 8;

@@ -31,8 +31,8 @@ class ParticleSimulation {
   // random returns values in [0, 1); it must be callable.
   ParticleSimulation(ParticleSettings settings, std::function<float()> random);
 
-  ParticleSettings& Settings() { return _settings; }
-  const ParticleSettings& Settings() const { return _settings; }
+  ParticleSettings& settings() { return _settings; }
+  const ParticleSettings& settings() const { return _settings; }
 
   // Starts emitting from the start of a cycle; resumes instead when paused.
   void Play();
@@ -52,15 +52,15 @@ class ParticleSimulation {
   // emitter's pose (world position, rotation in degrees).
   void Advance(float dt, Vec2 emitterPosition, float emitterRotation = 0);
 
-  bool IsPlaying() const { return _playing; }  // emitting or paused while emitting
-  bool IsPaused() const { return _paused; }
-  bool IsEmitting() const { return _playing && !_paused; }
-  bool IsDetached() const { return _detached; }
+  bool isPlaying() const { return _playing; }  // emitting or paused while emitting
+  bool isPaused() const { return _paused; }
+  bool isEmitting() const { return _playing && !_paused; }
+  bool isDetached() const { return _detached; }
   // True when nothing plays and no particle is alive: a detached simulation can be dropped.
-  bool IsFinished() const { return !_playing && _particles.empty(); }
-  float Time() const { return _time; }  // seconds into the current cycle
-  std::span<const Particle> Particles() const { return _particles; }
-  size_t ParticleCount() const { return _particles.size(); }
+  bool isFinished() const { return !_playing && _particles.empty(); }
+  float time() const { return _time; }  // seconds into the current cycle
+  std::span<const Particle> particles() const { return _particles; }
+  size_t particleCount() const { return _particles.size(); }
 
  private:
   void Spawn(Vec2 origin, float rotation);

@@ -32,10 +32,10 @@ std::shared_ptr<ParticleSimulation> ParticleSystem::MakeSimulation(ParticleSetti
   settings.playOnCreate = false;
   // The stream is owned by the simulation (not by this component), so detached particles that
   // outlive the component never reach back into it.
-  uint64_t seed = InstanceId() * 0x9E3779B97F4A7C15ull + (++_simulations);
+  uint64_t seed = instanceId() * 0x9E3779B97F4A7C15ull + (++_simulations);
   auto sim = std::make_shared<ParticleSimulation>(std::move(settings),
                                                   [state = seed]() mutable { return NextUnit(state); });
-  sim->Settings().playOnCreate = play;
+  sim->settings().playOnCreate = play;
   return sim;
 }
 
@@ -43,7 +43,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v("texture", texture);
   v("blend", blend);
   v("detachOnDestroy", detachOnDestroy);
-  _simulation->Settings().Fields(v);
+  _simulation->settings().Fields(v);
 }
 
 void ParticleSystem::Emit(int count) {
@@ -53,18 +53,18 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Detach() {
-  if (_simulation->ParticleCount() > 0) {
+  if (_simulation->particleCount() > 0) {
     _simulation->Detach();
     if (RenderSystem* system = RenderSystem::Current())
       system->AdoptParticles(_simulation, _drawn ? _lastOrder : DrawOrder{0, 0, 0, gameObject().layer()},
                              texture, blend);
   }
-  _simulation = MakeSimulation(_simulation->Settings());
+  _simulation = MakeSimulation(_simulation->settings());
 }
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
-  if (_simulation->Settings().playOnCreate) _simulation->Play();
+  if (_simulation->settings().playOnCreate) _simulation->Play();
 }
 
 void ParticleSystem::OnAfterFrame() {
@@ -78,8 +78,8 @@ void ParticleSystem::OnDestroy() {
 void ParticleSystem::Submit(RenderContext& context) {
   _lastOrder = context.order;
   _drawn = true;
-  if (_simulation->ParticleCount() == 0) return;
-  std::shared_ptr<Texture> tex = texture.empty() ? nullptr : context.device.Textures().Get(texture);
+  if (_simulation->particleCount() == 0) return;
+  std::shared_ptr<Texture> tex = texture.empty() ? nullptr : context.device.textures().Get(texture);
   DrawParticles(context.list, context.order, *_simulation, std::move(tex), blend);
 }
 

@@ -29,8 +29,8 @@ class ParticleSystem : public Renderer {
   void Fields(FieldVisitor& v);
 
   // What the system does; changes apply from the next emission.
-  ParticleSettings& Settings() { return _simulation->Settings(); }
-  const ParticleSimulation& Simulation() const { return *_simulation; }
+  ParticleSettings& settings() { return _simulation->settings(); }
+  const ParticleSimulation& simulation() const { return *_simulation; }
 
   void Play() { _simulation->Play(); }
   void Stop(bool clear = false) { _simulation->Stop(clear); }
@@ -40,10 +40,10 @@ class ParticleSystem : public Renderer {
   void Clear() { _simulation->Stop(true); }
   void Detach();
 
-  bool isPlaying() const { return _simulation->IsPlaying(); }
-  bool isPaused() const { return _simulation->IsPaused(); }
-  bool isEmitting() const { return _simulation->IsEmitting(); }
-  int particleCount() const { return static_cast<int>(_simulation->ParticleCount()); }
+  bool isPlaying() const { return _simulation->isPlaying(); }
+  bool isPaused() const { return _simulation->isPaused(); }
+  bool isEmitting() const { return _simulation->isEmitting(); }
+  int particleCount() const { return static_cast<int>(_simulation->particleCount()); }
 
   void OnEnable() override;
   void OnAfterFrame() override;

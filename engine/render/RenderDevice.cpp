@@ -66,12 +66,12 @@ bool RenderDevice::CheckTextureSize(int width, int height) {
   return false;
 }
 
-TextureCache& RenderDevice::Textures() {
+TextureCache& RenderDevice::textures() {
   if (!_textures) _textures = std::make_unique<TextureCache>(*this);
   return *_textures;
 }
 
-GlyphCache& RenderDevice::Glyphs() {
+GlyphCache& RenderDevice::glyphs() {
   if (!_glyphs) _glyphs = std::make_unique<GlyphCache>(*this);
   return *_glyphs;
 }

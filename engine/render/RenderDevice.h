@@ -40,9 +40,9 @@ class RenderDevice {
   static std::unique_ptr<RenderDevice> Create(RenderBackend backend, int width, int height,
                                               const std::string& title = "brumlo");
 
-  virtual RenderBackend Backend() const = 0;
-  virtual int Width() const = 0;
-  virtual int Height() const = 0;
+  virtual RenderBackend backend() const = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
 
   // Starts a frame: clears the whole target to clearColor and drops any clip.
   virtual void Begin(Color clearColor) = 0;
@@ -68,8 +68,8 @@ class RenderDevice {
   virtual std::shared_ptr<Texture> CreateBlankTexture(int width, int height) = 0;
 
   // The caches for this device, made on first use.
-  TextureCache& Textures();
-  GlyphCache& Glyphs();
+  TextureCache& textures();
+  GlyphCache& glyphs();
 
  protected:
   RenderDevice();

@@ -28,11 +28,11 @@ class RenderImage : public Asset {
 
   // The last frame drawn into the image, as a texture of the running device; null before the first
   // frame is drawn or after the device that made it is gone.
-  std::shared_ptr<Texture> GetTexture() const { return _texture; }
+  std::shared_ptr<Texture> texture() const { return _texture; }
   // Frames drawn into the image so far.
-  uint64_t FramesDrawn() const { return _frames; }
+  uint64_t framesDrawn() const { return _frames; }
   // The canvas of the last frame (pixels can be read from it); null before the first frame.
-  SoftwareDevice* Canvas() const { return _canvas.get(); }
+  SoftwareDevice* canvas() const { return _canvas.get(); }
 
  private:
   friend class RenderSystem;

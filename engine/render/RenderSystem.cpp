@@ -31,7 +31,7 @@ uint64_t NextSystemId() {
 }
 
 bool IsHeadless(const RenderDevice* device) {
-  return !device || device->Backend() != RenderBackend::Window;
+  return !device || device->backend() != RenderBackend::Window;
 }
 
 // Fills a rectangle of pixels with a colour, replacing what is there.
@@ -76,9 +76,9 @@ RenderSystem* RenderSystem::Current() {
   return current;
 }
 
-Vec2 RenderSystem::ScreenSize() {
+Vec2 RenderSystem::screenSize() {
   if (current && current->_device)
-    return {static_cast<float>(current->_device->Width()), static_cast<float>(current->_device->Height())};
+    return {static_cast<float>(current->_device->width()), static_cast<float>(current->_device->height())};
   return {static_cast<float>(DEFAULT_SCREEN_WIDTH), static_cast<float>(DEFAULT_SCREEN_HEIGHT)};
 }
 
@@ -89,7 +89,7 @@ void RenderSystem::SetFrameRate(FrameRateSettings settings) {
 
 void RenderSystem::AdoptParticles(std::shared_ptr<ParticleSimulation> simulation, DrawOrder order,
                                   std::string texture, BlendMode blend) {
-  if (!simulation || simulation->ParticleCount() == 0) return;
+  if (!simulation || simulation->particleCount() == 0) return;
   simulation->Detach();
   _orphans.push_back({std::move(simulation), order, std::move(texture), blend});
 }
@@ -106,26 +106,26 @@ void RenderSystem::RemoveOverlay(RenderOverlay* overlay) {
 void RenderSystem::AdvanceOrphans() {
   const float dt = Time::deltaTime();
   for (auto& o : _orphans) o.simulation->Advance(dt, {}, 0);
-  std::erase_if(_orphans, [](const Orphan& o) { return o.simulation->IsFinished(); });
+  std::erase_if(_orphans, [](const Orphan& o) { return o.simulation->isFinished(); });
 }
 
 void RenderSystem::CollectRenderers() {
   _entries.clear();
-  for (Renderer* r : Renderer::Listed()) {
+  for (Renderer* r : Renderer::listed()) {
     Entry e;
     e.renderer = r;
-    e.age = r->InstanceId();
+    e.age = r->instanceId();
     int own = r->LayerOrder(_layers);
     if (SortingGroup* group = SortingGroup::Of(r->gameObject())) {
       e.outerLayer = group->LayerOrder(_layers);
       e.outerOrder = group->sortingOrder;
-      e.unit = group->InstanceId();
+      e.unit = group->instanceId();
       e.innerLayer = own;
       e.innerOrder = r->sortingOrder;
     } else {
       e.outerLayer = own;
       e.outerOrder = r->sortingOrder;
-      e.unit = r->InstanceId();
+      e.unit = r->instanceId();
       e.innerLayer = 0;
       e.innerOrder = 0;
     }
@@ -174,9 +174,9 @@ void RenderSystem::OnDraw() {
     DrawOrder order = o.order;
     order.group = INT_MAX;  // after live renderers of the same order
     DrawParticles(_list, order, *o.simulation,
-                  o.texture.empty() ? nullptr : _device->Textures().Get(o.texture), o.blend);
+                  o.texture.empty() ? nullptr : _device->textures().Get(o.texture), o.blend);
   }
-  _stats.items = _list.ItemCount();
+  _stats.items = _list.itemCount();
 
   for (Camera* camera : _cameras)
     if (camera->targetTexture) DrawIntoImage(*camera, *camera->targetTexture);
@@ -206,7 +206,7 @@ void RenderSystem::OnDraw() {
 }
 
 void RenderSystem::DrawCamera(Camera& camera, RenderDevice& target, bool alreadyCleared) {
-  Vec2 size{static_cast<float>(target.Width()), static_cast<float>(target.Height())};
+  Vec2 size{static_cast<float>(target.width()), static_cast<float>(target.height())};
   CameraView view = camera.View(size);
   if (view.orthographicSize <= 0) return;
   if (camera.clearFlags == CameraClearFlags::SolidColor && !alreadyCleared)
@@ -227,8 +227,8 @@ bool RenderSystem::PrepareImage(RenderImage& image) {
     }
     return false;
   }
-  if (_device->Backend() == RenderBackend::None) return false;  // nothing would show the pixels
-  if (!image._canvas || image._canvas->Width() != image.width || image._canvas->Height() != image.height) {
+  if (_device->backend() == RenderBackend::None) return false;  // nothing would show the pixels
+  if (!image._canvas || image._canvas->width() != image.width || image._canvas->height() != image.height) {
     image._canvas = SoftwareDevice::Create(image.width, image.height, 1);
     image._texture.reset();
     if (!image._canvas) return false;
@@ -248,7 +248,7 @@ void RenderSystem::DrawIntoImage(Camera& camera, RenderImage& image) {
   canvas.Begin(camera.clearFlags == CameraClearFlags::SolidColor ? camera.backgroundColor : Color::Clear());
   DrawCamera(camera, canvas, true);
   canvas.Present();
-  const SDL_Surface* pixels = canvas.Surface();
+  const SDL_Surface* pixels = canvas.surface();
   image._texture->Update(0, 0, image.width, image.height, pixels->pixels, pixels->pitch);
   ++image._frames;
 }

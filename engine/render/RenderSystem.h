@@ -44,20 +44,20 @@ class RenderSystem final : public EngineSystem {
   // The running render system, or null.
   static RenderSystem* Current();
   // Pixels of the screen: the device's size, or the default size without a system or device.
-  static Vec2 ScreenSize();
+  static Vec2 screenSize();
 
-  RenderDevice* Device() const { return _device.get(); }
-  SortingLayers& Layers() { return _layers; }
+  RenderDevice* device() const { return _device.get(); }
+  SortingLayers& layers() { return _layers; }
   // Frame rate and vsync: the pacer is what the program waits on between frames; vsync is passed
   // to the device.
-  FramePacer& Pacer() { return _pacer; }
+  FramePacer& pacer() { return _pacer; }
   void SetFrameRate(FrameRateSettings settings);
 
   // Keeps drawing a simulation whose owner has let go of it (ParticleSystem::Detach) until its last
   // particle dies; it advances on scaled game time in the drawing step.
   void AdoptParticles(std::shared_ptr<ParticleSimulation> simulation, DrawOrder order, std::string texture,
                       BlendMode blend);
-  size_t AdoptedParticleSystems() const { return _orphans.size(); }
+  size_t adoptedParticleSystems() const { return _orphans.size(); }
 
   // Overlays are drawn in the order added; not owned, each must be removed before it is destroyed.
   // Adding one twice has no effect.
@@ -72,7 +72,7 @@ class RenderSystem final : public EngineSystem {
     int cameras = 0;    // that drew (screen and images)
     size_t items = 0;   // in the draw list
   };
-  const FrameStats& LastFrame() const { return _stats; }
+  const FrameStats& lastFrame() const { return _stats; }
 
   void OnDraw() override;
 

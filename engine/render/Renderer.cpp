@@ -45,7 +45,7 @@ void Renderer::Unlist() {
   _listIndex = NOT_LISTED;
 }
 
-std::span<Renderer* const> Renderer::Listed() {
+std::span<Renderer* const> Renderer::listed() {
   return List();
 }
 

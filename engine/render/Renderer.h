@@ -47,7 +47,7 @@ class Renderer : public Component {
   ~Renderer() override;
 
   // The listed renderers, in no particular order; valid until the next enable or disable.
-  static std::span<Renderer* const> Listed();
+  static std::span<Renderer* const> listed();
 
   // The order of this renderer's sorting layer in layers, cached until the name or the layers change.
   int LayerOrder(const SortingLayers& layers);

@@ -61,9 +61,9 @@ std::optional<Color> ScreenTransitionPass::GetColor(std::string_view name) const
 }
 
 void ScreenTransitionPass::Draw(RenderDevice& device) const {
-  if (!Visible()) return;
+  if (!visible()) return;
   device.SetClip(std::nullopt);
-  const float w = static_cast<float>(device.Width()), h = static_cast<float>(device.Height());
+  const float w = static_cast<float>(device.width()), h = static_cast<float>(device.height());
   std::vector<Vertex> v;
   std::vector<int> idx;
   auto quad = [&](float x0, float x1, Color32 c) {

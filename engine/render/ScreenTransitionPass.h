@@ -31,9 +31,9 @@ class ScreenTransitionPass {
   std::optional<Color> GetColor(std::string_view name) const;
 
   // True when drawing would change the picture.
-  bool Visible() const { return cover > 0 || vignette > 0; }
+  bool visible() const { return cover > 0 || vignette > 0; }
   // Draws over the whole device target (any clip is cleared). Call between the last camera flush
-  // and Present. Does nothing when not Visible().
+  // and Present. Does nothing when not visible().
   void Draw(RenderDevice& device) const;
 };
 

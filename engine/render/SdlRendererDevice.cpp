@@ -48,7 +48,7 @@ void SdlRendererDevice::DrawGeometry(std::span<const Vertex> vertices, std::span
   if (vertices.empty() || indices.empty()) return;
   if (!CheckIndices(vertices, indices)) return;
   SDL_Renderer* r = _owner->renderer;
-  SDL_Texture* tex = texture ? texture->Handle() : nullptr;
+  SDL_Texture* tex = texture ? texture->handle() : nullptr;
   if (tex) {
     SDL_SetTextureBlendMode(tex, ToSdl(blend));
   } else {

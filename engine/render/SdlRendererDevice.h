@@ -10,8 +10,8 @@ namespace eng {
 
 class SdlRendererDevice : public RenderDevice {
  public:
-  int Width() const override { return _width; }
-  int Height() const override { return _height; }
+  int width() const override { return _width; }
+  int height() const override { return _height; }
   void Begin(Color clearColor) override;
   void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
                     BlendMode blend) override;

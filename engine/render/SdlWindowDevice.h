@@ -15,11 +15,11 @@ class SdlWindowDevice : public SdlRendererDevice {
   static std::unique_ptr<SdlWindowDevice> Create(int width, int height, const std::string& title,
                                                  bool vsync = false);
 
-  RenderBackend Backend() const override { return RenderBackend::Window; }
+  RenderBackend backend() const override { return RenderBackend::Window; }
   void Present() override;
   void SetVSync(bool enabled) override;
   // True when the renderer is hardware accelerated.
-  bool Accelerated() const { return _accelerated; }
+  bool accelerated() const { return _accelerated; }
 
  private:
   SdlWindowDevice(std::shared_ptr<RendererOwner> owner, int width, int height, bool accelerated);

@@ -52,12 +52,12 @@ void SoftwareDevice::DrawGeometry(std::span<const Vertex> vertices, std::span<co
   RasterTarget target{static_cast<uint32_t*>(_surface->pixels), _width, _height, _surface->pitch / 4, _clip};
   RasterTexture tex;
   const RasterTexture* texPtr = nullptr;
-  if (texture && texture->Pixels()) {
-    SDL_Surface* s = texture->Pixels();
+  if (texture && texture->pixels()) {
+    SDL_Surface* s = texture->pixels();
     tex = {static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
     texPtr = &tex;
   }
-  const int bands = _workers->Bands();
+  const int bands = _workers->bands();
   // Interleaved rows balance the threads wherever on the screen the triangles are.
   _workers->Run([&](int band) {
     RasterTarget part = target;

@@ -17,9 +17,9 @@ class SoftwareDevice : public RenderDevice {
   static std::unique_ptr<SoftwareDevice> Create(int width, int height, int threads = 0);
   ~SoftwareDevice() override;
 
-  RenderBackend Backend() const override { return RenderBackend::Software; }
-  int Width() const override { return _width; }
-  int Height() const override { return _height; }
+  RenderBackend backend() const override { return RenderBackend::Software; }
+  int width() const override { return _width; }
+  int height() const override { return _height; }
   void Begin(Color clearColor) override;
   void DrawGeometry(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
                     BlendMode blend) override;
@@ -32,7 +32,7 @@ class SoftwareDevice : public RenderDevice {
   std::shared_ptr<Texture> CreateBlankTexture(int width, int height) override;
 
   // The frame's pixels, for tools that read the whole image.
-  const SDL_Surface* Surface() const { return _surface; }
+  const SDL_Surface* surface() const { return _surface; }
 
  private:
   SoftwareDevice(SDL_Surface* surface, int threads);

@@ -1,7 +1,12 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 namespace {
@@ -61,7 +66,126 @@ Plane MakePlane(const Setup& s, float f0, float f1, float f2) {
   return pl;
 }
 
-template <BlendMode MODE, bool TEXTURED, bool FLAT>
+// ---- span kernels ------------------------------------------------------------------------------
+// Each kernel works on a run of pixels four at a time, one 16-bit lane per channel (every product
+// of two channels fits), with the scalar formulas above for the last few. The lane arithmetic is
+// the scalar arithmetic channel by channel, so both give the same bytes.
+static_assert(std::endian::native == std::endian::little,
+              "the span kernels read ARGB8888 as B, G, R, A bytes");
+
+using Bytes16 = uint8_t __attribute__((vector_size(16)));  // four pixels, one byte per channel
+using Lanes8 = uint16_t __attribute__((vector_size(16)));  // two pixels, one 16-bit lane per channel
+using Float4 = float __attribute__((vector_size(16)));     // one pixel's B, G, R, A
+using Int4 = int32_t __attribute__((vector_size(16)));
+using Bytes4 = uint8_t __attribute__((vector_size(4)));
+
+constexpr int CHUNK = 128;  // pixels per pass of the staged kernels
+constexpr Lanes8 ALPHA_LANES = {0, 0, 0, 255, 0, 0, 0, 255};
+constexpr Lanes8 COLOUR_MASK = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+
+struct Four {
+  Lanes8 lo, hi;
+};
+inline Four Load4(const uint32_t* p) {
+  Bytes16 b;
+  std::memcpy(&b, p, sizeof b);
+  const Bytes16 z{};
+  const Bytes16 lo = __builtin_shufflevector(b, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+  const Bytes16 hi =
+      __builtin_shufflevector(b, z, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+  return {reinterpret_cast<Lanes8>(lo), reinterpret_cast<Lanes8>(hi)};
+}
+inline void Store4(uint32_t* p, Four v) {
+  const Bytes16 b = __builtin_shufflevector(reinterpret_cast<Bytes16>(v.lo), reinterpret_cast<Bytes16>(v.hi),
+                                            0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  std::memcpy(p, &b, sizeof b);
+}
+inline Lanes8 Div255(Lanes8 x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+inline Lanes8 AlphaOf(Lanes8 v) {
+  return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+inline uint32_t Channel(uint32_t p, int shift) {
+  return (p >> shift) & 255;
+}
+
+// Source over destination, per blend mode, as Blend<MODE> computes it.
+template <BlendMode MODE>
+inline Lanes8 BlendLanes(Lanes8 s, Lanes8 d) {
+  const Lanes8 a = AlphaOf(s);
+  if constexpr (MODE == BlendMode::Alpha) {
+    // The alpha lane: a + (1 - a) * dstAlpha, which is the colour formula with a source of 255.
+    return Div255((s | ALPHA_LANES) * a + d * (255 - a));
+  } else if constexpr (MODE == BlendMode::Additive) {
+    const Lanes8 sum = d + Div255(s * (a & COLOUR_MASK));  // the alpha lane keeps dst's
+    return sum > 255 ? Lanes8{} + 255 : sum;
+  } else {
+    static_assert(MODE == BlendMode::Multiply);
+    return Div255((s | ALPHA_LANES) * d);  // the alpha lane keeps dst's: 255 * d / 255
+  }
+}
+
+// dst[i] = src[i] blended over dst[i].
+template <BlendMode MODE>
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
+  if constexpr (MODE == BlendMode::None) {
+    std::memcpy(dst, src, static_cast<size_t>(n) * sizeof *dst);
+  } else {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const Four s = Load4(src + i), d = Load4(dst + i);
+      Store4(dst + i, {BlendLanes<MODE>(s.lo, d.lo), BlendLanes<MODE>(s.hi, d.hi)});
+    }
+    for (; i < n; ++i)
+      Blend<MODE>(dst[i], Channel(src[i], 16), Channel(src[i], 8), Channel(src[i], 0), src[i] >> 24);
+  }
+}
+
+// texels[i] *= colours[i], channel by channel (a tinted texture).
+void Modulate(uint32_t* texels, const uint32_t* colours, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Four t = Load4(texels + i), c = Load4(colours + i);
+    Store4(texels + i, {Div255(t.lo * c.lo), Div255(t.hi * c.hi)});
+  }
+  for (; i < n; ++i) {
+    uint32_t t = texels[i], c = colours[i], out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= Div255(Channel(t, shift) * Channel(c, shift)) << shift;
+    texels[i] = out;
+  }
+}
+
+// The colour planes stepped along a row: B, G, R, A in one vector, each lane added to exactly as
+// the scalar planes are, so the rounded colours are the same.
+struct ColourStepper {
+  Float4 value, step;
+  Int4 Next() {
+    Float4 c = value < 0 ? Float4{} : value;
+    c = c > 255 ? Float4{} + 255 : c;
+    value += step;
+    return __builtin_convertvector(c + 0.5f, Int4);
+  }
+  void Fill(uint32_t* out, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Saturating packs are exact here (every value is 0..255) and keep the work in the vector unit.
+    for (; i + 4 <= n; i += 4) {
+      const Int4 c0 = Next(), c1 = Next(), c2 = Next(), c3 = Next();
+      const __m128i lo = _mm_packs_epi32(reinterpret_cast<__m128i>(c0), reinterpret_cast<__m128i>(c1));
+      const __m128i hi = _mm_packs_epi32(reinterpret_cast<__m128i>(c2), reinterpret_cast<__m128i>(c3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+      const Bytes4 bytes = __builtin_convertvector(Next(), Bytes4);
+      std::memcpy(out + i, &bytes, sizeof bytes);
+    }
+  }
+};
+
+// SOLID: a flat untextured colour that overwrites (None, or Alpha with full alpha): a plain fill.
+template <BlendMode MODE, bool TEXTURED, bool FLAT, bool SOLID = false>
 void Fill(const RasterTarget& t, const Vertex* v[3], const Setup& s, const RasterTexture* tex) {
   const Vec2* p = s.p;
   float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
@@ -73,7 +197,9 @@ void Fill(const RasterTarget& t, const Vertex* v[3], const Setup& s, const Raste
   if (x0 >= x1 || y0 >= y1) return;
 
   Plane cr, cg, cb, ca, pu, pv;
-  uint32_t fr = v[0]->color.r, fg = v[0]->color.g, fb = v[0]->color.b, fa = v[0]->color.a;
+  const Color32 flat = v[0]->color;
+  const uint32_t flatPixel =
+      (uint32_t{flat.a} << 24) | (uint32_t{flat.r} << 16) | (uint32_t{flat.g} << 8) | flat.b;
   if constexpr (!FLAT) {
     cr = MakePlane(s, v[0]->color.r, v[1]->color.r, v[2]->color.r);
     cg = MakePlane(s, v[0]->color.g, v[1]->color.g, v[2]->color.g);
@@ -88,10 +214,15 @@ void Fill(const RasterTarget& t, const Vertex* v[3], const Setup& s, const Raste
   constexpr float FIXED = 65536.0f;
   const int32_t duFixed = TEXTURED ? static_cast<int32_t>(pu.dx * FIXED) : 0;
   const int32_t dvFixed = TEXTURED ? static_cast<int32_t>(pv.dx * FIXED) : 0;
-  const bool white = FLAT && fr == 255 && fg == 255 && fb == 255 && fa == 255;
+  const bool white = FLAT && flatPixel == 0xFFFFFFFFu;
   const int texMaxX = TEXTURED ? tex->width - 1 : 0, texMaxY = TEXTURED ? tex->height - 1 : 0;
   const uint32_t* texels = TEXTURED ? tex->pixels : nullptr;
   const ptrdiff_t texPitch = TEXTURED ? tex->pitch : 0;
+
+  // Staging for one chunk of a row: the texels, and the colours (a flat colour is written once).
+  uint32_t texBuf[TEXTURED ? CHUNK : 1];
+  uint32_t colourBuf[SOLID ? 1 : CHUNK];
+  if constexpr (FLAT && !SOLID) std::fill(colourBuf, colourBuf + CHUNK, flatPixel);
 
   const int step = std::max(t.rowStep, 1);
   int first = y0 + ((t.rowPhase - y0) % step + step) % step;
@@ -118,50 +249,66 @@ void Fill(const RasterTarget& t, const Vertex* v[3], const Setup& s, const Raste
     int xs = std::max(x0, static_cast<int>(std::ceil(lo - 0.5f)));
     int xe = std::min(x1, static_cast<int>(std::ceil(hi - 0.5f)));
     if (xs >= xe) continue;
-    uint32_t* row = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch;
-    const float xc0 = static_cast<float>(xs) + 0.5f;
-    float r = 0, g = 0, bl = 0, al = 0;
-    int32_t uFixed = 0, vFixed = 0;
-    if constexpr (!FLAT) {
-      r = cr.At(xc0, yc), g = cg.At(xc0, yc), bl = cb.At(xc0, yc), al = ca.At(xc0, yc);
+    uint32_t* out = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + xs;
+    if constexpr (SOLID) {
+      std::fill(out, out + (xe - xs), MODE == BlendMode::None ? flatPixel : flatPixel | 0xFF000000u);
+      continue;
     }
+    const float xc0 = static_cast<float>(xs) + 0.5f;
+    ColourStepper colours{};
+    if constexpr (!FLAT) {
+      colours.value = Float4{cb.At(xc0, yc), cg.At(xc0, yc), cr.At(xc0, yc), ca.At(xc0, yc)};
+      colours.step = Float4{cb.dx, cg.dx, cr.dx, ca.dx};
+    }
+    int32_t uFixed = 0, vFixed = 0;
     if constexpr (TEXTURED) {
       uFixed = static_cast<int32_t>(std::clamp(pu.At(xc0, yc), -16384.0f, 16384.0f) * FIXED);
       vFixed = static_cast<int32_t>(std::clamp(pv.At(xc0, yc), -16384.0f, 16384.0f) * FIXED);
     }
-    for (int x = xs; x < xe; ++x) {
-      uint32_t sr = fr, sg = fg, sb = fb, sa = fa;
-      if constexpr (!FLAT) {
-        sr = static_cast<uint32_t>(std::clamp(r, 0.0f, 255.0f) + 0.5f);
-        sg = static_cast<uint32_t>(std::clamp(g, 0.0f, 255.0f) + 0.5f);
-        sb = static_cast<uint32_t>(std::clamp(bl, 0.0f, 255.0f) + 0.5f);
-        sa = static_cast<uint32_t>(std::clamp(al, 0.0f, 255.0f) + 0.5f);
-        r += cr.dx, g += cg.dx, bl += cb.dx, al += ca.dx;
-      }
+    for (int left = xe - xs; left > 0;) {
+      const int n = std::min(left, CHUNK);
+      if constexpr (!FLAT) colours.Fill(colourBuf, n);
+      const uint32_t* src = colourBuf;
       if constexpr (TEXTURED) {
-        int tx = std::clamp(uFixed >> 16, 0, texMaxX);
-        int ty = std::clamp(vFixed >> 16, 0, texMaxY);
-        uFixed += duFixed, vFixed += dvFixed;
-        uint32_t texel = texels[ty * texPitch + tx];
-        if (white) {
-          sa = texel >> 24, sr = (texel >> 16) & 255, sg = (texel >> 8) & 255, sb = texel & 255;
+        // The coordinates move linearly, so when both ends of the chunk lie on the texture every
+        // texel between does too and needs no clamping.
+        const int64_t last = n - 1;
+        const auto inside = [](int64_t fixed, int max) { return fixed >= 0 && (fixed >> 16) <= max; };
+        if (inside(uFixed, texMaxX) && inside(uFixed + last * duFixed, texMaxX) && inside(vFixed, texMaxY) &&
+            inside(vFixed + last * dvFixed, texMaxY)) {
+          for (int i = 0; i < n; ++i) {
+            texBuf[i] = texels[(vFixed >> 16) * texPitch + (uFixed >> 16)];
+            uFixed += duFixed, vFixed += dvFixed;
+          }
         } else {
-          sa = Div255((texel >> 24) * sa);
-          sr = Div255(((texel >> 16) & 255) * sr);
-          sg = Div255(((texel >> 8) & 255) * sg);
-          sb = Div255((texel & 255) * sb);
+          for (int i = 0; i < n; ++i) {
+            int tx = std::clamp(uFixed >> 16, 0, texMaxX);
+            int ty = std::clamp(vFixed >> 16, 0, texMaxY);
+            uFixed += duFixed, vFixed += dvFixed;
+            texBuf[i] = texels[ty * texPitch + tx];
+          }
         }
+        if (!white) Modulate(texBuf, colourBuf, n);
+        src = texBuf;
       }
-      Blend<MODE>(row[x], sr, sg, sb, sa);
+      BlendSpan<MODE>(out, src, n);
+      out += n;
+      left -= n;
     }
   }
 }
 
 template <BlendMode MODE>
 void FillAny(const RasterTarget& t, const Vertex* v[3], const Setup& s, const RasterTexture* tex) {
-  bool flat = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
+  const Color32 c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
+  // Nothing to draw where every source alpha is zero: the planes through three zeros are zero.
+  if ((MODE == BlendMode::Alpha || MODE == BlendMode::Additive) && c0.a == 0 && c1.a == 0 && c2.a == 0)
+    return;
+  const bool flat = c0 == c1 && c0 == c2;
   if (tex) {
     flat ? Fill<MODE, true, true>(t, v, s, tex) : Fill<MODE, true, false>(t, v, s, tex);
+  } else if (flat && (MODE == BlendMode::None || (MODE == BlendMode::Alpha && c0.a == 255))) {
+    Fill<MODE, false, true, true>(t, v, s, tex);
   } else {
     flat ? Fill<MODE, false, true>(t, v, s, tex) : Fill<MODE, false, false>(t, v, s, tex);
   }

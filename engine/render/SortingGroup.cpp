@@ -30,9 +30,9 @@ SortingGroup::~SortingGroup() {
 SortingGroup* SortingGroup::Of(const GameObject& object) {
   if (enabledGroups == 0) return nullptr;
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    for (const auto& c : t->gameObject().Components()) {
+    for (const auto& c : t->gameObject().components()) {
       auto* group = dynamic_cast<SortingGroup*>(c.get());
-      if (group && group->_counted && group->IsAlive()) return group;
+      if (group && group->_counted && group->isAlive()) return group;
     }
   }
   return nullptr;

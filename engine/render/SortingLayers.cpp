@@ -43,7 +43,7 @@ int SortingLayers::OrderOf(std::string_view name) const {
   return OrderOf(DEFAULT);
 }
 
-std::vector<std::string> SortingLayers::Names() const {
+std::vector<std::string> SortingLayers::names() const {
   std::vector<Layer> sorted = _layers;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Layer& a, const Layer& b) { return a.order < b.order; });

@@ -19,10 +19,10 @@ class SortingLayers {
   // and answers the order of "Default".
   int OrderOf(std::string_view name) const;
   // Layer names in drawing order (ties in the order they were added).
-  std::vector<std::string> Names() const;
+  std::vector<std::string> names() const;
   // Changes whenever a layer is added or moved, so callers may cache OrderOf answers; unique across
   // every SortingLayers of the run, so a cache never mistakes one set of layers for another.
-  unsigned Version() const { return _version; }
+  unsigned version() const { return _version; }
 
   static constexpr const char* DEFAULT = "Default";
 
@@ -41,8 +41,8 @@ class SortingLayers {
 class LayerOrderCache {
  public:
   int Get(const SortingLayers& layers, const std::string& name) {
-    if (_version != layers.Version() || _name != name) {
-      _version = layers.Version();
+    if (_version != layers.version() || _name != name) {
+      _version = layers.version();
       _name = name;
       _order = layers.OrderOf(name);
     }

@@ -7,7 +7,7 @@ namespace {
 
 Rect RegionOf(const Sprite& sprite, const Texture& texture) {
   if (sprite.region.width > 0 && sprite.region.height > 0) return sprite.region;
-  return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+  return {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
 }
 
 }  // namespace
@@ -33,12 +33,12 @@ bool DrawSpriteTexture(DrawList& list, const DrawOrder& order, const Sprite& spr
                        std::shared_ptr<Texture> texture, const Transform2D& transform,
                        const SpriteLook& look) {
   if (sprite.pixelsPerUnit <= 0) return false;
-  if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return false;
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
   Rect r = RegionOf(sprite, *texture);
   float w = r.width / sprite.pixelsPerUnit, h = r.height / sprite.pixelsPerUnit;
   float x0 = -sprite.pivot.x * w, x1 = x0 + w;
   float y0 = -sprite.pivot.y * h, y1 = y0 + h;
-  float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   float u0 = r.x / tw, u1 = r.xMax() / tw;
   float vTop = r.y / th, vBottom = r.yMax() / th;
   if (look.flipX) std::swap(u0, u1);

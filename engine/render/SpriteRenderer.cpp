@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderImage.h"
@@ -47,7 +49,7 @@ Sprite SpriteRenderer::GetSprite() const {
   return s;
 }
 
-Vec2 SpriteRenderer::Size() {
+Vec2 SpriteRenderer::size() {
   if (!shapes.empty()) {
     bool any = false;
     Vec2 lo, hi;
@@ -63,8 +65,8 @@ Vec2 SpriteRenderer::Size() {
   if (image)
     return pixelsPerUnit > 0 ? Vec2{image->width / pixelsPerUnit, image->height / pixelsPerUnit} : Vec2{};
   RenderSystem* system = RenderSystem::Current();
-  if (!system || !system->Device() || sprite.empty()) return {};
-  return SpriteSize(GetSprite(), system->Device()->Textures());
+  if (!system || !system->device() || sprite.empty()) return {};
+  return SpriteSize(GetSprite(), system->device()->textures());
 }
 
 void SpriteRenderer::RebuildShapes() {
@@ -91,10 +93,16 @@ void SpriteRenderer::Submit(RenderContext& context) {
   _imageSprite.pixelsPerUnit = pixelsPerUnit;
   SpriteLook look{color, flipX, flipY, blend};
   if (image) {
-    DrawSpriteTexture(context.list, context.order, _imageSprite, image->GetTexture(), t, look);
+    DrawSpriteTexture(context.list, context.order, _imageSprite, image->texture(), t, look);
   } else if (!sprite.empty()) {
-    DrawSprite(context.list, context.order, _imageSprite, t, context.device.Textures(), look);
+    DrawSprite(context.list, context.order, _imageSprite, t, context.device.textures(), look);
   }
+}
+
+void SpriteRenderer::ValidateContent(ContentIssues& issues) {
+  if (sprite.empty()) return;
+  ContentRoot::Found found = ContentRoot(issues.database().root()).Find(sprite);
+  if (!found && !found.missing) issues.Report("sprite", "the image name \"" + sprite + "\" " + found.problem);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VectorShape.h"
@@ -15,7 +16,7 @@ namespace eng {
 
 class RenderImage;
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public ContentValidated {
   ENG_TYPE(SpriteRenderer, Renderer)
 
   std::string sprite;               // image file, as the device's texture cache loads it; empty: none
@@ -30,6 +31,9 @@ class SpriteRenderer : public Renderer {
   BlendMode blend = BlendMode::Alpha;
 
   void Fields(FieldVisitor& v);
+  // An image named by content is a file under the content folder: a name the content root's guard
+  // refuses is a content error.
+  void ValidateContent(ContentIssues& issues) override;
 
   // Swaps to an image sprite (clearing any shapes) or to a single vector shape.
   void SetSprite(const Sprite& sprite);
@@ -37,7 +41,7 @@ class SpriteRenderer : public Renderer {
   // The current sprite as a value (the first shape when there are shapes).
   Sprite GetSprite() const;
   // The drawn size in world units before the object's scale: the image's size, or the shapes' extent.
-  Vec2 Size();
+  Vec2 size();
 
   void Submit(RenderContext& context) override;
 

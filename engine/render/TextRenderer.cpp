@@ -20,13 +20,13 @@ void TextRenderer::Fields(FieldVisitor& v) {
 
 Vec2 TextRenderer::Measure() {
   RenderSystem* system = RenderSystem::Current();
-  if (!system || !system->Device()) return {};
-  return system->Device()->Glyphs().Measure(text, style);
+  if (!system || !system->device()) return {};
+  return system->device()->glyphs().Measure(text, style);
 }
 
 void TextRenderer::Submit(RenderContext& context) {
   if (text.empty()) return;
-  context.device.Glyphs().Draw(context.list, context.order, text, style, ToTransform2D(transform()));
+  context.device.glyphs().Draw(context.list, context.order, text, style, ToTransform2D(transform()));
 }
 
 }  // namespace eng

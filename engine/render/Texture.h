@@ -22,12 +22,12 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  int Width() const { return _width; }
-  int Height() const { return _height; }
+  int width() const { return _width; }
+  int height() const { return _height; }
   // The SDL texture of the window device; null elsewhere.
-  SDL_Texture* Handle() const { return _handle; }
+  SDL_Texture* handle() const { return _handle; }
   // The ARGB8888 pixels of a software device texture; null elsewhere.
-  SDL_Surface* Pixels() const { return _pixels; }
+  SDL_Surface* pixels() const { return _pixels; }
 
   // Replaces a region with ARGB8888 pixels. Returns false (logged) when the region leaves the
   // texture or the upload fails; a no-op returning true on the null device.

@@ -20,7 +20,7 @@ class TextureCache {
   // unreadable (logged once with the path and the reason).
   std::shared_ptr<Texture> Get(const std::string& path);
   // Number of paths tried so far, loaded or not.
-  size_t Size() const { return _byPath.size(); }
+  size_t size() const { return _byPath.size(); }
   // Drops every entry; textures still held elsewhere stay valid.
   void Clear() { _byPath.clear(); }
 

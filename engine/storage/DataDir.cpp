@@ -1,9 +1,12 @@
 #include "engine/storage/DataDir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -35,7 +38,7 @@ fs::path HomeDir() {
 }
 }  // namespace
 
-fs::path DataDir::Path() {
+fs::path DataDir::path() {
   if (!Override().empty()) return Override();
   if (const char* dir = NonEmptyEnv("BRUMLO_DATA_DIR")) return dir;
   if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
@@ -67,6 +70,17 @@ bool DataDir::Ensure(const fs::path& dir) {
   }
   if (created) fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
   return true;
+}
+
+bool DataDir::CreatePrivateFile(const fs::path& file, std::string& problem) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno == EEXIST) return true;
+  problem = std::strerror(errno);
+  return false;
 }
 
 }  // namespace eng

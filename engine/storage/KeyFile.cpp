@@ -46,6 +46,7 @@ KeyFile::ReadResult KeyFile::Read(const fs::path& file, Key& key) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     if (errno == ENOENT) return {Status::Missing, "missing"};
+    if (errno == EACCES || errno == EPERM) return {Status::Denied, "not readable (" + ErrnoText() + ")"};
     return {Status::Unreadable, "unreadable (" + ErrnoText() + ")"};
   }
   struct stat info {};

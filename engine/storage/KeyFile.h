@@ -14,7 +14,8 @@ class KeyFile {
   static constexpr std::size_t SIZE = 32;
   using Key = std::array<unsigned char, SIZE>;
 
-  enum class Status { Loaded, Missing, Unreadable };
+  // Denied: the file is there but this user may not read it (it may well be intact).
+  enum class Status { Loaded, Missing, Unreadable, Denied };
   struct ReadResult {
     Status status = Status::Missing;
     std::string problem;  // why an unreadable file could not be used

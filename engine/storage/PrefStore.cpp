@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 
 namespace eng {
 
@@ -14,10 +15,20 @@ PrefStore::~PrefStore() = default;
 
 bool PrefStore::Open(const std::filesystem::path& dir) {
   Close();
-  if (!DataDir::Ensure(dir) || !BeforeOpen(dir)) return false;
+  if (!DataDir::Ensure(dir)) return false;
+  std::string problem;
+  _lock = DataDirLock::Acquire(dir, problem);
+  if (!_lock) {
+    Debug::LogError(_name + " in " + dir.string() + " could not be opened: " + problem);
+    return false;
+  }
+  // Under the lock: no other copy can create or move the files while this one reads them.
   std::vector<PrefRow> rows;
-  _table = PrefTable::Open(dir / _fileName, _name, rows);
-  if (!_table) return false;
+  if (BeforeOpen(dir)) _table = PrefTable::Open(dir / _fileName, _name, rows);
+  if (!_table) {
+    _lock.reset();
+    return false;
+  }
   for (const auto& [key, cell] : rows)
     if (auto value = Decode(key, cell)) _values.insert_or_assign(key, std::move(*value));
   return true;
@@ -25,6 +36,7 @@ bool PrefStore::Open(const std::filesystem::path& dir) {
 
 void PrefStore::Close() {
   _table.reset();
+  _lock.reset();
   _values.clear();
   _warned = false;
   AfterClose();

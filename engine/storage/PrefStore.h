@@ -19,6 +19,8 @@ namespace eng {
 
 using PrefValue = std::variant<int, float, std::string>;
 
+class DataDirLock;
+
 class PrefStore {
  public:
   // name: how log lines name the store ("Preferences"); fileName: its database inside the directory.
@@ -27,12 +29,13 @@ class PrefStore {
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  // Closes, then opens dir/fileName and loads every stored value. On false (logged) the store stays
-  // closed and empty, in memory only.
+  // Closes, then opens dir/fileName and loads every stored value, holding dir's DataDirLock while
+  // open. On false (logged) the store stays closed and empty, in memory only: also when another
+  // process uses the folder.
   bool Open(const std::filesystem::path& dir);
   // Drops the file and every value; the store is back to memory only.
   void Close();
-  bool IsOpen() const { return _table != nullptr; }
+  bool isOpen() const { return _table != nullptr; }
 
   // The value of key when it is stored as a T, otherwise def. Never writes.
   template <class T>
@@ -49,7 +52,7 @@ class PrefStore {
   bool Delete(const std::string& key);
   bool DeleteAll();
 
-  const std::string& Name() const { return _name; }
+  const std::string& name() const { return _name; }
 
  protected:
   // Called by Open after the directory exists and before the table opens; false stops the opening.
@@ -67,6 +70,7 @@ class PrefStore {
 
   std::string _name;
   std::string _fileName;
+  std::shared_ptr<DataDirLock> _lock;  // held while the table is open
   std::unique_ptr<PrefTable> _table;
   std::unordered_map<std::string, PrefValue> _values;
   bool _warned = false;

@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DataDir.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -128,17 +130,15 @@ sqlite3* Connect(const fs::path& file, std::vector<PrefRow>& rows, Failure& fail
   return db;
 }
 
-// A failure that says the file itself cannot be used, as opposed to it being locked, read-only, out
-// of space or the process being short of descriptors; only such a file is moved aside.
-bool Unusable(const fs::path& file, int code) {
+// A failure that says the file's content cannot be used, as opposed to the file being locked,
+// read-only, closed to this user, out of space or the process being short of descriptors; only such
+// a file is moved aside.
+bool Unusable(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
       return true;
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-      return ::access(file.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
     case SQLITE_IOERR:
       return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ;
     default:
@@ -166,10 +166,25 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 std::unique_ptr<PrefTable> PrefTable::Open(const fs::path& file, std::string_view what,
                                            std::vector<PrefRow>& rows) {
+  // A file this user may not read or write is intact as far as anyone knows: it is refused, never
+  // moved aside as corrupt (the player's progress would restart for a permission).
+  std::error_code ec;
+  if (fs::exists(file, ec) && ::access(file.c_str(), R_OK | W_OK) != 0) {
+    Debug::LogError(std::string(what) + " file " + file.string() + " cannot be opened (" +
+                    std::strerror(errno) + "); it was left as it is");
+    rows.clear();
+    return nullptr;
+  }
+  // Created owner-only before the database opens it (its logs take the same permissions).
+  std::string problem;
+  if (!DataDir::CreatePrivateFile(file, problem)) {
+    Debug::LogError(std::string(what) + " file " + file.string() + " could not be created (" + problem + ")");
+    rows.clear();
+    return nullptr;
+  }
   Failure failure;
   sqlite3* db = Connect(file, rows, failure);
-  std::error_code ec;
-  if (!db && fs::exists(file, ec) && Unusable(file, failure.code)) {
+  if (!db && fs::exists(file, ec) && Unusable(failure.code)) {
     if (auto moved = MoveAside(file, "corrupt")) {
       Debug::LogError(std::string(what) + " file " + file.string() + " could not be read (" +
                       failure.message + "); moved it to " + moved->string() + " and started with defaults");

@@ -27,10 +27,11 @@ using PrefRow = std::pair<std::string, PrefCell>;
 class PrefTable {
  public:
   // Opens or creates file and fills rows with every stored row (rows holding NULL are skipped).
-  // A file that exists but cannot be read as a sound database (not a database, corrupt, failing its
-  // integrity check, unreadable) is moved aside with MoveAside, an error naming both paths is logged
-  // and an empty table is created in its place. Null, with a logged error and nothing moved, when
-  // the file cannot be opened at all (locked by another process, directory read-only).
+  // A new file is created owner-only (0600). A file that opens but is not a sound database (not a
+  // database, corrupt, failing its integrity check) is moved aside with MoveAside, an error naming
+  // both paths is logged and an empty table is created in its place. Null, with a logged error and
+  // nothing moved, when the file cannot be opened at all (this user may not read or write it,
+  // locked by another process, directory read-only).
   // `what` names the store in log lines ("Preferences").
   static std::unique_ptr<PrefTable> Open(const std::filesystem::path& file, std::string_view what,
                                          std::vector<PrefRow>& rows);

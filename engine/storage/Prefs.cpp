@@ -56,8 +56,8 @@ bool Prefs::Open(const std::filesystem::path& dir) {
 void Prefs::Close() {
   Store().Close();
 }
-bool Prefs::IsOpen() {
-  return Store().IsOpen();
+bool Prefs::isOpen() {
+  return Store().isOpen();
 }
 
 int Prefs::GetInt(const std::string& key, int def) {

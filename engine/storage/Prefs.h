@@ -15,10 +15,11 @@ class Prefs {
 
   // Opens dir/FILE_NAME, creating dir when missing, replacing whatever was open (values held in
   // memory only are dropped). A corrupt file is moved aside and the store starts empty (logged).
-  // False, logged, when no file can be used; the store then stays in memory only.
+  // False, logged, when no file can be used (one this user may not read is left as it is, as is
+  // the folder of another running copy); the store then stays in memory only.
   static bool Open(const std::filesystem::path& dir);
   static void Close();
-  static bool IsOpen();
+  static bool isOpen();
 
   static int GetInt(const std::string& key, int def = 0);
   static float GetFloat(const std::string& key, float def = 0.0f);

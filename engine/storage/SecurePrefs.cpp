@@ -94,6 +94,12 @@ bool SealedStore::BeforeOpen(const fs::path& dir) {
   fs::path storeFile = dir / SecurePrefs::FILE_NAME;
   KeyFile::ReadResult read = KeyFile::Read(keyFile, _key);
   if (read.status == KeyFile::Status::Loaded) return true;
+  if (read.status == KeyFile::Status::Denied) {
+    // Moving it aside would throw away a key that is most likely intact.
+    Debug::LogError("Encrypted preferences key " + keyFile.string() + " is " + read.problem +
+                    "; it was left as it is and the store is not opened");
+    return false;
+  }
   std::error_code ec;
   bool storeExists = fs::exists(storeFile, ec) || ec;
   if (storeExists) {
@@ -131,8 +137,8 @@ bool SecurePrefs::Open(const fs::path& dir) {
 void SecurePrefs::Close() {
   Store().Close();
 }
-bool SecurePrefs::IsOpen() {
-  return Store().IsOpen();
+bool SecurePrefs::isOpen() {
+  return Store().isOpen();
 }
 
 int SecurePrefs::GetInt(const std::string& key, int def) {

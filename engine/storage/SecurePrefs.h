@@ -20,12 +20,13 @@ class SecurePrefs {
   // Opens dir's store, creating dir and a new key when there is none. When the key file is missing
   // or unusable but a store exists, the store (and an unusable key file) are moved aside, never
   // overwritten, an error naming the paths is logged, and a new key and empty store are started.
-  // A corrupt store file is moved aside as Prefs does. False, logged, when no store can be used;
+  // A key file this user may not read is left as it is and the store is not opened. A corrupt
+  // store file is moved aside as Prefs does. False, logged, when no store can be used;
   // the store then stays in memory only.
   static bool Open(const std::filesystem::path& dir);
   // Closes the file and wipes the key from memory.
   static void Close();
-  static bool IsOpen();
+  static bool isOpen();
 
   static int GetInt(const std::string& key, int def = 0);
   static std::string GetString(const std::string& key, const std::string& def = "");

@@ -32,7 +32,7 @@ float LoopProgress(const TweenCore& t, double e, int64_t& loop, bool& finished) 
 }
 }  // namespace
 
-bool TweenCore::BindingsAlive() const {
+bool TweenCore::bindingsAlive() const {
   for (auto& r : bound)
     if (!r) return false;
   return true;
@@ -44,7 +44,7 @@ bool TweenCore::IsBoundTo(const Object& o) const {
   return false;
 }
 
-double TweenCore::Span() const {
+double TweenCore::span() const {
   if (loops < 0 && duration > 0) return std::numeric_limits<double>::infinity();
   return static_cast<double>(delay) + static_cast<double>(duration) * std::max(1, loops);
 }
@@ -71,12 +71,12 @@ bool TweenCore::Render(double p) {
 
 void TweenCore::Rewind() {
   passComplete = false;
-  if (started && BindingsAlive()) Apply(EasedAt(0));
+  if (started && bindingsAlive()) Apply(EasedAt(0));
 }
 
 void TweenCore::Goto(double p) {
   if (done) return;
-  if (!BindingsAlive()) {
+  if (!bindingsAlive()) {
     done = true;
     return;
   }
@@ -106,8 +106,8 @@ int TweenCore::KillBound(const Object& o, bool complete) {
 
 void TweenCore::Kill(bool complete) {
   if (done) return;
-  if (complete && BindingsAlive()) {
-    double end = std::isinf(Span()) ? static_cast<double>(delay) + duration : Span();
+  if (complete && bindingsAlive()) {
+    double end = std::isinf(span()) ? static_cast<double>(delay) + duration : span();
     Render(end);
     done = true;
     if (onComplete) onComplete();
@@ -230,66 +230,66 @@ std::shared_ptr<TweenCore> MakeSequenceCore() {
 
 // ---- handles -----------------------------------------------------------------------------------
 Tween& Tween::SetEase(Ease ease) {
-  if (IsActive()) {
+  if (isActive()) {
     _core->ease = ease;
     _core->curve.reset();
   }
   return *this;
 }
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-  if (IsActive()) _core->curve = std::make_shared<const AnimationCurve>(curve);
+  if (isActive()) _core->curve = std::make_shared<const AnimationCurve>(curve);
   return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-  if (IsActive()) _core->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+  if (isActive()) _core->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
   return *this;
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  if (IsActive()) {
+  if (isActive()) {
     _core->loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
     _core->loopType = type;
   }
   return *this;
 }
 Tween& Tween::SetUpdate(UpdateType type) {
-  if (IsActive()) _core->update = type;
+  if (isActive()) _core->update = type;
   return *this;
 }
 Tween& Tween::SetTarget(Object* o) {
-  if (IsActive() && o) _core->bound.emplace_back(o);
+  if (isActive() && o) _core->bound.emplace_back(o);
   return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> f) {
-  if (IsActive()) _core->onUpdate = std::move(f);
+  if (isActive()) _core->onUpdate = std::move(f);
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> f) {
-  if (IsActive()) _core->onComplete = std::move(f);
+  if (isActive()) _core->onComplete = std::move(f);
   return *this;
 }
 void Tween::Kill(bool complete) {
   if (_core) _core->Kill(complete);
 }
 void Tween::Pause() {
-  if (IsActive()) _core->paused = true;
+  if (isActive()) _core->paused = true;
 }
 void Tween::Play() {
-  if (IsActive()) _core->paused = false;
+  if (isActive()) _core->paused = false;
 }
-float Tween::Duration() const {
-  return _core ? static_cast<float>(_core->Span()) : 0.0f;
+float Tween::duration() const {
+  return _core ? static_cast<float>(_core->span()) : 0.0f;
 }
-float Tween::Elapsed() const {
+float Tween::elapsed() const {
   return _core ? static_cast<float>(_core->position) : 0.0f;
 }
 
 // ---- sequence handles --------------------------------------------------------------------------
-detail::SequenceCore* Sequence::Core() const {
-  return IsActive() ? static_cast<detail::SequenceCore*>(_core.get()) : nullptr;
+detail::SequenceCore* Sequence::core() const {
+  return isActive() ? static_cast<detail::SequenceCore*>(_core.get()) : nullptr;
 }
 
 bool Sequence::Accepts(const Tween& t) const {
-  detail::SequenceCore* s = Core();
+  detail::SequenceCore* s = core();
   if (!s) return false;
   if (s->started || s->position > 0) {
     Debug::LogError("Tween sequence: items are added before it starts; this one is ignored");
@@ -300,7 +300,7 @@ bool Sequence::Accepts(const Tween& t) const {
     Debug::LogError("Tween sequence: only a fresh tween that is in no other sequence can be added");
     return false;
   }
-  if (std::isinf(c->Span())) {
+  if (std::isinf(c->span())) {
     Debug::LogError("Tween sequence: a tween that loops without end cannot be part of one; it loops once");
     c->loops = 1;
   }
@@ -310,34 +310,34 @@ bool Sequence::Accepts(const Tween& t) const {
 Sequence& Sequence::Append(const Tween& t) {
   if (Accepts(t)) {
     t.core()->nested = true;
-    Core()->Add({t.core(), nullptr, Core()->duration, t.core()->Span()});
+    core()->Add({t.core(), nullptr, core()->duration, t.core()->span()});
   }
   return *this;
 }
 Sequence& Sequence::Join(const Tween& t) {
   if (Accepts(t)) {
     t.core()->nested = true;
-    Core()->Add({t.core(), nullptr, Core()->lastStart, t.core()->Span()});
+    core()->Add({t.core(), nullptr, core()->lastStart, t.core()->span()});
   }
   return *this;
 }
 Sequence& Sequence::Insert(float time, const Tween& t) {
   if (Accepts(t)) {
     t.core()->nested = true;
-    Core()->Add({t.core(), nullptr, std::max(0.0f, time), t.core()->Span()});
+    core()->Add({t.core(), nullptr, std::max(0.0f, time), t.core()->span()});
   }
   return *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (auto* s = Core()) s->duration += std::max(0.0f, seconds);
+  if (auto* s = core()) s->duration += std::max(0.0f, seconds);
   return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> f) {
-  if (auto* s = Core()) s->items.push_back({nullptr, std::move(f), s->duration, 0});
+  if (auto* s = core()) s->items.push_back({nullptr, std::move(f), s->duration, 0});
   return *this;
 }
 Sequence& Sequence::InsertCallback(float time, std::function<void()> f) {
-  if (auto* s = Core()) {
+  if (auto* s = core()) {
     double at = std::max(0.0f, time);
     s->duration = std::max(s->duration, static_cast<float>(at));
     s->items.push_back({nullptr, std::move(f), at, 0});

@@ -53,10 +53,10 @@ class TweenCore {
   bool nested = false;        // owned by a sequence, which advances it
   bool passComplete = false;  // nested: on-complete ran for the sequence's current pass
 
-  bool BindingsAlive() const;
+  bool bindingsAlive() const;
   bool IsBoundTo(const Object& o) const;
   // Delay plus all loops; infinite for endless loops.
-  double Span() const;
+  double span() const;
   // Moves to `p` seconds, writes the value and runs the callbacks. A tween whose binding died
   // becomes done without writing.
   void Goto(double p);
@@ -90,8 +90,8 @@ class Tween {
   explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
   // Running or waiting (not finished, not killed).
-  bool IsActive() const { return _core && !_core->done; }
-  bool IsPlaying() const { return IsActive() && !_core->paused; }
+  bool isActive() const { return _core && !_core->done; }
+  bool isPlaying() const { return isActive() && !_core->paused; }
   // Default OutQuad.
   Tween& SetEase(Ease ease);
   // Eases through a curve over 0..1.
@@ -111,8 +111,8 @@ class Tween {
   void Pause();
   void Play();
   // The whole length: delay plus loops (infinite for endless loops); 0 when inert.
-  float Duration() const;
-  float Elapsed() const;
+  float duration() const;
+  float elapsed() const;
 
   // For the engine's tween machinery.
   const std::shared_ptr<detail::TweenCore>& core() const { return _core; }
@@ -139,7 +139,7 @@ class Sequence : public Tween {
   Sequence& InsertCallback(float time, std::function<void()> f);
 
  private:
-  detail::SequenceCore* Core() const;
+  detail::SequenceCore* core() const;
   bool Accepts(const Tween& t) const;
 };
 

@@ -51,7 +51,7 @@ int TweenRunner::KillTarget(const Object& target, bool complete) {
   return n;
 }
 
-size_t TweenRunner::ActiveCount() const {
+size_t TweenRunner::activeCount() const {
   return static_cast<size_t>(
       std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->done && !t->nested; }));
 }

@@ -16,7 +16,7 @@ class TweenRunner {
   // Kills every tween bound to `target`; returns how many.
   int KillTarget(const Object& target, bool complete);
   // Tweens not yet finished or killed (sequence items not counted).
-  size_t ActiveCount() const;
+  size_t activeCount() const;
 
  private:
   void Run(bool fixed, float scaledDelta, float unscaledDelta);

@@ -278,8 +278,8 @@ int Tweens::KillTarget(const Object& target, bool complete) {
   return AnimationSystem::Current().tweens().KillTarget(target, complete);
 }
 
-size_t Tweens::ActiveCount() {
-  return AnimationSystem::Current().tweens().ActiveCount();
+size_t Tweens::activeCount() {
+  return AnimationSystem::Current().tweens().activeCount();
 }
 
 }  // namespace eng

@@ -72,7 +72,7 @@ class Tweens {
   // Kills every tween bound to `target` (sequence items included); with `complete` each first writes
   // its end value and runs on-complete. Returns how many were killed.
   static int KillTarget(const Object& target, bool complete = false);
-  static size_t ActiveCount();
+  static size_t activeCount();
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/CanvasLayout.h"
@@ -75,8 +76,25 @@ RectTransform& Canvas::rectTransform() const {
   return *rt;
 }
 
+namespace {
+std::vector<Ref<Canvas>>& Created() {
+  static std::vector<Ref<Canvas>> created;
+  return created;
+}
+}  // namespace
+
+std::vector<Canvas*> Canvas::all() {
+  auto& created = Created();
+  std::erase_if(created, [](const Ref<Canvas>& c) { return !c; });
+  std::vector<Canvas*> out;
+  out.reserve(created.size());
+  for (const Ref<Canvas>& c : created) out.push_back(c.Get());
+  return out;
+}
+
 void Canvas::OnCreate() {
   (void)rectTransform();
+  Created().emplace_back(this);
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -12,6 +12,7 @@
 // without it, it belongs to the enclosing canvas's group. A disabled canvas hides and stops hits of
 // the graphics it holds directly; nested canvases decide for themselves.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
@@ -53,6 +54,10 @@ class Canvas : public Component {
   // UI units to world units: screen pixels per unit for a screen-space root, 1 in world space.
   float scaleFactor() const;
   RectTransform& rectTransform() const;
+
+  // Every live canvas that has been created (entered a scene), in creation order: the UI's own
+  // index, so that hit-testing and drawing walk the canvases' trees instead of every scene object.
+  static std::vector<Canvas*> all();
 
   // Runs the layout pass now (text measurement, layout groups, size fitters, canvas scaling) for
   // every canvas, as the end of the frame would.

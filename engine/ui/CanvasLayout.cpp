@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +14,7 @@ namespace eng {
 
 namespace {
 bool Usable(const GameObject& go) {
-  return go.activeInHierarchy() && !go.IsDestroying();
+  return go.activeInHierarchy() && !go.isDestroying();
 }
 
 void ScaleToScreen(Canvas& canvas) {
@@ -73,21 +75,19 @@ void LayoutRoot(Canvas& canvas) {
   rt.SyncTree();
 }
 
-void FindRoots(GameObject& go) {
-  if (!Usable(go)) return;
-  if (Canvas* c = go.GetComponent<Canvas>()) {
-    LayoutRoot(*c);
-    return;  // canvases below belong to this root's pass
-  }
-  for (Transform* child : go.transform().children()) FindRoots(child->gameObject());
-}
 }  // namespace
 
 void CanvasLayout::Run() {
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
-  for (Scene* scene : engine->LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) FindRoots(*root);
+  // From the UI's own index of canvases, not a walk of every scene object.
+  const std::vector<Scene*> scenes = engine->loadedScenes();
+  for (Canvas* canvas : Canvas::all()) {
+    GameObject& go = canvas->gameObject();
+    if (!Usable(go) || go.GetComponent<Canvas>() != canvas || !canvas->isRootCanvas()) continue;
+    if (std::find(scenes.begin(), scenes.end(), go.scene()) == scenes.end()) continue;
+    LayoutRoot(*canvas);  // canvases below belong to this root's pass
+  }
 }
 
 }  // namespace eng

@@ -21,8 +21,8 @@ template <class I>
 GameObject* FindHandler(GameObject* start) {
   for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
     GameObject& go = t->gameObject();
-    for (auto& c : go.Components())
-      if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return &go;
+    for (auto& c : go.components())
+      if (c->isAlive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return &go;
   }
   return nullptr;
 }
@@ -34,8 +34,8 @@ void Send(const Ref<GameObject>& target, F f) {
   GameObject* go = target.Get();
   if (!go || !go->activeInHierarchy()) return;
   std::vector<Ref<Component>> handlers;
-  for (auto& c : go->Components())
-    if (c->IsAlive() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
+  for (auto& c : go->components())
+    if (c->isAlive() && dynamic_cast<I*>(c.get())) handlers.emplace_back(c.get());
   for (auto& h : handlers) {
     Component* c = h.Get();
     if (c && c->isActiveAndEnabled()) f(*dynamic_cast<I*>(c));
@@ -52,7 +52,7 @@ EventSystem::~EventSystem() {
   CurrentEvents() = _previous;
 }
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::TryCurrent() {
   return CurrentEvents();
 }
 
@@ -62,10 +62,14 @@ Vec2 EventSystem::ToCanvasWorld(Vec2 screen, const Canvas& root) const {
 }
 
 std::vector<UiRaycastHit> EventSystem::RaycastAll(Vec2 screen) const {
+  return RaycastAll(screen, CollectUiElements());
+}
+
+std::vector<UiRaycastHit> EventSystem::RaycastAll(Vec2 screen, const std::vector<UiElement>& elements) const {
   std::vector<UiRaycastHit> hits;
-  auto elements = CollectUiElements();
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const UiElement& e = *it;
+    if (!e.alive()) continue;  // destroyed by a handler since the list was gathered
     Graphic* g = e.graphic;
     if (!e.hittable || !g->raycastTarget) continue;
     Vec2 world = e.screenSpace ? screen : ToCanvasWorld(screen, *e.rootCanvas);
@@ -77,8 +81,8 @@ std::vector<UiRaycastHit> EventSystem::RaycastAll(Vec2 screen) const {
   return hits;
 }
 
-GameObject* EventSystem::TopHit(Vec2 screen) const {
-  auto hits = RaycastAll(screen);
+GameObject* EventSystem::TopHit(Vec2 screen, const std::vector<UiElement>& elements) const {
+  auto hits = RaycastAll(screen, elements);
   return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
@@ -144,15 +148,19 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
   }
   if (touches.empty()) return;
 
+  // The UI as it stands at the start of this frame's routing, gathered once for every finger.
+  // Handlers run below may change it; their changes count from the next frame, and hits are taken
+  // through handles, so nothing they destroy is reached.
+  const std::vector<UiElement> elements = CollectUiElements();
   for (const Touch& t : touches) {
-    GameObject* top = TopHit(t.position);
+    Ref<GameObject> top(TopHit(t.position, elements));
     if (t.phase == TouchPhase::Began || !_pointers.count(t.fingerId)) {
       PointerEventData fresh;
       fresh.pointerId = t.fingerId;
       fresh.position = t.position;
       fresh.pressPosition = t.position;
       auto& p = _pointers[t.fingerId] = fresh;
-      Press(p, top);
+      Press(p, top.Get());
       if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
     }
     // Press may have run handlers that changed the map: look the record up again.
@@ -161,17 +169,17 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
     PointerEventData& p = found->second;
     p.delta = t.position - p.position;
     p.position = t.position;
-    p.pointerCurrentRaycast = top;
+    p.pointerCurrentRaycast = top.Get();
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       PointerEventData done = p;
       _pointers.erase(found);
-      Release(done, top, t.phase == TouchPhase::Canceled);
+      Release(done, top.Get(), t.phase == TouchPhase::Canceled);
       continue;
     }
     bool moved = p.delta.x != 0 || p.delta.y != 0;
     if (p.pointerDrag && !p.dragging && moved) {
       bool past =
-          !p.useDragThreshold || (p.position - p.pressPosition).SqrLength() >= dragThreshold * dragThreshold;
+          !p.useDragThreshold || (p.position - p.pressPosition).sqrLength() >= dragThreshold * dragThreshold;
       if (past) {
         p.dragging = true;
         Send<IBeginDragHandler>(p.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });

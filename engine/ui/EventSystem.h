@@ -32,17 +32,20 @@ class EventSystem {
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
   // The UI system's event system; nullptr when none runs.
-  static EventSystem* current();
+  static EventSystem* TryCurrent();
 
   // Pixels a finger must move from its press before a drag begins.
   float dragThreshold = 10;
 
-  // Feeds one frame of touches (InputState's, in platform order). Fingers missing from the list
-  // since the last call count as canceled.
+  // Feeds one frame of touches (InputState's, in platform order, at most InputState::MAX_TOUCHES).
+  // Fingers missing from the list since the last call count as canceled. The UI is gathered once
+  // per call, whatever the number of fingers.
   void Process(const std::vector<Touch>& touches);
 
-  // Graphics under a screen point that take hits, topmost first.
+  // Graphics under a screen point that take hits, topmost first. The UI is walked from its
+  // canvases (CollectUiElements); the second form hit-tests a list gathered before.
   std::vector<UiRaycastHit> RaycastAll(Vec2 screen) const;
+  std::vector<UiRaycastHit> RaycastAll(Vec2 screen, const std::vector<UiElement>& elements) const;
   bool IsPointerOverGameObject(int pointerId) const;
   const PointerEventData* GetPointer(int pointerId) const;
 
@@ -52,7 +55,7 @@ class EventSystem {
   Vec2 ToCanvasWorld(Vec2 screen, const Canvas& rootCanvas) const;
 
  private:
-  GameObject* TopHit(Vec2 screen) const;
+  GameObject* TopHit(Vec2 screen, const std::vector<UiElement>& elements) const;
   void Press(PointerEventData& p, GameObject* top);
   void Release(PointerEventData& p, GameObject* top, bool canceled);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/anim/AnimatedProperty.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -38,4 +40,15 @@ void Graphic::Fields(FieldVisitor& v) {
   v("raycastTarget", raycastTarget);
 }
 
+}  // namespace eng
+
+namespace eng {
+namespace {
+// Clips and colour tweens reach every graphic's colour by the property name "color".
+const bool kColorProperty = [] {
+  AnimatedProperty::Register<Graphic, Color>(
+      "color", [](Graphic& g) { return g.color(); }, [](Graphic& g, const Color& c) { g.SetColor(c); });
+  return true;
+}();
+}  // namespace
 }  // namespace eng

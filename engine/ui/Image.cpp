@@ -5,8 +5,10 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/ContentDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ContentSprites.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -77,7 +79,7 @@ void RadialFill(UiMesh& mesh, const Rect& r, FillMethod m, int origin, bool cloc
   Vec2 corners[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
   for (Vec2 k : corners) {
     Vec2 d = k - rad.center;
-    if (d.SqrLength() < 1e-8f) continue;
+    if (d.sqrLength() < 1e-8f) continue;
     float rel = std::fmod((std::atan2(d.y, d.x) * RAD2DEG - a0) * dir + 720.0f, 360.0f);
     if (rel > 1e-4f && rel < sweep - 1e-4f) rims.push_back(rel);
   }
@@ -156,6 +158,13 @@ void Image::Fields(FieldVisitor& v) {
   v("fillOrigin", fillOrigin);
   v("fillClockwise", fillClockwise);
   v("fillAmount", _fillAmount);
+}
+
+void Image::ValidateContent(ContentIssues& issues) {
+  if (sprite.empty()) return;
+  ContentRoot::Found found = ContentSprites::Find(ContentRoot(issues.database().root()), sprite);
+  if (!found && !found.missing)
+    issues.Report("sprite", "the sprite name \"" + sprite + "\" " + found.problem);
 }
 
 }  // namespace eng

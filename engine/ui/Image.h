@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // left, 1 top left, 2 top right, 3 bottom right; Radial180 0 bottom, 1 left, 2 top, 3 right;
 // Radial360 0 bottom, 1 right, 2 top, 3 left.
 
-class Image : public Graphic {
+class Image : public Graphic, public ContentValidated {
   ENG_TYPE(Image, Graphic)
 
   std::string sprite;  // empty: a plain rectangle in the colour
@@ -37,6 +38,8 @@ class Image : public Graphic {
 
   void PopulateMesh(UiMesh& mesh) const override;
   void Fields(FieldVisitor& v);
+  // A sprite name the content root's guard refuses (see ContentSprites) is a content error.
+  void ValidateContent(ContentIssues& issues) override;
 
  private:
   float _fillAmount = 1;

@@ -21,7 +21,7 @@ void SetAxis(Vec2& v, int a, float value) {
 Vec2 LayoutPreferredSize(const RectTransform& rt) {
   Vec2 out = rt.size();
   if (auto* group = rt.gameObject().GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled())
-    out = group->PreferredSize();
+    out = group->preferredSize();
   else if (auto* text = rt.gameObject().GetComponent<Text>(); text && text->isActiveAndEnabled())
     out = {text->preferredWidth(), text->preferredHeight()};
   if (auto* le = rt.gameObject().GetComponent<LayoutElement>(); le && le->isActiveAndEnabled()) {
@@ -31,11 +31,11 @@ Vec2 LayoutPreferredSize(const RectTransform& rt) {
   return out;
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* child : transform().children()) {
     GameObject& go = child->gameObject();
-    if (!go.activeInHierarchy() || go.IsDestroying()) continue;
+    if (!go.activeInHierarchy() || go.isDestroying()) continue;
     RectTransform* rt = go.GetComponent<RectTransform>();
     if (!rt) continue;
     if (auto* le = go.GetComponent<LayoutElement>(); le && le->isActiveAndEnabled() && le->ignoreLayout)
@@ -45,14 +45,14 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
-Vec2 LayoutGroup::InnerSize() const {
+Vec2 LayoutGroup::innerSize() const {
   RectTransform* rt = gameObject().GetComponent<RectTransform>();
   Vec2 s = rt ? rt->size() : Vec2{};
   return {s.x - static_cast<float>(padding.horizontal()), s.y - static_cast<float>(padding.vertical())};
 }
 
 float LayoutGroup::StartOffset(int axis, float blockSize) const {
-  float inner = Axis(InnerSize(), axis);
+  float inner = Axis(innerSize(), axis);
   float frac = Axis(TextAnchorFraction(childAlignment), axis);
   float pad = static_cast<float>(axis == 0 ? padding.left : padding.top);
   return pad + (inner - blockSize) * frac;
@@ -64,11 +64,11 @@ void LayoutGroup::Fields(FieldVisitor& v) {
 }
 
 // ---- horizontal and vertical ---------------------------------------------------------------------
-Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
+Vec2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
   int a = _vertical ? 1 : 0, c = 1 - a;
   bool controlMain = a == 0 ? childControlWidth : childControlHeight;
   bool controlCross = c == 0 ? childControlWidth : childControlHeight;
-  auto children = LayoutChildren();
+  auto children = layoutChildren();
   float main = 0, cross = 0;
   for (RectTransform* child : children) {
     Vec2 pref = LayoutPreferredSize(*child), cur = child->size();
@@ -88,10 +88,10 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   bool controlCross = c == 0 ? childControlWidth : childControlHeight;
   bool expandMain = a == 0 ? childForceExpandWidth : childForceExpandHeight;
   bool expandCross = c == 0 ? childForceExpandWidth : childForceExpandHeight;
-  auto children = LayoutChildren();
+  auto children = layoutChildren();
   if (children.empty()) return;
   if (reverseArrangement) std::reverse(children.begin(), children.end());
-  Vec2 inner = InnerSize();
+  Vec2 inner = innerSize();
   size_t n = children.size();
 
   std::vector<float> mainSize(n);
@@ -141,14 +141,14 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
     return;
   } else {
     float step = cellSize.x + spacing.x;
-    float width = InnerSize().x + spacing.x;
+    float width = innerSize().x + spacing.x;
     columns = step > 0 ? std::max(1, static_cast<int>(std::floor(width / step + 1e-4f))) : 1;
   }
   rows = std::max(1, (count + columns - 1) / columns);
 }
 
-Vec2 GridLayoutGroup::PreferredSize() const {
-  int n = static_cast<int>(LayoutChildren().size());
+Vec2 GridLayoutGroup::preferredSize() const {
+  int n = static_cast<int>(layoutChildren().size());
   int columns = 1, rows = 1;
   GridShape(n, columns, rows);
   if (constraint == GridConstraint::Flexible) {
@@ -161,7 +161,7 @@ Vec2 GridLayoutGroup::PreferredSize() const {
 }
 
 void GridLayoutGroup::Arrange() {
-  auto children = LayoutChildren();
+  auto children = layoutChildren();
   int n = static_cast<int>(children.size());
   if (n == 0) return;
   int columns = 1, rows = 1;

@@ -32,9 +32,9 @@ class LayoutGroup : public Component {
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
   // The children this group arranges, in sibling order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  std::vector<RectTransform*> layoutChildren() const;
   // The size the children need (with padding), from their preferred sizes.
-  virtual Vec2 PreferredSize() const { return {}; }
+  virtual Vec2 preferredSize() const { return {}; }
   // Places (and, where asked, sizes) the children.
   virtual void Arrange() {}
   void MarkLayoutForRebuild() {}  // every pass arranges; kept for callers that say so
@@ -44,7 +44,7 @@ class LayoutGroup : public Component {
  protected:
   // Where a block of `size` starts inside the padded area along an axis (0 x, 1 y from the top).
   float StartOffset(int axis, float blockSize) const;
-  Vec2 InnerSize() const;
+  Vec2 innerSize() const;
 };
 
 // The preferred size of a rectangle for layout: a LayoutElement's override, else its text's or its
@@ -63,7 +63,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandHeight = false;
   bool reverseArrangement = false;
 
-  Vec2 PreferredSize() const override;
+  Vec2 preferredSize() const override;
   void Arrange() override;
   void Fields(FieldVisitor& v);
 
@@ -94,7 +94,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   // Columns and rows for `count` children at the group's current width.
   void GridShape(int count, int& columns, int& rows) const;
-  Vec2 PreferredSize() const override;
+  Vec2 preferredSize() const override;
   void Arrange() override;
   void Fields(FieldVisitor& v);
 };

@@ -26,7 +26,7 @@ Vec2 RectTransform::size() const {
   return Vec2::Scale(_anchorMax - _anchorMin, parentSize) + _sizeDelta;
 }
 
-Vec2 RectTransform::AnchorReference() const {
+Vec2 RectTransform::anchorReference() const {
   RectTransform* p = parentRect();
   if (!p) return {};
   Rect pr = p->rect();
@@ -52,7 +52,7 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SyncSelf() {
   PullTransform();
-  Vec2 local = AnchorReference() + _anchoredPosition;
+  Vec2 local = anchorReference() + _anchoredPosition;
   Transform& t = transform();
   if (!_synced || t.localPosition().xy() != local) t.SetLocalPosition(Vec3(local, t.localPosition().z));
   _writtenLocal = local;
@@ -144,7 +144,7 @@ void RectTransform::GetWorldCorners(Vec2 c[4]) const {
   for (int i = 0; i < 4; ++i) c[i] = transform().TransformPoint(c[i]);
 }
 
-Rect RectTransform::WorldRect() const {
+Rect RectTransform::worldRect() const {
   Vec2 c[4];
   GetWorldCorners(c);
   float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = -x0, y1 = -x0;

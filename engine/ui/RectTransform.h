@@ -42,7 +42,7 @@ class RectTransform : public Component {
   void GetWorldCorners(Vec2 corners[4]) const;
   void GetLocalCorners(Vec2 corners[4]) const;
   // The world-space box around the corners (exact when nothing above is rotated).
-  Rect WorldRect() const;
+  Rect worldRect() const;
 
   // The parent's rectangle, or an empty one at the origin for a root.
   RectTransform* parentRect() const;
@@ -55,7 +55,7 @@ class RectTransform : public Component {
   void Fields(FieldVisitor& v);
 
  private:
-  Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in parent space
+  Vec2 anchorReference() const;  // where anchoredPosition is measured from, in parent space
   void PullTransform() const;    // takes up direct moves of the Transform
   void SyncSelf();
 

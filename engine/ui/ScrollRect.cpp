@@ -49,14 +49,14 @@ RectTransform* ScrollRect::viewRect() const {
   return gameObject().GetComponent<RectTransform>();
 }
 
-ScrollRect::Bounds ScrollRect::ViewBounds() const {
+ScrollRect::Bounds ScrollRect::viewBounds() const {
   RectTransform* v = viewRect();
   if (!v) return {};
   Rect r = v->rect();
   return {{r.x, r.y}, {r.xMax(), r.yMax()}};
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
+ScrollRect::Bounds ScrollRect::contentBounds() const {
   RectTransform* v = viewRect();
   RectTransform* c = content.Get();
   if (!v || !c) return {};
@@ -70,7 +70,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
   }
   // Content smaller than the view is treated as view-sized around its pivot, so it rests inside.
-  Bounds view = ViewBounds();
+  Bounds view = viewBounds();
   Vec2 pivot = c->pivot();
   for (int a = 0; a < 2; ++a) {
     float excess = At(view.size(), a) - At(b.size(), a);
@@ -85,7 +85,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   Vec2 offset{};
   if (movementType == ScrollMovement::Unrestricted) return offset;
-  Bounds view = ViewBounds(), c = ContentBounds();
+  Bounds view = viewBounds(), c = contentBounds();
   c.min += delta;
   c.max += delta;
   for (int a = 0; a < 2; ++a) {
@@ -108,14 +108,14 @@ void ScrollRect::SetContentPosition(Vec2 p) {
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
-  Bounds view = ViewBounds(), c = ContentBounds();
+  Bounds view = viewBounds(), c = contentBounds();
   float hidden = c.size().x - view.size().x;
   if (hidden <= 0) return view.min.x > c.min.x ? 1.0f : 0.0f;
   return (view.min.x - c.min.x) / hidden;
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
-  Bounds view = ViewBounds(), c = ContentBounds();
+  Bounds view = viewBounds(), c = contentBounds();
   float hidden = c.size().y - view.size().y;
   if (hidden <= 0) return view.min.y > c.min.y ? 1.0f : 0.0f;
   return (view.min.y - c.min.y) / hidden;
@@ -129,7 +129,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
 void ScrollRect::SetNormalizedPositionAxis(int a, float value) {
   RectTransform* c = content.Get();
   if (!c || std::isnan(value)) return;
-  Bounds view = ViewBounds(), b = ContentBounds();
+  Bounds view = viewBounds(), b = contentBounds();
   float hidden = At(b.size(), a) - At(view.size(), a);
   float wantedMin = At(view.min, a) - value * hidden;
   float delta = wantedMin - At(b.min, a);
@@ -146,7 +146,7 @@ bool ScrollRect::PointerInView(const PointerEventData& e, Vec2& local) const {
   if (!v) return false;
   Vec2 world = e.position;
   if (Canvas* canvas = v->gameObject().GetComponentInParent<Canvas>())
-    if (EventSystem* es = EventSystem::current())
+    if (EventSystem* es = EventSystem::TryCurrent())
       world = es->ToCanvasWorld(e.position, *canvas->rootCanvas());
   local = v->transform().InverseTransformPoint(world);
   return true;
@@ -173,7 +173,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   Vec2 offset = CalculateOffset(pos - content->anchoredPosition());
   pos += offset;
   if (movementType == ScrollMovement::Elastic) {
-    Bounds view = ViewBounds();
+    Bounds view = viewBounds();
     for (int a = 0; a < 2; ++a)
       if (At(offset, a) != 0) At(pos, a) -= RubberDelta(At(offset, a), At(view.size(), a));
   }

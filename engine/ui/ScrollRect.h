@@ -63,8 +63,8 @@ class ScrollRect : public Component,
     Vec2 min, max;
     Vec2 size() const { return max - min; }
   };
-  Bounds ViewBounds() const;
-  Bounds ContentBounds() const;  // in the viewport's space, grown to the view's size when smaller
+  Bounds viewBounds() const;
+  Bounds contentBounds() const;  // in the viewport's space, grown to the view's size when smaller
   Vec2 CalculateOffset(Vec2 delta) const;
   void SetContentPosition(Vec2 p);
   void SetNormalizedPositionAxis(int axis, float value);

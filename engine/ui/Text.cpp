@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentRoot.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace eng {
@@ -19,6 +21,12 @@ void Text::Fields(FieldVisitor& v) {
   v("fontSize", fontSize);
   v("alignment", alignment);
   v("font", font);
+}
+
+void Text::ValidateContent(ContentIssues& issues) {
+  if (font.empty() || font == "default") return;
+  ContentRoot::Found found = ContentRoot(issues.database().root()).Find(font);
+  if (!found && !found.missing) issues.Report("font", "the font name \"" + font + "\" " + found.problem);
 }
 
 }  // namespace eng

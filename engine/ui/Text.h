@@ -5,6 +5,7 @@
 // frame on (or at once after Canvas::ForceUpdateCanvases).
 #include <string>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -24,7 +25,7 @@ enum class TextAnchor {
 // (0, 0) for UpperLeft .. (1, 1) for LowerRight: x from the left, y from the top.
 Vec2 TextAnchorFraction(TextAnchor a);
 
-class Text : public Graphic {
+class Text : public Graphic, public ContentValidated {
   ENG_TYPE(Text, Graphic)
 
   const std::string& text() const { return _text; }
@@ -42,6 +43,9 @@ class Text : public Graphic {
   // Texts are drawn by the text renderer, not as triangles: no mesh.
   void PopulateMesh(UiMesh& mesh) const override { mesh.Clear(); }
   void Fields(FieldVisitor& v);
+  // A font other than "default" is a file under the content folder: a name the content root's
+  // guard refuses is a content error.
+  void ValidateContent(ContentIssues& issues) override;
 
  private:
   std::string _text;

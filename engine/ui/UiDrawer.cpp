@@ -60,9 +60,9 @@ void UiDrawer::SetSpriteLookup(SpriteLookup lookup) {
     const Sprite* s = _sprites ? _sprites(name) : nullptr;
     if (!s || s->shape) return std::nullopt;
     if (s->region.width > 0 && s->region.height > 0) return Vec2{s->region.width, s->region.height};
-    auto tex = _device.Textures().Get(s->texturePath);
+    auto tex = _device.textures().Get(s->texturePath);
     if (!tex) return std::nullopt;
-    return Vec2{static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+    return Vec2{static_cast<float>(tex->width()), static_cast<float>(tex->height())};
   });
 }
 
@@ -73,7 +73,7 @@ void UiDrawer::DrawUi(const std::vector<UiDrawCommand>& commands) {
 void UiDrawer::DrawSome(const std::vector<UiDrawCommand>& commands, const Filter& which,
                         const CameraView* worldCamera) {
   auto accepted = [&](const UiDrawCommand& c) { return !which || which(c); };
-  Vec2 screen{static_cast<float>(_device.Width()), static_cast<float>(_device.Height())};
+  Vec2 screen{static_cast<float>(_device.width()), static_cast<float>(_device.height())};
   const DrawOrder order{};  // equal keys: the list keeps submission order, which is draw order
   size_t i = 0;
   while (i < commands.size()) {
@@ -100,15 +100,15 @@ void UiDrawer::DrawSome(const std::vector<UiDrawCommand>& commands, const Filter
         if (cmd.kind == UiDrawCommand::Kind::Text) {
           Vec2 f = TextAnchorFraction(cmd.alignment);
           Transform2D at{{cmd.box.x + cmd.box.width * f.x, cmd.box.yMax() - cmd.box.height * f.y}};
-          _device.Glyphs().Draw(list, order, cmd.text, StyleFor(cmd), at);
+          _device.glyphs().Draw(list, order, cmd.text, StyleFor(cmd), at);
           continue;
         }
         const Sprite* sprite = (_sprites && !cmd.sprite.empty()) ? _sprites(cmd.sprite) : nullptr;
         std::shared_ptr<Texture> tex =
-            (sprite && !sprite->shape) ? _device.Textures().Get(sprite->texturePath) : nullptr;
+            (sprite && !sprite->shape) ? _device.textures().Get(sprite->texturePath) : nullptr;
         Rect region{0, 0, 1, 1};
         if (tex) {
-          float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
+          float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
           region = sprite->region.width > 0 && sprite->region.height > 0
                        ? Rect{sprite->region.x / tw, sprite->region.y / th, sprite->region.width / tw,
                               sprite->region.height / th}

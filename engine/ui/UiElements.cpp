@@ -28,7 +28,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void Walk(GameObject& go, Context ctx, uint64_t& index, std::vector<UiElement>& out) {
-  if (!go.activeInHierarchy() || go.IsDestroying()) return;
+  if (!go.activeInHierarchy() || go.isDestroying()) return;
   if (Canvas* canvas = go.GetComponent<Canvas>()) {
     ctx.canvasEnabled = canvas->enabled();
     if (!ctx.root || canvas->overrideSorting) {
@@ -41,19 +41,19 @@ void Walk(GameObject& go, Context ctx, uint64_t& index, std::vector<UiElement>& 
   if (ctx.root) {
     if (auto* mask = go.GetComponent<RectMask>(); mask && mask->enabled()) {
       if (auto* rt = go.GetComponent<RectTransform>()) {
-        Rect r = rt->WorldRect();
+        Rect r = rt->worldRect();
         ctx.clip = ctx.clipped ? Intersect(ctx.clip, r) : r;
         ctx.clipped = true;
       }
     }
     if (ctx.canvasEnabled) {
       bool screen = ctx.root->renderMode != RenderMode::WorldSpace;
-      for (auto& c : go.Components()) {
-        if (!c->IsAlive()) continue;
+      for (auto& c : go.components()) {
+        if (!c->isAlive()) continue;
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->enabled()) continue;
-        out.push_back(
-            {g, ctx.root, ctx.layer, ctx.order, index++, ctx.clipped, ctx.clip, ctx.hittable, screen});
+        out.push_back({g, ctx.root, Ref<Graphic>(g), Ref<Canvas>(ctx.root), ctx.layer, ctx.order, index++,
+                       ctx.clipped, ctx.clip, ctx.hittable, screen});
       }
     }
   }
@@ -65,9 +65,38 @@ std::vector<UiElement> CollectUiElements() {
   std::vector<UiElement> out;
   Engine* engine = Engine::TryCurrent();
   if (!engine) return out;
+  // Walked from the root canvases only (never the whole scene), in tree order: scene load order,
+  // then the path of sibling indexes from the scene's roots down.
+  const std::vector<Scene*> scenes = engine->loadedScenes();
+  struct Root {
+    std::vector<int> position;
+    Canvas* canvas;
+  };
+  std::vector<Root> roots;
+  for (Canvas* canvas : Canvas::all()) {
+    GameObject& go = canvas->gameObject();
+    if (!go.activeInHierarchy() || go.isDestroying() || !canvas->isRootCanvas()) continue;
+    if (go.GetComponent<Canvas>() != canvas) continue;  // a second canvas on one object adds nothing
+    auto scene = std::find(scenes.begin(), scenes.end(), go.scene());
+    if (scene == scenes.end()) continue;
+    Root root{{}, canvas};
+    for (Transform* t = &go.transform(); t; t = t->parent()) root.position.push_back(t->siblingIndex());
+    root.position.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(root.position.begin(), root.position.end());
+    roots.push_back(std::move(root));
+  }
+  std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) { return a.position < b.position; });
   uint64_t index = 0;
-  for (Scene* scene : engine->LoadedScenes())
-    for (GameObject* root : scene->GetRootGameObjects()) Walk(*root, Context{}, index, out);
+  for (const Root& root : roots) {
+    Context ctx;
+    // The nearest raycaster above the root canvas decides, as it would for the canvas itself.
+    for (Transform* t = root.canvas->transform().parent(); t; t = t->parent())
+      if (auto* raycaster = t->gameObject().GetComponent<CanvasRaycaster>()) {
+        ctx.hittable = raycaster->enabled();
+        break;
+      }
+    Walk(root.canvas->gameObject(), ctx, index, out);
+  }
   std::stable_sort(out.begin(), out.end(), [](const UiElement& a, const UiElement& b) {
     if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
     if (a.order != b.order) return a.order < b.order;

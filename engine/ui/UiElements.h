@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
-
-class Canvas;
-class Graphic;
 
 struct UiElement {
   Graphic* graphic = nullptr;
   Canvas* rootCanvas = nullptr;
+  // The same two as handles, for a list kept while handlers run (one of them may destroy either).
+  Ref<Graphic> graphicHandle;
+  Ref<Canvas> rootCanvasHandle;
+  bool alive() const { return graphicHandle && rootCanvasHandle; }
   int layerValue = 0;
   int order = 0;
   uint64_t treeIndex = 0;

@@ -22,7 +22,7 @@ void UiMesh::AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, co
   AddTriangle(i + 2, i + 3, i);
 }
 
-float UiMesh::Area() const {
+float UiMesh::area() const {
   float area = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||

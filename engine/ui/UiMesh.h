@@ -26,7 +26,7 @@ struct UiMesh {
   uint32_t AddVertex(const UiVertex& v);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   // Sum of the triangles' areas (for tests and checks).
-  float Area() const;
+  float area() const;
 };
 
 }  // namespace eng

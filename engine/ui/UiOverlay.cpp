@@ -10,7 +10,7 @@
 namespace eng {
 
 UiOverlay::UiOverlay(UiSystem& ui, RenderSystem& render) : _ui(ui), _render(render) {
-  if (RenderDevice* device = render.Device()) _drawer = std::make_unique<UiDrawer>(*device);
+  if (RenderDevice* device = render.device()) _drawer = std::make_unique<UiDrawer>(*device);
   _render.AddOverlay(this);
 }
 
@@ -27,7 +27,7 @@ void UiOverlay::BeforeDraw() {
 }
 
 void UiOverlay::DrawOverCamera(const Camera& camera, const CameraView& view, RenderDevice& target) {
-  if (!_drawer || &target != _render.Device()) return;
+  if (!_drawer || &target != _render.device()) return;
   const Camera* main = Camera::main();
   // Consecutive commands mostly share a canvas, so the last camera lookup is kept.
   const std::string* lastName = nullptr;
@@ -46,7 +46,7 @@ void UiOverlay::DrawOverCamera(const Camera& camera, const CameraView& view, Ren
 }
 
 void UiOverlay::DrawOverScreen(RenderDevice& screen) {
-  if (!_drawer || &screen != _render.Device()) return;
+  if (!_drawer || &screen != _render.device()) return;
   _drawer->DrawSome(
       _ui.lastCommands(), [](const UiDrawCommand& cmd) { return cmd.screenSpace; }, nullptr);
 }

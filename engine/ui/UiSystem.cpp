@@ -69,7 +69,7 @@ std::vector<UiDrawCommand> UiSystem::BuildCommands() {
       cmd.fontSize = text->fontSize * t.lossyScale().y;
       cmd.color = text->color();
       cmd.alignment = text->alignment;
-      cmd.box = text->rectTransform().WorldRect();
+      cmd.box = text->rectTransform().worldRect();
       cmd.rotation = t.rotation();
       out.push_back(std::move(cmd));
       continue;

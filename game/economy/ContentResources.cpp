@@ -25,7 +25,7 @@ eng::Object* ContentResources::LoadAsset(const std::string& path) {
     std::error_code ec;
     for (const std::string& candidate : {"data/" + path + ".json", path + ".json"})
       if (eng::ContentPath::IsValid(candidate) &&
-          std::filesystem::is_regular_file(std::filesystem::path(_content.Root()) / candidate, ec)) {
+          std::filesystem::is_regular_file(std::filesystem::path(_content.root()) / candidate, ec)) {
         file = candidate;
         break;
       }

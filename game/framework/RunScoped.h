@@ -10,7 +10,7 @@
 // The current engine's identity: unique for the process, 0 without an engine.
 inline uint64_t CurrentRunId() {
   eng::Engine* e = eng::Engine::TryCurrent();
-  return e && e->KeptScene() ? e->KeptScene()->InstanceId() : 0;
+  return e && e->keptScene() ? e->keptScene()->instanceId() : 0;
 }
 
 template <class S>

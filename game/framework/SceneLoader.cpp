@@ -1,12 +1,15 @@
 #include "game/framework/SceneLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/framework/RunScoped.h"
 #include "game/framework/TypeReference.h"
 #include "game/publisher/LogTool.h"
 #include "game/world/camera/CameraShaderTransition.h"
 
 void SceneLoader::Fields(eng::FieldVisitor& v) {
   v("_level", _level);
+  v("_fallbackLevel", _fallbackLevel);
   v("_mode", _mode);
   v("_method", _method);
   v("_function", _function);
@@ -23,6 +26,47 @@ void SceneLoader::Methods(eng::MethodTable<SceneLoader>& m) {
 std::vector<std::string>& SceneLoader::LoadedSequence() {
   static std::vector<std::string> sequence;
   return sequence;
+}
+
+namespace {
+
+// The load that runs: its loader, and the name to record once that scene has loaded.
+struct RunningLoad {
+  eng::Ref<SceneLoader> loader;
+  std::string pendingName;
+};
+
+RunningLoad& Running() {
+  static RunScoped<RunningLoad> running;
+  return running.Get();
+}
+
+// Records the pending name when its scene has been loaded. Installed once for the process: the
+// engine's scene events outlive every engine.
+void RecordOnSceneLoaded() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  eng::SceneManager::sceneLoaded().Add([](eng::Scene* scene, eng::LoadSceneMode) {
+    RunningLoad& running = Running();
+    if (!scene || running.pendingName.empty() || scene->name() != running.pendingName) return;
+    SceneLoader::LoadedSequence().push_back(running.pendingName);
+    running.pendingName.clear();
+  });
+}
+
+}  // namespace
+
+const std::string& SceneLoader::TargetSceneName() const {
+  if (!eng::SceneManager::HasScene(_level.name) && _fallbackLevel.IsValidLevel() &&
+      eng::SceneManager::HasScene(_fallbackLevel.name))
+    return _fallbackLevel.name;
+  return _level.name;
+}
+
+bool SceneLoader::IsAnyLoading() {
+  SceneLoader* loader = Running().loader.Get();
+  return loader && loader->IsLoading();
 }
 
 void SceneLoader::OnCreate() {
@@ -43,9 +87,9 @@ void SceneLoader::Load() {
 bool SceneLoader::HasLoadedScene() const {
   if (_onlyEverLoadOnce) {
     for (const std::string& name : LoadedSequence())
-      if (name == _level.name) return true;
+      if (name == TargetSceneName()) return true;
   }
-  return _mode == eng::LoadSceneMode::Additive && IsSceneLoaded(_level.name);
+  return _mode == eng::LoadSceneMode::Additive && IsSceneLoaded(TargetSceneName());
 }
 
 bool SceneLoader::IsSceneLoaded(const std::string& otherSceneName) {
@@ -63,7 +107,7 @@ std::string SceneLoader::GetSceneNameLoadedXStepsBack(int stepsBack) {
 }
 
 void SceneLoader::DoneLoading() {
-  if (onSceneLoaded.HasSubscribers()) onSceneLoaded.Invoke();
+  if (onSceneLoaded.hasSubscribers()) onSceneLoaded.Invoke();
 }
 
 void SceneLoader::LoadDelayed() {
@@ -71,7 +115,20 @@ void SceneLoader::LoadDelayed() {
     DoneLoading();
     return;
   }
-  LogTool::Log(std::string("Load(); ") + _level.name + " " +
+  if (IsAnyLoading()) {
+    eng::Debug::Log("SceneLoader on " + gameObject().name + ": the load of " + _level.name +
+                    " is ignored while another load runs");
+    return;
+  }
+  const std::string target = TargetSceneName();
+  if (!eng::SceneManager::HasScene(target)) {
+    eng::Debug::LogError("SceneLoader on " + gameObject().name + ": no scene \"" + target +
+                         "\" to load; nothing is loaded");
+    return;
+  }
+  _loading = true;
+  Running().loader.Reset(this);
+  LogTool::Log(std::string("Load(); ") + target + " " +
                    (_mode == eng::LoadSceneMode::Single ? "Single" : "Additive"),
                __FILE__, "LoadDelayed");
   CameraShaderTransition* transition = TypeReference<CameraShaderTransition>().Reference();
@@ -80,6 +137,7 @@ void SceneLoader::LoadDelayed() {
     return;
   }
   CameraShaderTransition::DO_IN_TRANSITION = true;
+  _cover.Reset(transition);
   eng::Ref<SceneLoader> self(this);
   transition->Show([self] {
     // The loader may be gone by the time the cover is complete: then nothing is loaded.
@@ -88,6 +146,8 @@ void SceneLoader::LoadDelayed() {
 }
 
 void SceneLoader::TransitionDone() {
+  RecordOnSceneLoaded();
+  Running().pendingName = TargetSceneName();
   if (_method == Method::Async)
     StartRoutine(LoadInBackground());
   else
@@ -95,14 +155,43 @@ void SceneLoader::TransitionDone() {
 }
 
 void SceneLoader::LoadNormal() {
-  LoadedSequence().push_back(_level.name);
-  eng::SceneManager::LoadScene(_level.name, _mode);
+  eng::SceneManager::LoadScene(TargetSceneName(), _mode);
+  StartRoutine(WatchLoad());
   DoneLoading();
 }
 
 eng::Routine SceneLoader::LoadInBackground() {
-  LoadedSequence().push_back(_level.name);
-  std::shared_ptr<eng::AsyncOperation> operation = eng::SceneManager::LoadSceneAsync(_level.name, _mode);
-  while (operation && !operation->isDone) co_await eng::NextFrame();
+  std::shared_ptr<eng::AsyncOperation> operation = eng::SceneManager::LoadSceneAsync(TargetSceneName(), _mode);
+  if (!operation) {
+    LoadFailed();
+    co_return;
+  }
+  while (!operation->isDone) co_await eng::NextFrame();
+  if (!Running().pendingName.empty()) {
+    LoadFailed();
+    co_return;
+  }
+  _loading = false;
   DoneLoading();
+}
+
+eng::Routine SceneLoader::WatchLoad() {
+  // A plain load takes effect at the end of the frame it was asked in. A single load that worked
+  // destroyed this loader with its scene, ending the routine; one that failed left it here.
+  co_await eng::NextFrame();
+  if (!Running().pendingName.empty()) {
+    LoadFailed();
+    co_return;
+  }
+  _loading = false;
+}
+
+void SceneLoader::LoadFailed() {
+  eng::Debug::LogError("SceneLoader on " + gameObject().name + ": the scene " + TargetSceneName() +
+                       " could not be loaded; the screen is uncovered");
+  Running().pendingName.clear();
+  _loading = false;
+  CameraShaderTransition::DO_IN_TRANSITION = false;
+  if (CameraShaderTransition* cover = _cover.Get()) cover->Hide();
+  _cover.Reset(nullptr);
 }

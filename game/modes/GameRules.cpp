@@ -62,5 +62,5 @@ void GameRules::DispatchTerminateGame() {
 
 void GameRules::Restart() {
   RestartGame();
-  if (eng::Scene* scene = eng::SceneManager::GetActiveScene()) eng::SceneManager::LoadScene(scene->name());
+  if (eng::Scene* scene = eng::SceneManager::activeScene()) eng::SceneManager::LoadScene(scene->name());
 }

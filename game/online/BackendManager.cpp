@@ -32,7 +32,7 @@ bool BackendManager::IsClientLoggedIn() const {
 }
 
 std::string BackendManager::GetUniqueId() const {
-  return eng::Platform::DeviceUniqueIdentifier();
+  return eng::Platform::deviceUniqueIdentifier();
 }
 
 void BackendManager::AnonymousSignIn() {

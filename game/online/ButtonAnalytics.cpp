@@ -43,7 +43,7 @@ std::string ButtonAnalytics::TrackString(bool denied) const {
   std::string name = std::string("button") + SEPARATOR + trackingId;
   if (denied) name += std::string(SEPARATOR) + "denied";
   if (trackScene) {
-    const eng::Scene* scene = eng::SceneManager::GetActiveScene();
+    const eng::Scene* scene = eng::SceneManager::activeScene();
     name +=
         std::string(SEPARATOR) + AnalyticsManager::MakeEventNameSafe(scene ? scene->name() : std::string());
   }

@@ -15,7 +15,7 @@ void AdvancedSound::Play() {
 }
 
 eng::Routine AdvancedSound::Watch() {
-  while (sound && sound->IsPlaying()) co_await eng::NextFrame();
+  while (sound && sound->isPlaying()) co_await eng::NextFrame();
   // Cleared first: SoundDone must not stop the routine that is calling it.
   _watching = false;
   SoundDone();

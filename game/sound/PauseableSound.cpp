@@ -6,7 +6,7 @@ void PauseableSound::OnStart() {
 }
 
 void PauseableSound::HandlePause() {
-  _wasPlaying = _sound && _sound->IsPlaying();
+  _wasPlaying = _sound && _sound->isPlaying();
   if (_wasPlaying) _sound->Pause();
 }
 

@@ -8,7 +8,7 @@ void SetMixerSnapshot::OnStart() {
 }
 
 void SetMixerSnapshot::ValidateContent(eng::ContentIssues& issues) {
-  eng::GameObject* templ = issues.Database().FindTemplate(SoundManager::StaticType().name);
+  eng::GameObject* templ = issues.database().FindTemplate(SoundManager::StaticType().name);
   SoundManager* manager = templ ? templ->GetComponent<SoundManager>() : nullptr;
   if (!manager || !manager->audioMixer) {
     issues.Report("snapshotId", "the snapshot \"" + snapshotId +

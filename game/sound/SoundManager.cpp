@@ -6,7 +6,7 @@
 void SoundManager::InitManager() {
   ManagerInstance<SoundManager>::InitManager();
   if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent(); system && audioMixer)
-    audioMixer->ApplyTo(*system->Mixer());
+    audioMixer->ApplyTo(*system->LockMixer());
   if (eng::Prefs::GetInt(MUTED_KEY, 0) == 1) ToggleMute();
 }
 
@@ -39,7 +39,7 @@ void SoundManager::TurnOn() {
 
 void SoundManager::SetMasterVolume(float volume) {
   _masterVolume = volume;
-  if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent()) system->Mixer()->SetListenerVolume(volume);
+  if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent()) system->LockMixer()->SetListenerVolume(volume);
 }
 
 void SoundManager::SetSnapshot(const std::string& snapshotName, float fadeTime) {
@@ -48,7 +48,7 @@ void SoundManager::SetSnapshot(const std::string& snapshotName, float fadeTime) 
     return;
   }
   if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent()) {
-    auto mixer = system->Mixer();
+    auto mixer = system->LockMixer();
     // The asset is the truth: a mixer set up before the manager (or by a test) learns it here.
     if (!mixer->HasSnapshot(snapshotName)) audioMixer->ApplyTo(*mixer);
     mixer->TransitionTo(snapshotName, fadeTime);

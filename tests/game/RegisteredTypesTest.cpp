@@ -35,7 +35,7 @@ class NameCounter final : public eng::FieldVisitor {
 // clone and report every base field twice (a bad value listed twice by the content check).
 TEST(RegisteredTypes, EveryTypeVisitsEachFieldNameOnce) {
   int checked = 0;
-  for (const eng::TypeInfo* type : eng::TypeInfo::All()) {
+  for (const eng::TypeInfo* type : eng::TypeInfo::all()) {
     if (!type->factory) continue;
     std::unique_ptr<eng::Object> instance = type->factory();
     ASSERT_NE(instance, nullptr) << type->fullName;

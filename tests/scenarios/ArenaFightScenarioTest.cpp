@@ -85,12 +85,12 @@ TEST_F(ArenaFightScenario, ThePlayerPushesABoarOutOfTheArena) {
   ASSERT_TRUE(boar);
   EXPECT_TRUE(boar->HasDied()) << "after " << pushes << " pushes";
   EXPECT_FALSE(player->HasDied());
-  EXPECT_GE(boar->transform().position2().Length(), 7.0f) << "it died outside the arena";
+  EXPECT_GE(boar->transform().position2().length(), 7.0f) << "it died outside the arena";
   const auto targets = Targets();
   EXPECT_EQ(std::count(targets.begin(), targets.end(), &boar->gameObject()), 0);
   EXPECT_EQ(targets.front(), &player->gameObject());
   EXPECT_EQ(fight->LivingEnemies().size(), 2u);
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 TEST_F(ArenaFightScenario, AScreenshotMidFight) {
@@ -101,8 +101,8 @@ TEST_F(ArenaFightScenario, AScreenshotMidFight) {
   ASSERT_NE(player, nullptr);
   PushTowards(player, {0, 3}, 10, 20);
   const std::filesystem::path png = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "arena-mid-fight.png";
-  ASSERT_NE(render.Device(), nullptr);
-  ASSERT_TRUE(render.Device()->SavePng(png.string()));
+  ASSERT_NE(render.device(), nullptr);
+  ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("arena screenshot: %s\n", png.c_str());
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }
@@ -132,7 +132,7 @@ TEST_F(ArenaFightScenario, HudFollowsThePlayersLifeScoreCoinsAndCombo) {
   coins->SetAmount(coins->Amount() + 25);
   EXPECT_EQ(HudText("Coins/Text"), "+25");
   engine.RunSeconds(1);
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 }  // namespace

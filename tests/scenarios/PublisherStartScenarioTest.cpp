@@ -63,7 +63,7 @@ TEST_F(PublisherStartScenario, TheFirstSceneBringsUpThePublisherLayerThatShowsAR
   engine.RunFrames(3);
   auto managers = eng::FindObjectsOfType<VindleManager>();
   ASSERT_EQ(managers.size(), 1u);
-  EXPECT_EQ(managers[0]->gameObject().scene(), engine.KeptScene());
+  EXPECT_EQ(managers[0]->gameObject().scene(), engine.keptScene());
   EXPECT_EQ(services.publisher.CallCount("init"), 1);
   EXPECT_EQ(services.analytics.DeliveredCalls("design").size(), 1u);  // "pre_start"
   EXPECT_EQ(services.analytics.DeliveredCalls("design")[0]["name"], "pre_start");
@@ -86,7 +86,7 @@ TEST_F(PublisherStartScenario, TheFirstSceneBringsUpThePublisherLayerThatShowsAR
   EXPECT_EQ(eng::FindObjectsOfType<VindleManager>().size(), 1u);
   EXPECT_EQ(services.publisher.CallCount("init"), 1);
   EXPECT_EQ(VindleUtils::GetEncryptedIntByKey(VindleUtils::LAUNCH_COUNT_KEY, 0), 1);
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 }  // namespace

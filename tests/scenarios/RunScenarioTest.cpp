@@ -53,7 +53,7 @@ struct RunScenario : test::ContentSceneFixture {
       AITemplate* enemy = ref.Get();
       if (!enemy || !enemy->thisRigidbody) continue;
       eng::Vec2 out = enemy->transform().position2();
-      out = out.SqrLength() > 0.01f ? out.Normalized() : eng::Vec2{1, 0};
+      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
       enemy->thisRigidbody->SetVelocity(out * 40.0f);
     }
     const eng::Ref<LevelSegment> before(segment);
@@ -123,7 +123,7 @@ TEST_F(RunScenario, AWorldOfSegmentsStreamsInAsTheirEnemiesAreShovedOut) {
   ASSERT_NE(GameRules::script(), nullptr);
   ASSERT_NE(VenueAssetsManager::script(), nullptr);
   EXPECT_NE(VenueAssetsManager::script()->venue(), nullptr) << "the segment's venue dresses the arena";
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 TEST_F(RunScenario, TheSameSeedPlaysTheSameRun) {

@@ -151,7 +151,7 @@ TEST_F(BackendClientTest, OnlyAWellFormedSignInOpensTheSessionAndSecretsStayOutO
   client.GetAccountInfo([](const sdk::AccountInfo&) {}, OnError());
   EXPECT_EQ(service.Last("GetAccountInfo").request["SessionTicket"], "s3cr3t-ticket");
   service.Answer("GetAccountInfo", {{"AccountInfo", {{"PlayerId", "P1"}, {"Social", "s3cr3t-ticket"}}}});
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
 }
 
 }  // namespace

@@ -195,9 +195,20 @@ TEST_F(LocalBackendTest, DisplayNamesAreCheckedUniqueAndStoredAsGiven) {
       {"ab", "InvalidParams"},
       {std::string(26, 'a'), "InvalidParams"},
       {"tab\there", "InvalidParams"},
+      // What the game never sends: the service refuses it too, so no stored name can later break a
+      // strict reader of its answers.
+      {"     ", "InvalidParams"},
+      {" Leading", "InvalidParams"},
+      {"Trailing ", "InvalidParams"},
+      {"Two  Spaces", "InvalidParams"},
+      {"bad\xff\xfeutf8", "InvalidParams"},
+      {"zero\u200bwidth", "InvalidParams"},
+      {"turn\u202eback", "InvalidParams"},
+      {"\u00c9mile", "InvalidParams"},
+      {"x' OR '1'='1", "InvalidParams"},
       {"Mighty Panda", "NameNotAvailable"},
-      {"x' OR '1'='1", ""},  // a parameter, never SQL
       {"Tiny Dragon", ""},
+      {"Ninja_Cat-42", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,6 +223,10 @@ TEST_F(LocalBackendTest, DisplayNamesAreCheckedUniqueAndStoredAsGiven) {
     }
   }
   EXPECT_FALSE(backend.AddPlayer("Another").empty());  // the players table is intact
+  // A name the operator sets reaches SQL as a parameter, never as SQL.
+  const std::string odd = backend.AddPlayer("x' OR '1'='1");
+  EXPECT_EQ(backend.DisplayNameOf(odd), "x' OR '1'='1");
+  EXPECT_EQ(backend.DisplayNameOf(me), "Ninja_Cat-42");
 }
 
 TEST_F(LocalBackendTest, AnUnreadableFileIsMovedAsideAndTheServiceStartsEmpty) {

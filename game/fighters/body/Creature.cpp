@@ -1,6 +1,7 @@
 #include "game/fighters/body/Creature.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
-#include "game/fighters/effects/CreatureEffect.h"
 #include "game/fighters/body/PushForce.h"
+#include "game/fighters/effects/CreatureEffect.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/world/props/MaskContainer.h"
 
@@ -35,8 +36,9 @@ bool Creature::Active() {
 
 void Creature::SetActive(bool active) {
   s_active = active;
-  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::GetActiveScene());
-  for (Creature* c : LivingCreatures()) c->_isActive = active;
+  s_frozenBy.Reset(active ? nullptr : eng::SceneManager::activeScene());
+  for (auto& r : s_living)
+    if (Creature* c = r.Get()) c->_isActive = active;
 }
 
 std::vector<Creature*> Creature::LivingCreatures() {
@@ -62,6 +64,7 @@ void Creature::OnStart() {
   s_living.erase(std::remove_if(s_living.begin(), s_living.end(), [](auto& r) { return !r; }),
                  s_living.end());
   s_living.emplace_back(this);
+  ++s_livingChanges;
   _isActive = Active();
   if (auto* push = pushForce.Get()) push->LifeLost.Add(this, &Creature::OnLifeLost);
   Pauseable::OnStart();
@@ -73,6 +76,7 @@ void Creature::OnDestroy() {
   s_living.erase(
       std::remove_if(s_living.begin(), s_living.end(), [this](auto& r) { return !r || r.Get() == this; }),
       s_living.end());
+  ++s_livingChanges;
   Pauseable::OnDestroy();
 }
 
@@ -219,18 +223,90 @@ bool Creature::IsOverDanger(eng::Vec2 offsetPos, float checkDistance) const {
       eng::Physics2D::Raycast(transform().position2() + offsetPos, {0, -1}, checkDistance, _danger));
 }
 
+// The creatures' positions sorted along x, kept while no creature starts or goes and no watched
+// transform (a creature's or an ancestor's) changes: in a frame the positions move in the physics
+// step, so the per-frame queries of every creature share one sort.
+struct Creature::NearestIndex {
+  struct Entry {
+    eng::Vec2 position;
+    size_t order;  // index in s_living: the first in it wins a tie
+  };
+  std::vector<Entry> byX;
+  uint64_t watchedChanges = 0, livingChanges = 0;
+  bool built = false;
+  bool finite = true;  // with a position not finite the search scans the list instead
+};
+
+Creature::NearestIndex& Creature::Nearest() {
+  static NearestIndex index;
+  if (index.built && index.watchedChanges == eng::Transform::watchedChanges() &&
+      index.livingChanges == s_livingChanges)
+    return index;
+  index.byX.clear();
+  index.finite = true;
+  for (size_t i = 0; i < s_living.size(); ++i) {
+    Creature* c = s_living[i].Get();
+    if (!c) continue;
+    for (eng::Transform* t = &c->transform(); t; t = t->parent()) t->Watch();
+    const eng::Vec2 p = c->transform().position2();
+    index.finite = index.finite && std::isfinite(p.x) && std::isfinite(p.y);
+    index.byX.push_back({p, i});
+  }
+  std::sort(
+      index.byX.begin(), index.byX.end(),
+      [](const NearestIndex::Entry& a, const NearestIndex::Entry& b) { return a.position.x < b.position.x; });
+  index.built = true;
+  index.watchedChanges = eng::Transform::watchedChanges();
+  index.livingChanges = s_livingChanges;
+  return index;
+}
+
 Creature* Creature::GetClosestCreature(eng::Vec2 pos, const eng::GameObject* exludeGameobject,
                                        bool exludeDeadCreatures) {
   Creature* best = nullptr;
   float bestDistance = 0;
-  for (Creature* c : LivingCreatures()) {
-    if (&c->gameObject() == exludeGameobject) continue;
-    if (exludeDeadCreatures && c->hasDied) continue;
-    const float d = eng::Vec2::Distance(c->transform().position2(), pos);
-    if (!best || d < bestDistance) {
+  size_t bestOrder = 0;
+  const auto consider = [&](Creature* c, eng::Vec2 at, size_t order) {
+    if (!c || &c->gameObject() == exludeGameobject) return;
+    if (exludeDeadCreatures && c->hasDied) return;
+    const float d = eng::Vec2::Distance(at, pos);
+    if (!best || d < bestDistance || (d == bestDistance && order < bestOrder)) {
       best = c;
       bestDistance = d;
+      bestOrder = order;
     }
+  };
+  const NearestIndex& index = Nearest();
+  if (!index.finite || !std::isfinite(pos.x) || !std::isfinite(pos.y)) {
+    for (size_t i = 0; i < s_living.size(); ++i)
+      if (Creature* c = s_living[i].Get()) consider(c, c->transform().position2(), i);
+    return best;
+  }
+  // Outward from pos along x on both sides, nearer side first. A creature dx away along x is at
+  // least |dx| away, so a side ends once |dx| passes the best distance (the margin covers
+  // distances that round to 0).
+  const auto& byX = index.byX;
+  size_t right = static_cast<size_t>(
+      std::lower_bound(byX.begin(), byX.end(), pos.x,
+                       [](const NearestIndex::Entry& e, float x) { return e.position.x < x; }) -
+      byX.begin());
+  size_t left = right;  // the next on the left is byX[left - 1]
+  const auto done = [&](float dx) { return best && std::fabs(dx) > bestDistance + 1e-18f; };
+  bool leftOpen = left > 0, rightOpen = right < byX.size();
+  while (leftOpen || rightOpen) {
+    const float dxLeft = leftOpen ? byX[left - 1].position.x - pos.x : 0;
+    const float dxRight = rightOpen ? byX[right].position.x - pos.x : 0;
+    const bool takeLeft = leftOpen && (!rightOpen || std::fabs(dxLeft) <= std::fabs(dxRight));
+    const NearestIndex::Entry& e = takeLeft ? byX[left - 1] : byX[right];
+    if (done(takeLeft ? dxLeft : dxRight)) {
+      (takeLeft ? leftOpen : rightOpen) = false;
+      continue;
+    }
+    consider(s_living[e.order].Get(), e.position, e.order);
+    if (takeLeft)
+      leftOpen = --left > 0;
+    else
+      rightOpen = ++right < byX.size();
   }
   return best;
 }

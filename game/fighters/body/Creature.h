@@ -19,8 +19,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighters/body/IHit.h"
-#include "game/fighters/effects/IResetableEffect.h"
 #include "game/fighters/body/InterfaceList.h"
+#include "game/fighters/effects/IResetableEffect.h"
 #include "game/framework/pause/Pauseable.h"
 
 namespace eng {
@@ -94,7 +94,9 @@ class Creature : public Pauseable {
   }
   bool IsOverDanger(eng::Vec2 offsetPos, float checkDistance) const;
 
-  // The nearest listed creature to pos (by its object's position), the first on ties.
+  // The nearest listed creature to pos (by its object's position), the first on ties. The positions
+  // are sorted once while no creature moves, starts or goes, so the per-frame queries of every
+  // creature cost far less than one scan each.
   static Creature* GetClosestCreature(eng::Vec2 pos, const eng::GameObject* exludeGameobject,
                                       bool exludeDeadCreatures);
   // Every creature that has started and is not destroyed, in start order.
@@ -130,4 +132,7 @@ class Creature : public Pauseable {
   static inline bool s_active = true;
   static inline eng::Ref<eng::Scene> s_frozenBy;
   static inline std::vector<eng::Ref<Creature>> s_living;
+  static inline uint64_t s_livingChanges = 0;  // bumped whenever s_living changes
+  struct NearestIndex;
+  static NearestIndex& Nearest();
 };

@@ -77,7 +77,7 @@ void LegControl::EvaluateSteps() {
     Leg* leg = GetFootFurthesAwayFromItsBestXPosition();
     const eng::Vec2 from = leg->Root() + eng::Vec2{eng::Random::Range(0.0f, 0.1f), 0};
     if (eng::RaycastHit2D hit = eng::Physics2D::Raycast(from, {0, -1}, reachDown, ground)) {
-      if (StepSounded.HasSubscribers()) {
+      if (StepSounded.hasSubscribers()) {
         if (_stepId % 2 == 0)
           StepSounded.Invoke(std::min(std::fabs(vx) / _velForMaxVolume, 1.0f) * _stepVolume);
         ++_stepId;

@@ -79,7 +79,7 @@ int PushForce::GetEnemyLevel() const {
 
 PushForce::Push PushForce::ComputePush(float angle) const {
   const eng::Vec2 v = _lastVelocity;
-  const float speed = v.Length();
+  const float speed = v.length();
   const float velocityAngle = MathUtils::GetAngleToTargetInDegrees(eng::Vec2{}, v, false);
   const float factor =
       useCollisionAngle ? 1 - std::fabs(eng::mathf::DeltaAngle(angle, velocityAngle)) / 180.0f : 1.0f;

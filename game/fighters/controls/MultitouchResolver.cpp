@@ -15,7 +15,7 @@ void MultitouchResolver::RemoveFingerData(int id) {
 }
 
 void MultitouchResolver::Dispatch(MultitouchEvent& event, FingerData& data) {
-  if (!event.HasSubscribers()) return;
+  if (!event.hasSubscribers()) return;
   std::shared_ptr<FingerData> keep;
   auto it = _fingers.find(data.GetFingerId());
   if (it != _fingers.end() && it->second.get() == &data) keep = it->second;

@@ -73,5 +73,5 @@ void CreatureAnimation::DoHitBlink() {
 void CreatureAnimation::OnCollisionEnter(const eng::Collision2D& collision) {
   const eng::Rigidbody2D* own = _thisRigidbody.Get();
   if (!collision.rigidbody() || !own) return;
-  if (own->velocity().Length() > HIT_BLINK_SPEED) DoHitBlink();
+  if (own->velocity().length() > HIT_BLINK_SPEED) DoHitBlink();
 }

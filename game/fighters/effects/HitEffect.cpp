@@ -13,7 +13,7 @@ void HitEffect::OnStart() {
 void HitEffect::Prepare() {
   eng::ParticleSystem* particles = _particles.Get();
   if (!particles) return;
-  eng::ParticleSettings& settings = particles->Settings();
+  eng::ParticleSettings& settings = particles->settings();
   settings.startColorMin = color;
   settings.startColorMax = color;
   if (_prepared) return;

@@ -145,7 +145,7 @@ void ArrowMovement::ApplyMoveForce(eng::Vec2 f) {
     const eng::Vec2 v = body->velocity();
     const float d = eng::mathf::DeltaAngle(a, MathUtils::GetAngleFromVelocity(v));
     const float lifeRatio = _pushForce ? _pushForce->GetLifeRatio() : 1.0f;
-    const eng::Vec2 force = f * 900 * (1 + std::fabs(d) / 180 * v.Length() * 0.04f) * lifeRatio;
+    const eng::Vec2 force = f * 900 * (1 + std::fabs(d) / 180 * v.length() * 0.04f) * lifeRatio;
     body->AddForce(force);
     body->AddTorque(f.x * 10);
   }

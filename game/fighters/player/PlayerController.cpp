@@ -1,10 +1,14 @@
 #include "game/fighters/player/PlayerController.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/controls/Controls.h"
 #include "game/fighters/player/Player.h"
+#include "game/modes/ScoreItem.h"
+#include "game/modes/versus/CharacterSelectorItem.h"
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/skins/SkinCollection.h"
 #include "game/world/camera/Camera2D.h"
@@ -65,6 +69,32 @@ Player* PlayerController::CreatePlayer(BrumloSkin* skin, Controls* controls) {
     if (Camera2DTargets* targets = camera->targets.Get()) targets->SetTarget(object, true);
   Create.Invoke(player);
   return player;
+}
+
+void PlayerController::CreatePlayers(const std::vector<CharacterSelectorItem*>& selectorItems) {
+  for (CharacterSelectorItem* item : selectorItems)
+    if (item) CreatePlayer(item->GetSkin(), item->GetControls());
+}
+
+std::vector<Player*> PlayerController::PlayersByScore() const {
+  std::vector<Player*> players = GetPlayers();
+  auto scoreOf = [](const Player* p) { return p->scoreItem ? p->scoreItem->GetScore() : 0.0f; };
+  std::stable_sort(players.begin(), players.end(),
+                   [&](const Player* a, const Player* b) { return scoreOf(a) > scoreOf(b); });
+  return players;
+}
+
+Player* PlayerController::GetPlayerWithHighestScore() const {
+  std::vector<Player*> players = PlayersByScore();
+  return players.empty() ? nullptr : players.front();
+}
+
+Player* PlayerController::GetPlayerInFront() const {
+  std::vector<Player*> players = PlayersByScore();
+  if (players.empty()) return nullptr;
+  if (players.size() == 1) return players.front();
+  auto scoreOf = [](const Player* p) { return p->scoreItem ? p->scoreItem->GetScore() : 0.0f; };
+  return scoreOf(players[0]) == scoreOf(players[1]) ? nullptr : players.front();
 }
 
 void PlayerController::DisablePlayers() {

@@ -11,6 +11,7 @@
 #include "game/framework/managers/StaticInstance.h"
 
 class BrumloSkin;
+class CharacterSelectorItem;
 class Controls;
 class Player;
 class SkinCollection;
@@ -31,9 +32,18 @@ class PlayerController : public StaticInstance<PlayerController> {
   // missing or is no Player. `controls` goes to the player's arrow movement before it starts. The
   // player becomes the scene camera's only target (enemies are added after it).
   Player* CreatePlayer(BrumloSkin* skin, Controls* controls = nullptr);
+  // One player per versus seat, in list order, each with the seat's skin and corner scheme.
+  void CreatePlayers(const std::vector<CharacterSelectorItem*>& selectorItems);
+  // The players ordered by score, highest first, equal scores in creation order: the first of them;
+  // nullptr without players.
+  Player* GetPlayerWithHighestScore() const;
+  // The same order: with one player that player; nullptr when the two best scores are equal.
+  Player* GetPlayerInFront() const;
   void DisablePlayers();
 
  private:
+  std::vector<Player*> PlayersByScore() const;
+
   eng::Ref<Player> _player;
   std::vector<eng::Ref<Player>> _players;
 };

@@ -55,7 +55,7 @@ void LanguageManager::SetLanguageCode(Languages language) {
 
 LanguageManager::Codes LanguageManager::GetLanguageCode() const {
   const eng::Localization* service = eng::Localization::TryCurrent();
-  return CodeOf(service ? service->CurrentLanguageCode() : "");
+  return CodeOf(service ? service->currentLanguageCode() : "");
 }
 
 LanguageManager::Codes LanguageManager::CodeOf(const std::string& serviceCode) const {

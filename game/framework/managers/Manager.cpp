@@ -26,7 +26,7 @@ std::string Manager::GetSavePrefix() const {
 }
 
 void Manager::Log(const std::string& text) {
-  if (OnVerbose.HasSubscribers()) OnVerbose(text, LOG_TYPE::INFO);
+  if (OnVerbose.hasSubscribers()) OnVerbose(text, LOG_TYPE::INFO);
   if (logging == Logging::OnScreen)
     _logStr += "[" + GetManagerName() + "] " + text + "\n";
   else if (logging == Logging::Console)
@@ -34,7 +34,7 @@ void Manager::Log(const std::string& text) {
 }
 
 void Manager::LogWarning(const std::string& text) {
-  if (OnVerbose.HasSubscribers()) OnVerbose(text, LOG_TYPE::WARNING);
+  if (OnVerbose.hasSubscribers()) OnVerbose(text, LOG_TYPE::WARNING);
 }
 
 void Manager::LogError(const std::string& text) {
@@ -42,7 +42,7 @@ void Manager::LogError(const std::string& text) {
   const std::string stars57(57, '*');
   eng::Debug::LogError("\n\n" + stars21 + " Manager error " + stars21 + "\n[" + GetManagerName() + "]\n" +
                        text + "\n" + stars57 + "\n");
-  if (OnVerbose.HasSubscribers()) OnVerbose(text, LOG_TYPE::ERROR);
+  if (OnVerbose.hasSubscribers()) OnVerbose(text, LOG_TYPE::ERROR);
 }
 
 void Manager::OnCreate() {

@@ -55,7 +55,7 @@ void QualityManager::OnUpdate() {
   rate << _lastRate;  // "50", "29.5"
   Log("fps : " + rate.str());
   const int target = eng::QualitySettings::targetFrameRate();
-  if (target > 0 && _lastRate / static_cast<float>(target) < WARNING_RATIO && FPSWarning.HasSubscribers())
+  if (target > 0 && _lastRate / static_cast<float>(target) < WARNING_RATIO && FPSWarning.hasSubscribers())
     FPSWarning();
   StartMeasurement();
 }

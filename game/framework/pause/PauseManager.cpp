@@ -58,7 +58,7 @@ void PauseManager::Add(Pauseable* pauseable) {
 void PauseManager::Remove(Pauseable* pauseable) {
   // Compared by address: the component may already count as destroyed when it unregisters.
   auto it = std::find_if(_pauseables.begin(), _pauseables.end(),
-                         [&](const eng::Ref<Pauseable>& r) { return r.Raw() == pauseable; });
+                         [&](const eng::Ref<Pauseable>& r) { return r.raw() == pauseable; });
   if (it != _pauseables.end()) _pauseables.erase(it);
   // Entries of components destroyed without unregistering are dropped too.
   std::erase_if(_pauseables, [](const eng::Ref<Pauseable>& r) { return !r; });

@@ -57,3 +57,15 @@ void Pauseable::Resume() {
   if (!_paused || _isLocked) return;
   LeavePause();
 }
+
+eng::Routine Pauseable::PauseDefaultLayerFor(float seconds) {
+  PauseManager* pause = PauseManager::script();
+  PauseLayer* paused = pause ? pause->GetDefaultLayer() : nullptr;
+  if (pause) pause->Pause(paused);
+  float elapsed = deltaTime;
+  while (elapsed < seconds) {
+    co_await eng::NextFrame();
+    elapsed += deltaTime;
+  }
+  if (PauseManager* still = PauseManager::script()) still->Resume(paused);
+}

@@ -7,6 +7,7 @@
 // Registration runs from the start hook to the destruction hook, with the manager that was the
 // scene's at start; unregistering always goes to that same manager.
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/framework/pause/PauseLayer.h"
 
 class PauseManager;
@@ -51,6 +52,11 @@ class Pauseable : public eng::Component {
   virtual void LateUpdateWithPause() {}
 
  protected:
+  // The modes' short pause: the scene's default layer pauses, `seconds` of this component's own
+  // clock pass (counted from the frame it begins in), then that layer resumes. The component must
+  // sit on another layer, or its clock would stand still.
+  eng::Routine PauseDefaultLayerFor(float seconds);
+
   bool _paused = false;
   bool _isLocked = false;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/platform/Localization.h"
 #include "game/framework/utils/TextCulture.h"
 
 namespace Tarnwick::Utils {
@@ -171,6 +172,12 @@ std::string StringUtils::ReplaceAll(std::string text, std::string_view what, std
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
   return text;
+}
+
+std::string StringUtils::TranslateOrMark(const std::string& term) {
+  eng::Localization* texts = eng::Localization::TryCurrent();
+  std::string translated = texts ? texts->GetTranslation(term) : std::string();
+  return translated.empty() ? "TRANSLATE" : translated;
 }
 
 }  // namespace Tarnwick::Utils

@@ -23,6 +23,8 @@ class StringUtils {
   static std::string FormatInt(int target);  // "#,##0"
   static std::string GetFileName(std::string_view target);
   static std::string ReplaceUnderscoreWithDashes(std::string_view target);
+  // The current language's translation of `term`; "TRANSLATE" when there is none (or no service).
+  static std::string TranslateOrMark(const std::string& term);
   static std::string UpppercaseFirst(std::string_view s);
   // Every occurrence of `what` (non-empty) replaced by `with`, left to right; replacements are not
   // searched again. An empty `what` leaves the text unchanged.

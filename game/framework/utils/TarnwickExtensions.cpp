@@ -8,12 +8,12 @@
 #include "engine/ui/RectTransform.h"
 
 eng::AnimationState* TarnwickExtensions::GetStateAtIndex(eng::Animation& animation, int index) {
-  if (index < 0 || index >= animation.GetStateCount()) return nullptr;
+  if (index < 0 || index >= animation.stateCount()) return nullptr;
   return animation.GetState(index);
 }
 
 eng::AnimationState* TarnwickExtensions::GetActiveState(eng::Animation& animation) {
-  const int count = animation.GetStateCount();
+  const int count = animation.stateCount();
   for (int i = 0; i < count; ++i)
     if (eng::AnimationState* state = animation.GetState(i); state && state->playing()) return state;
   return animation.clip ? animation.GetState(animation.clip->name) : nullptr;

@@ -21,7 +21,7 @@ void TextureLoader::LoadTexture(const std::string& url) {
 }
 
 eng::Routine TextureLoader::Load() {
-  const std::shared_ptr<eng::WebRequest> request = eng::WebRequests::Client().Get(_url);
+  const std::shared_ptr<eng::WebRequest> request = eng::WebRequests::client().Get(_url);
   // Polled each frame: no capturing temporaries inside a co_await expression.
   while (!request->isDone()) co_await eng::NextFrame();
   const std::string error = request->error();
@@ -29,7 +29,7 @@ eng::Routine TextureLoader::Load() {
     _texture = Decode(_url, request->data());
   else
     eng::Debug::LogWarning("TextureLoader: the download failed: " + error);
-  if (onLoaded.Count() > 0) onLoaded(this);
+  if (onLoaded.count() > 0) onLoaded(this);
   eng::Destroy(&gameObject());
 }
 

@@ -38,7 +38,7 @@ void WebLoader::Upload(const std::string& url, const eng::WebForm& form) {
 }
 
 void WebLoader::Begin() {
-  eng::WebClient& client = eng::WebRequests::Client();
+  eng::WebClient& client = eng::WebRequests::client();
   _www = _form ? client.Post(_url, *_form) : client.Get(_url);
   StartRoutine(LoadRoutine());
   StartRoutine(ProgressRoutine());

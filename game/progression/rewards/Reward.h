@@ -51,6 +51,9 @@ class Reward : public eng::Asset, public eng::ContentValidated {
   virtual int GetAmount(int multiplier) { return Scaled(multiplier); }
   // Restarts a reward that accumulates over time. Here: nothing.
   virtual void Reset() {}
+  // A screen starts offering this reward: a reward of random worth draws its amount here, so what is
+  // shown, its icons and the grant agree for the whole offer. Here: nothing.
+  virtual void Offer() {}
 
   // The icon of the last record for `multiplier` in list order, else `icon`. The lookup is built on
   // the first call and kept for the asset's life.

@@ -4,7 +4,6 @@
 #include "game/economy/Currency.h"
 
 int RewardCurrencyRandomRange::GetAmount(int multiplier) {
-  GetRandomRange();
   return Scaled(multiplier);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Coins of a random worth: every GetAmount draws a new amount from [_minRandom, _maxRandom) with the
-// engine's random source and keeps it, so the claim grants what was last shown (the authored amount
-// when nothing was drawn yet). The drawn amount lasts for the run and is not stored.
+// Coins of a random worth: every offer (Offer, called by the screen that shows the reward) draws an
+// amount from [_minRandom, _maxRandom) with the engine's random source and keeps it; GetAmount and
+// the claim use that amount, so what is shown is what is granted (the authored amount when nothing
+// was drawn yet). The drawn amount lasts for the run and is not stored.
 #include "game/progression/rewards/Reward.h"
 
 class Currency;
@@ -14,8 +15,10 @@ class RewardCurrencyRandomRange : public Reward {
   int _minRandom = 85;
   void Fields(eng::FieldVisitor& v);
 
-  // Draws a new amount, then multiplier x amount.
+  // multiplier x the amount of the current offer.
   int GetAmount(int multiplier) override;
+  // Draws the amount of a new offer.
+  void Offer() override { GetRandomRange(); }
   // Adds round(multiplier x amount x claimRatio) with the amount last drawn.
   void Claim(int multiplier, float claimRatio) override;
   // Draws a new amount without answering it.

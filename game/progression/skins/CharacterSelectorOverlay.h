@@ -4,7 +4,7 @@
 // it selects the tile of the active skin (when that is a fighter skin), which raises
 // OnCharacterSelected once. Picking another tile makes its skin the active one; picking the tile
 // already selected dismisses the screen without changing anything.
-// It is a pop-up screen: dismissing it raises Dismissed and closes it as every overlay closes.
+// It is a pop-up screen: the overlay base opens, stacks and closes it.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -34,9 +34,9 @@ class CharacterSelectorOverlay : public Overlay {
   // Raised for every tile selected other than the one selected before, before the skin changes.
   eng::Event<> OnCharacterSelected;
 
-  // The overlay's start, then the grid (see above).
+  // After the base overlay's start.
   void OnStart() override;
-  // The overlay's clean-up, then every tile's subscription removed.
+  // The base overlay's clean-up, then the tiles' subscriptions end.
   void OnDestroy() override;
   // The handler of every tile's WasSelected.
   void OnWasSelect(ButtonCharacter* button);

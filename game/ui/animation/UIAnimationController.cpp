@@ -60,7 +60,7 @@ void UIAnimationController::AnimationHidden() {
   if (_hideAnimationsDone != _hideAnimations) return;
   OnHidden();
   _isShown = false;
-  if (hideOnHidden && IsAlive()) gameObject().SetActive(false);
+  if (hideOnHidden && isAlive()) gameObject().SetActive(false);
 }
 
 void UIAnimationController::AddAnimation(UIShowHideAnimation* animation) {

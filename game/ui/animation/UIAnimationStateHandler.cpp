@@ -44,7 +44,7 @@ void UIAnimationStateHandler::AddAnimationState(const UIAnimationState& state) {
 
 void UIAnimationStateHandler::RemoveAnimation(const UIAnimationState& state) {
   auto it = std::find_if(uiAnimationStates.begin(), uiAnimationStates.end(), [&](const UIAnimationState& s) {
-    return s.showHideAnimation.Raw() == state.showHideAnimation.Raw() && s.showOrHide == state.showOrHide;
+    return s.showHideAnimation.raw() == state.showHideAnimation.raw() && s.showOrHide == state.showOrHide;
   });
   if (it == uiAnimationStates.end()) return;
   uiAnimationStates.erase(it);

@@ -43,13 +43,13 @@ void UIShowHideAnimation::Show(bool instant, float addedDelay) {
     Invoke("SetActive", addedDelay);
   if (_shown) {
     isAnimating = false;
-    if (OnShown.HasSubscribers()) OnShown();
+    if (OnShown.hasSubscribers()) OnShown();
   } else {
     isAnimating = true;
     PlayShowAnimation(instant, addedDelay);
     if (instant) {
       isAnimating = false;
-      if (OnShown.HasSubscribers()) OnShown();
+      if (OnShown.hasSubscribers()) OnShown();
     } else {
       float wait = TimePlusDelay(GetTimingData());
       OnAnimationStart();
@@ -128,19 +128,19 @@ void UIShowHideAnimation::SetHideEaseOnTween(eng::Tween& tween) const {
 }
 
 void UIShowHideAnimation::PlayShowAnimation(bool instant, float addedDelay) {
-  if (OnShow.HasSubscribers()) OnShow(instant, addedDelay, GetTimingData(), GetEasingData());
+  if (OnShow.hasSubscribers()) OnShow(instant, addedDelay, GetTimingData(), GetEasingData());
 }
 
 void UIShowHideAnimation::PlayHideAnimation(bool instant, float addedDelay) {
   if (debug)
     eng::Debug::Log("Firing hide animation events for " + gameObject().name + " instant? " +
                     (instant ? "True" : "False"));
-  if (OnHide.HasSubscribers()) OnHide(instant, addedDelay, GetHideTimingData(), GetHideEasingData());
+  if (OnHide.hasSubscribers()) OnHide(instant, addedDelay, GetHideTimingData(), GetHideEasingData());
 }
 
 void UIShowHideAnimation::ShowComplete(bool fireAnimationComplete) {
   isAnimating = false;
-  if (OnShown.HasSubscribers()) OnShown();
+  if (OnShown.hasSubscribers()) OnShown();
   _shown = true;
   if (fireAnimationComplete) AnimationComplete();
 }
@@ -148,7 +148,7 @@ void UIShowHideAnimation::ShowComplete(bool fireAnimationComplete) {
 void UIShowHideAnimation::HideComplete(bool fireAnimationComplete) {
   isAnimating = false;
   if (setInactiveOnHide) gameObject().SetActive(false);
-  if (OnHidden.HasSubscribers()) OnHidden();
+  if (OnHidden.hasSubscribers()) OnHidden();
   _shown = false;
   if (fireAnimationComplete) AnimationComplete();
 }

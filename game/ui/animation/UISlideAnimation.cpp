@@ -30,7 +30,7 @@ void UISlideAnimation::RecordStart() {
   // The screen in the canvas's units: the element's size already is.
   eng::Canvas* canvas = rect->GetComponentInParent<eng::Canvas>(true);
   float scale = canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f;
-  eng::Vec2 screen = eng::RenderSystem::ScreenSize();
+  eng::Vec2 screen = eng::RenderSystem::screenSize();
   hideOffset = EdgeOffset(edge, rect->size(), scale > 0 ? screen * (1.0f / scale) : screen);
 }
 
@@ -56,7 +56,7 @@ void UISlideAnimation::Play(const AnimationInfo& info, eng::Vec2 end, bool show)
   eng::Tween tween = PlayProperty<eng::Vec2>(
       info, [r] { return r->anchoredPosition(); }, [r](eng::Vec2 p) { r->SetAnchoredPosition(p); }, end,
       rect);
-  if (tween.IsActive()) {
+  if (tween.isActive()) {
     _currentTween = tween;
     _startedTween = true;
   }

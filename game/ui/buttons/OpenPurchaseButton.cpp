@@ -1,7 +1,7 @@
 #include "game/ui/buttons/OpenPurchaseButton.h"
 
 #include "game/economy/Product.h"
-#include "game/ui/overlays/OverlayConfirmPrice.h"
+#include "game/ui/overlays/screens/OverlayConfirmPrice.h"
 #include "game/ui/overlays/OverlayManager.h"
 
 void OpenPurchaseButton::Fields(eng::FieldVisitor& v) {

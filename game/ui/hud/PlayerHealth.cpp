@@ -5,6 +5,9 @@
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/fighters/body/PushForce.h"
+#include "engine/platform/Localization.h"
+#include "game/framework/managers/LanguageManager.h"
+#include "game/framework/utils/StringUtils.h"
 
 void PlayerHealth::Follow() {
   if (_followed) return;
@@ -20,6 +23,7 @@ void PlayerHealth::Follow() {
 
 void PlayerHealth::OnCreate() {
   Follow();
+  if (LanguageManager* manager = LanguageManager::script()) manager->RegisterCustomLocalization(this);
 }
 
 void PlayerHealth::OnStart() {
@@ -28,6 +32,8 @@ void PlayerHealth::OnStart() {
 }
 
 void PlayerHealth::OnDestroy() {
+  if (LanguageManager::HasInstance())
+    if (LanguageManager* manager = LanguageManager::script()) manager->RemoveCustomLoclization(this);
   if (PushForce* force = _followed.Get()) force->LifeChanged.Remove(this, &PlayerHealth::UpdateLife);
 }
 
@@ -38,7 +44,13 @@ void PlayerHealth::UpdateLife() {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.
   double shown = std::nearbyint(static_cast<double>(life));
   if (!std::isfinite(shown) || std::fabs(shown) > 1e15) shown = 0;
-  if (_textAttack) _textAttack->SetText(std::to_string(static_cast<long long>(shown)) + " HP");
+  if (_textAttack) {
+    const eng::Localization* texts = eng::Localization::TryCurrent();
+    std::string format = texts ? texts->GetTranslation(LIFE_TERM) : std::string();
+    if (format.empty()) format = "[VALUE] HP";
+    _textAttack->SetText(Tarnwick::Utils::StringUtils::ReplaceAll(
+        format, "[VALUE]", std::to_string(static_cast<long long>(shown))));
+  }
   if (_barStrength)
     _barStrength->SetFillAmount(force->GetFullLife() > 0 ? life / force->GetFullLife() : 0.0f);
 }

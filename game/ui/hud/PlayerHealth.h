@@ -4,11 +4,15 @@
 // fighter is `_pushForce` when authored, else the scene player controller's current player.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/ICustomLocalization.h"
 
 class PushForce;
 
-class PlayerHealth : public eng::Component {
+class PlayerHealth : public eng::Component, public ICustomLocalization {
   ENG_TYPE(PlayerHealth, eng::Component)
+
+  // "[VALUE] HP" in English: the life shown, in the current language.
+  static constexpr const char* LIFE_TERM = "HUD/LifeAmount";
 
   eng::Ref<eng::Text> _textAttack;
   eng::Ref<eng::Image> _barStrength;
@@ -25,6 +29,8 @@ class PlayerHealth : public eng::Component {
   void OnStart() override;
   void OnDestroy() override;
   void UpdateLife();
+  // The language changed: the life text again, in the new language.
+  void Translate() override { UpdateLife(); }
 
  private:
   void Follow();

@@ -4,6 +4,7 @@
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/utils/StringUtils.h"
+#include "game/modes/RulesSinglePlayerWithHighscore.h"
 #include "game/modes/ScoreItem.h"
 
 PlayerController* TextScoreUpdater::Controller() const {
@@ -18,7 +19,22 @@ void TextScoreUpdater::OnStart() {
   if (!player)
     if (PlayerController* controller = Controller()) SetPlayer(controller->GetPlayer());
   ScoreUpdater::OnStart();
+  if (!_rules) _rules.Reset(dynamic_cast<RulesSinglePlayerWithHighscore*>(GameRules::script()));
+  if (RulesSinglePlayerWithHighscore* rules = _rules.Get()) {
+    rules->ScoreWasBeat.Remove(this, &TextScoreUpdater::OnSetHighscoreColor);
+    rules->ScoreWasBeat.Add(this, &TextScoreUpdater::OnSetHighscoreColor);
+    rules->DailyScoreWasBeat.Remove(this, &TextScoreUpdater::OnSetDailyHighscoreColor);
+    rules->DailyScoreWasBeat.Add(this, &TextScoreUpdater::OnSetDailyHighscoreColor);
+  }
   if (_text) _text->SetText("0");
+}
+
+void TextScoreUpdater::OnDestroy() {
+  ScoreUpdater::OnDestroy();
+  if (RulesSinglePlayerWithHighscore* rules = _rules.Get()) {
+    rules->ScoreWasBeat.Remove(this, &TextScoreUpdater::OnSetHighscoreColor);
+    rules->DailyScoreWasBeat.Remove(this, &TextScoreUpdater::OnSetDailyHighscoreColor);
+  }
 }
 
 void TextScoreUpdater::UpdateToScore() {

@@ -5,6 +5,7 @@
 // scene player controller's current one.
 #include "engine/anim/Animation.h"
 #include "engine/ui/Text.h"
+#include "game/modes/RulesSinglePlayerWithHighscore.h"
 #include "game/ui/hud/ScoreUpdater.h"
 
 class PlayerController;
@@ -17,8 +18,11 @@ class TextScoreUpdater : public ScoreUpdater {
   eng::Color colorHighscore = eng::Color::White();
   eng::Color colorDailyHighscore = eng::Color::White();
   eng::Ref<PlayerController> _playerController;
+  // The rules whose beaten bests colour the text; the scene's rules object when none is authored.
+  eng::Ref<RulesSinglePlayerWithHighscore> _rules;
 
   void Fields(eng::FieldVisitor& v) {
+    v("_rules", _rules);
     v("_text", _text);
     v("_animation", _animation);
     v("colorHighscore", colorHighscore);
@@ -34,6 +38,7 @@ class TextScoreUpdater : public ScoreUpdater {
   void OnCreate() override;
   // The base start, then the text "0". A player that did not exist at creation is taken now.
   void OnStart() override;
+  void OnDestroy() override;
   void UpdateToScore() override;
   // The handlers of the rules' highscore events.
   void OnSetHighscoreColor();

@@ -9,7 +9,7 @@ void OverlayToast::OnStart() {
 }
 
 void OverlayToast::OnDestroy() {
-  if (OnToastDestroy.HasSubscribers()) OnToastDestroy(this);
+  if (OnToastDestroy.hasSubscribers()) OnToastDestroy(this);
   if (UIAnimationController* controller = animationController.Get())
     controller->OnHidden.Remove(this, &OverlayToast::DestroyToast);
 }

@@ -81,7 +81,7 @@ std::vector<OverlayToast*> ToastManager::CurrentToasts() const {
 
 void ToastManager::ToastDestroyed(OverlayToast* toast) {
   toast->OnToastDestroy.Remove(this, &ToastManager::ToastDestroyed);
-  std::erase_if(_currentToasts, [&](const eng::Ref<OverlayToast>& t) { return !t || t.Raw() == toast; });
+  std::erase_if(_currentToasts, [&](const eng::Ref<OverlayToast>& t) { return !t || t.raw() == toast; });
 }
 
 OverlayToast* ToastManager::LiveOfType(const eng::TypeInfo& type) const {

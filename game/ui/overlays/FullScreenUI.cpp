@@ -29,7 +29,7 @@ void FullScreenUI::Add(FullScreenUI* target) {
 void FullScreenUI::Remove(FullScreenUI* target) {
   auto& list = List();
   auto it = std::find_if(list.begin(), list.end(),
-                         [&](const eng::Ref<FullScreenUI>& f) { return f.Raw() == target; });
+                         [&](const eng::Ref<FullScreenUI>& f) { return f.raw() == target; });
   if (it != list.end()) list.erase(it);
   UpdateVisibility();
 }

@@ -76,11 +76,17 @@ void Overlay::Dismiss() {
   Close();
 }
 
+void Overlay::DismissWhenDone() {
+  if (!_isOpen) return;
+  Dismissed(this);
+  Close();
+}
+
 void Overlay::Close() {
   _isOpen = false;
   if (_turnOffBlockingMaskWhenClosing) TurnOffBlockingMask();
   Closed(this);
-  if (!IsAlive()) return;  // a Closed handler destroyed the overlay at once
+  if (!isAlive()) return;  // a Closed handler destroyed the overlay at once
   if (isCached)
     gameObject().SetActive(false);
   else

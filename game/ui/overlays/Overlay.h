@@ -62,6 +62,10 @@ class Overlay : public eng::Component, public ITrack {
   // The player's request to close: refused (silently, staying open) before minDismissTime of real
   // time has passed since Open; otherwise raises Dismissed, then runs the virtual Close.
   virtual void Dismiss();
+  // The end of a screen that closes itself once its work is done (a reward screen after its claim):
+  // raises Dismissed and closes like Dismiss, without waiting for minDismissTime, which guards only
+  // against the player's early taps. Nothing when the screen is not open.
+  void DismissWhenDone();
   // Closes at once (no time check): marks closed, turns the blocking mask off when so configured,
   // raises Closed, then deactivates the object (cache instance) or destroys it.
   virtual void Close();

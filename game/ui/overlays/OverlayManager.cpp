@@ -91,7 +91,7 @@ void OverlayManager::OpenOnTop(Overlay* overlay) {
   // Added after the screen's own subscribers (components created by the activation included) and
   // before any the caller adds once this returns; added before Open, so a screen closed by one of
   // its Openened subscribers still leaves the list.
-  if (!overlay->IsAlive()) return;
+  if (!overlay->isAlive()) return;
   overlay->Closed.Add(this, &OverlayManager::NonQueuedOverlayClosed);
   overlay->Destroyed.Add(this, &OverlayManager::OverlayDestroyed);
   overlay->Open();
@@ -111,7 +111,7 @@ void OverlayManager::OverlayDestroyed(Overlay* overlay) {
 void OverlayManager::RemoveVisibleOverlay(Overlay* overlay) {
   // Compared by address: the overlay may already count as dead (it is being destroyed).
   auto it = std::find_if(_visibleOverlays.begin(), _visibleOverlays.end(),
-                         [&](const eng::Ref<Overlay>& o) { return o.Raw() == overlay; });
+                         [&](const eng::Ref<Overlay>& o) { return o.raw() == overlay; });
   if (it == _visibleOverlays.end()) return;
   _visibleOverlays.erase(it);
   OverlayClosed(overlay);

@@ -55,7 +55,7 @@ void Camera2D::ApplyPlugins(float dt) {
   // Move.
   const eng::Vec3 p = mover->GetPosition(_info, dt);
   _info.velocity = {(p.x - _info.position.x) / dt, (p.y - _info.position.y) / dt};
-  _info.speed = _info.velocity.Length();
+  _info.speed = _info.velocity.length();
   _info.position = p;
 
   auto each = [this](auto&& f) {

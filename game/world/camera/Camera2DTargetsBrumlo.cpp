@@ -10,7 +10,7 @@ void Camera2DTargetsBrumlo::CalculateTargetPosition() {
   for (size_t i = 1; i < targets.size(); ++i) {
     const eng::Vec2 p = targets[i]->transform().position2();
     const eng::Vec2 toTarget = p - anchor;
-    const float distance = toTarget.Length();
+    const float distance = toTarget.length();
     const eng::Vec2 q = distance <= maxLookDistance ? p : anchor + toTarget * (maxLookDistance / distance);
     alternateTargets[i] = q;
     sum += q;

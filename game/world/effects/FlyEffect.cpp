@@ -48,7 +48,7 @@ void FlyEffect::Explode() {
 void FlyEffect::SetColor(eng::Color color) {
   if (_blast) _blast->color = color;
   if (_particles) {
-    eng::ParticleSettings& settings = _particles->Settings();
+    eng::ParticleSettings& settings = _particles->settings();
     settings.startColorMin = eng::Color::White();
     settings.startColorMax = color;
     settings.emitRadius = _radius;

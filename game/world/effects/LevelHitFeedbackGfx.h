@@ -1,11 +1,15 @@
 #pragma once
 // One pooled hit pop-up. Its animation's default clip is the whole show; the clip's last key-frame
 // event calls "AnimationDone", which deactivates the copy and so returns it to its pool.
+//
+// Content is refused when no clip of the object's Animation sends "AnimationDone": such a pop-up
+// would never leave the screen.
 #include "engine/anim/Animation.h"
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Ref.h"
 #include "game/framework/PoolItem.h"
 
-class LevelHitFeedbackGfx : public PoolItem {
+class LevelHitFeedbackGfx : public PoolItem, public eng::ContentValidated {
   ENG_TYPE(LevelHitFeedbackGfx, PoolItem)
 
   eng::Ref<eng::Animation> animation;
@@ -16,6 +20,7 @@ class LevelHitFeedbackGfx : public PoolItem {
     m.Add("Play", &LevelHitFeedbackGfx::Play);
   }
 
+  void ValidateContent(eng::ContentIssues& issues) override;
   // Plays the default clip again from its start.
   void Play();
   void AnimationDone() { PutBackInPool(); }

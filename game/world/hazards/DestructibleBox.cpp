@@ -52,6 +52,6 @@ void DestructibleBox::OnForceReceived(float angle, eng::Vec2, float force, float
     body->transform().SetParent(parent, true);
   }
   if (eng::Component* balloon = _balloon.Get()) eng::CallMethod(*balloon, "ExplodeBalloon");
-  if (onCollected.HasSubscribers()) onCollected.Invoke();
+  if (onCollected.hasSubscribers()) onCollected.Invoke();
   eng::Destroy(&gameObject());
 }

@@ -18,7 +18,7 @@ void Collectable::Collect(eng::GameObject* other) {
 
 bool Collectable::CollectBase(eng::GameObject* other) {
   if (!canBeCollected) return false;
-  if (onCollected.HasSubscribers()) onCollected.Invoke(other);
+  if (onCollected.hasSubscribers()) onCollected.Invoke(other);
   if (RandomSound* sound = _sound.Get()) sound->Play(true);
   if (auto* collider = gameObject().GetComponent<eng::Collider2D>()) collider->SetEnabled(false);
   for (auto& item : _itemsToDestroyUponCollect)

@@ -35,7 +35,7 @@ void EndPointPlaceholder::Spawn() {
 
 float EndPointPlaceholder::GetDistance() const {
   const eng::GameObject* end = _endTransform.Get();
-  return end ? (transform().position() - end->transform().position()).Length() : 0;
+  return end ? (transform().position() - end->transform().position()).length() : 0;
 }
 
 eng::Vec3 EndPointPlaceholder::GetCenterPoint() const {
@@ -48,7 +48,7 @@ float EndPointPlaceholder::GetAngle() const {
   const eng::GameObject* end = _endTransform.Get();
   if (!end) return 90;
   const eng::Vec2 dir = transform().position2() - end->transform().position2();
-  if (dir.SqrLength() == 0) return 90;
+  if (dir.sqrLength() == 0) return 90;
   // The rotation from up (+y) onto dir, as an Euler angle in [0, 360).
   float angle = std::atan2(dir.y, dir.x) * eng::RAD2DEG - 90;
   angle = std::fmod(angle, 360.0f);

@@ -32,7 +32,7 @@ eng::Vec3 PlaceholderEndpointPositioningInfo::GetPosition(const eng::Transform& 
   const eng::Vec3 from = start.position();
   const eng::Vec3 to = end.position();
   const eng::Vec3 line = to - from;
-  const float length = line.Length();
+  const float length = line.length();
   if (length <= 0) return {};
   const float along = std::min(GetSpacing(start, end) * static_cast<float>(index), length);
   return line * (along / length);

@@ -47,6 +47,6 @@ void Seagul::UpdateWithPause() {
   const eng::Vec2 to = marker->transform().position2();
   const eng::Vec2 d = to - at;
   const float step = speed * deltaTime;
-  const float length = d.Length();
+  const float length = d.length();
   transform().SetPosition(length <= step || length == 0 ? to : at + d * (step / length));
 }

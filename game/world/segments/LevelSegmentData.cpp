@@ -24,7 +24,7 @@ void LevelSegmentData::ValidateContent(eng::ContentIssues& issues) {
     return;
   }
   const std::string resource = LevelCacher::ConvertPath(levelPath);
-  const eng::GameObject* templ = issues.Database().FindTemplate(resource);
+  const eng::GameObject* templ = issues.database().FindTemplate(resource);
   if (!templ)
     issues.Report("levelPath", "no segment template templates/" + resource + ".json");
   else if (!templ->GetComponent<LevelSegment>())

@@ -5,6 +5,7 @@
 #include "game/framework/VectorSprite.h"
 #include "game/modes/Stat.h"
 #include "game/world/segments/LevelCollection.h"
+#include "game/world/segments/LevelSegmentData.h"
 #include "game/world/segments/NameGenerator.h"
 #include "game/world/segments/PredefinedWorldCollection.h"
 
@@ -18,6 +19,29 @@ void World::Fields(eng::FieldVisitor& v) {
   v("_worldIcon", _worldIcon);
   v("nameGenerator", nameGenerator);
   v("statThisBossKills", statThisBossKills);
+}
+
+namespace {
+// The first session a run can be played in: the rules count the session before the first draw.
+constexpr int FIRST_SESSION = 1;
+
+void ValidateDrawable(eng::ContentIssues& issues, const char* field, const LevelCollection* collection) {
+  if (!collection) {
+    issues.Report(field, "expected a level collection, found null");
+    return;
+  }
+  for (const LevelSegmentData* level : collection->GetLevels())
+    if (level && level->GetRarity() > 0 && level->_introduceAfterXTries <= FIRST_SESSION) return;
+  issues.Report(field, "no segment of this collection can be drawn in every run (each is empty, has a "
+                       "rarity of 0 or is introduced after later tries): the world's run would run dry");
+}
+}  // namespace
+
+void World::ValidateContent(eng::ContentIssues& issues) {
+  if (id.empty()) issues.Report("id", "a world needs an id: the saved progress names it");
+  ValidateDrawable(issues, "_levels", _levels);
+  ValidateDrawable(issues, "_bosses", _bosses);
+  ValidateDrawable(issues, "_rewards", _rewards);
 }
 
 std::string World::GetCurrentNameTranslated() {

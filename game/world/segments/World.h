@@ -6,6 +6,7 @@
 // Stored values are read and written through on every access.
 #include <string>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Asset.h"
 
 class LevelCollection;
@@ -17,7 +18,7 @@ namespace eng {
 class GameObject;
 }  // namespace eng
 
-class World : public eng::Asset {
+class World : public eng::Asset, public eng::ContentValidated {
   ENG_TYPE(World, eng::Asset)
 
   static constexpr const char* SAVE_PREFIX = "venue_";
@@ -33,6 +34,9 @@ class World : public eng::Asset {
   Stat* statThisBossKills = nullptr;
 
   void Fields(eng::FieldVisitor& v);
+  // The island randomizer must never run dry: the levels, bosses and rewards each need a segment
+  // that every run can draw (offered from the first session, with a chance above 0), and an id.
+  void ValidateContent(eng::ContentIssues& issues) override;
 
   // The displayed name: draws and stores a missing word first, so the name stays until
   // SetNewRandomName. Without a name generator: the id.

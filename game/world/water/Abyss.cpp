@@ -40,7 +40,7 @@ void Abyss::FallIntoAbyss(AbyssItem* item) {
   if (!held) return;  // a handler destroyed it at once
 
   eng::Rigidbody2D* body = item->gameObject().GetComponent<eng::Rigidbody2D>();
-  const float ratio = body ? std::min(1.0f, body->velocity().Length() * SPEED_TO_RATIO) : 0.5f;
+  const float ratio = body ? std::min(1.0f, body->velocity().length() * SPEED_TO_RATIO) : 0.5f;
   ParseFallIntoAbyss(item, body, ratio);
 }
 

@@ -43,5 +43,5 @@ TEST(AnimationCurve, AddKeyKeepsTimeOrder) {
   ASSERT_EQ(c.keys.size(), 3u);
   EXPECT_EQ(c.keys[1].time, 1);
   EXPECT_FLOAT_EQ(c.Evaluate(1), 5);
-  EXPECT_FLOAT_EQ(c.EndTime(), 2);
+  EXPECT_FLOAT_EQ(c.endTime(), 2);
 }

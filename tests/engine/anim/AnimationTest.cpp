@@ -65,7 +65,7 @@ TEST_F(AnimationFixture, EventsFireOnceEachAtTheirTimesAcrossUnevenFrames) {
       {"AnimationDone", FrameReaching(ends, 1.0)},
   };
   EXPECT_EQ(calls, expected);
-  EXPECT_FALSE(anim->IsPlaying()) << "a Once clip stops at its end";
+  EXPECT_FALSE(anim->isPlaying()) << "a Once clip stops at its end";
 }
 
 TEST_F(AnimationFixture, LoopingClipFiresEveryEventOncePerLoopEndBeforeNextStart) {
@@ -97,13 +97,13 @@ TEST_F(AnimationFixture, PlayByNameStopsOthersAndStatesAreListedInOrder) {
   anim->playAutomatically = false;
   engine.Frame();
 
-  ASSERT_EQ(anim->GetStateCount(), 3);
+  ASSERT_EQ(anim->stateCount(), 3);
   EXPECT_EQ(anim->GetState(0)->name(), "Idle");
   EXPECT_EQ(anim->GetState(2)->name(), "Celebrate") << "the default clip comes last when not listed";
   EXPECT_EQ(anim->GetState(3), nullptr);
   EXPECT_EQ(anim->GetState(-1), nullptr);
   EXPECT_EQ(anim->GetState("Nope"), nullptr);
-  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FALSE(anim->isPlaying());
 
   EXPECT_TRUE(anim->Play("Idle"));
   anim->GetState("AttackLoop")->SetEnabled(true);
@@ -122,7 +122,7 @@ TEST_F(AnimationFixture, PlayByNameStopsOthersAndStatesAreListedInOrder) {
   EXPECT_TRUE(anim->IsPlaying("Celebrate")) << "a refused play changes nothing";
 
   anim->Stop();
-  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FALSE(anim->isPlaying());
 }
 
 TEST_F(AnimationFixture, SpeedZeroHoldsThePoseAndNormalizedTimeScrubsIt) {
@@ -196,7 +196,7 @@ TEST_F(AnimationFixture, TracksDriveChildrenAndRegisteredProperties) {
   EXPECT_EQ(tint->sprite, "arm_1");
   EXPECT_EQ(tint->spriteWrites, 2) << "a sprite is set when it changes, not every frame";
   EXPECT_FALSE(flag->activeSelf());
-  EXPECT_TRUE(anim->IsPlaying()) << "ClampForever keeps playing";
+  EXPECT_TRUE(anim->isPlaying()) << "ClampForever keeps playing";
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1) << "a missing path is reported once";
 }
 

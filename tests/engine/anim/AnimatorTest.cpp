@@ -76,7 +76,7 @@ struct AnimatorFixture : ::testing::Test {
     animator = go->AddComponent<eng::Animator>();
     animator->controller = &controller;
   }
-  std::string State() { return animator->GetCurrentStateInfo().name; }
+  std::string State() { return animator->currentStateInfo().name; }
   std::vector<std::string> Whats() {
     std::vector<std::string> w;
     for (auto& c : calls) w.push_back(c.what);
@@ -151,13 +151,13 @@ TEST_F(AnimatorFixture, BoolFloatAndIntConditionsAndAnyStateTransitions) {
 TEST_F(AnimatorFixture, SpeedZeroHoldsPoseTimeEventsAndTransitions) {
   engine.RunSeconds(0.5f);
   const float x = go->transform().localPosition().x;
-  const float n = animator->GetCurrentStateInfo().normalizedTime;
+  const float n = animator->currentStateInfo().normalizedTime;
   animator->SetSpeed(0);
   animator->SetTrigger("Attack");
   engine.RunFrames(120);
   EXPECT_EQ(State(), "Idle");
   EXPECT_FLOAT_EQ(go->transform().localPosition().x, x);
-  EXPECT_FLOAT_EQ(animator->GetCurrentStateInfo().normalizedTime, n);
+  EXPECT_FLOAT_EQ(animator->currentStateInfo().normalizedTime, n);
   EXPECT_TRUE(Whats().empty());
 
   animator->SetSpeed(1);

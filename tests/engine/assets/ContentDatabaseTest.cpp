@@ -131,9 +131,9 @@ TEST(ContentDatabase, ScenesLoadWholeThroughTheSceneManager) {
   EXPECT_EQ(&ContentDatabase::Current(), &db);
   int createdBefore = FixtureSpinner::created;
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Level"));
-  eng::Scene* scene = eng::SceneManager::GetActiveScene();
+  eng::Scene* scene = eng::SceneManager::activeScene();
   ASSERT_EQ(scene->name(), "Level");
-  auto roots = scene->GetRootGameObjects();
+  auto roots = scene->rootGameObjects();
   ASSERT_EQ(roots.size(), 3u);
   GameObject* ground = roots[0];
   GameObject* boss = roots[1];
@@ -171,8 +171,8 @@ TEST(ContentDatabase, BrokenSceneIsRefusedAndTheOldSceneStays) {
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Level"));
   eng::SceneManager::LoadScene("Broken");
   engine.Frame();
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "Level");
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->GetRootGameObjects().size(), 3u);
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "Level");
+  EXPECT_EQ(eng::SceneManager::activeScene()->rootGameObjects().size(), 3u);
   EXPECT_TRUE(
       log.Contains("scenes/Broken.json: /1/components/0/fields/speed: expected a number, found \"fast\""));
   EXPECT_TRUE(log.ContainsPart("Scene \"Broken\" could not be built whole"));
@@ -198,6 +198,6 @@ TEST(ContentDatabase, BackgroundLoadsCompleteOnePerFrame) {
   engine.Frame();
   EXPECT_TRUE(missing->isDone);
   EXPECT_FALSE(missing->result);
-  EXPECT_EQ(db.PendingRequests(), 0u);
+  EXPECT_EQ(db.pendingRequests(), 0u);
   EXPECT_TRUE(log.ContainsPart("data/missing.json: no such file under the content root"));
 }

@@ -218,10 +218,10 @@ TEST(ContentErrors, EachKindOfBadContentGivesOneClearErrorAndNothingLoads) {
       loaded = db.LoadAsset(c.load) != nullptr;
     }
     EXPECT_FALSE(loaded);
-    ASSERT_EQ(db.Errors().size(), 1u) << (db.Errors().empty() ? "" : db.Errors().back().ToString());
-    EXPECT_TRUE(db.Errors()[0].ToString().starts_with(c.expected)) << db.Errors()[0].ToString();
+    ASSERT_EQ(db.errors().size(), 1u) << (db.errors().empty() ? "" : db.errors().back().ToString());
+    EXPECT_TRUE(db.errors()[0].ToString().starts_with(c.expected)) << db.errors()[0].ToString();
     ASSERT_EQ(log.Count(eng::LogLevel::Error), scene ? 2 : 1);  // a scene's refusal is said once more
-    EXPECT_EQ(log.Lines()[0].text, db.Errors()[0].ToString());
+    EXPECT_EQ(log.lines()[0].text, db.errors()[0].ToString());
   }
 }
 
@@ -235,7 +235,7 @@ TEST(ContentErrors, AFailedFileStaysFailedAndLaterReferrersSaySo) {
   EXPECT_EQ(db.LoadAsset("data/bad.json"), nullptr);  // not read or reported again
   EXPECT_EQ(db.LoadAsset("data/user.json"), nullptr);
   std::vector<std::string> lines;
-  for (auto& e : db.Errors()) lines.push_back(e.ToString());
+  for (auto& e : db.errors()) lines.push_back(e.ToString());
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "data/bad.json: /fields/label: expected a string, found 3",
                        "data/user.json: /fields/next: refers to \"data/bad.json\", which failed to load (its "

@@ -97,7 +97,7 @@ TEST(ContentFuzz, MutatedAndRandomFilesNeverCrashTheLoaders) {
     {
       eng::ContentDatabase db(content.root);
       eng::ContentDatabase::Install(&db);
-      size_t before = db.Errors().size();
+      size_t before = db.errors().size();
       bool ok = true;
       switch (eng::ContentPath::KindOf(path)) {
         case eng::ContentKind::Scene:
@@ -115,7 +115,7 @@ TEST(ContentFuzz, MutatedAndRandomFilesNeverCrashTheLoaders) {
           break;
       }
       if (!ok) {
-        EXPECT_GT(db.Errors().size(), before) << "a refusal without a reported error";
+        EXPECT_GT(db.errors().size(), before) << "a refusal without a reported error";
       }
     }
     eng::ContentCheck::Run(content.root);

@@ -69,10 +69,10 @@ TEST_F(AudioClipTest, WavConvertsToMixerRateKeepingChannels) {
     }
     WriteWav(dir / c.file, samples, c.channels, c.rate, c.bits);
     AudioClip clip = AudioClip::Load((dir / c.file).string());
-    ASSERT_FALSE(clip.Empty());
-    EXPECT_EQ(clip.Channels(), c.channels >= 2 ? 2 : 1);
-    EXPECT_EQ(clip.Frames(), eng::AUDIO_SAMPLE_RATE / 10);
-    const int64_t mid = clip.Frames() / 2, last = clip.Frames() - 1;
+    ASSERT_FALSE(clip.empty());
+    EXPECT_EQ(clip.channels(), c.channels >= 2 ? 2 : 1);
+    EXPECT_EQ(clip.frames(), eng::AUDIO_SAMPLE_RATE / 10);
+    const int64_t mid = clip.frames() / 2, last = clip.frames() - 1;
     if (c.channels == 4) {
       // Front and rear fold together: left and right keep their sign.
       EXPECT_GT(clip.Sample(mid, 0), 0.2f);
@@ -84,19 +84,19 @@ TEST_F(AudioClipTest, WavConvertsToMixerRateKeepingChannels) {
         EXPECT_NEAR(clip.Sample(mid, 1), -0.25f, 0.01f);
       }
     }
-    EXPECT_EQ(clip.Sample(clip.Frames(), 0), 0.0f);  // outside the clip
+    EXPECT_EQ(clip.Sample(clip.frames(), 0), 0.0f);  // outside the clip
   }
 }
 
 TEST_F(AudioClipTest, OggDecodesAndResamplesBothChannels) {
   // 0.3 s at 44.1 kHz: a 1875 Hz tone on the left, 3750 Hz on the right.
   AudioClip clip = AudioClip::Load(BRUMLO_SOURCE_DIR "/tests/engine/audio/data/two_tones.ogg");
-  ASSERT_FALSE(clip.Empty());
-  EXPECT_EQ(clip.Channels(), 2);
-  EXPECT_EQ(clip.Frames(), eng::AUDIO_SAMPLE_RATE * 3 / 10);
-  const auto mid = static_cast<size_t>(clip.Frames() / 2);
-  EXPECT_EQ(audiotest::PeakBandAt(clip.Samples(), 2, 0, mid), 20);
-  EXPECT_EQ(audiotest::PeakBandAt(clip.Samples(), 2, 1, mid), 40);
+  ASSERT_FALSE(clip.empty());
+  EXPECT_EQ(clip.channels(), 2);
+  EXPECT_EQ(clip.frames(), eng::AUDIO_SAMPLE_RATE * 3 / 10);
+  const auto mid = static_cast<size_t>(clip.frames() / 2);
+  EXPECT_EQ(audiotest::PeakBandAt(clip.samples(), 2, 0, mid), 20);
+  EXPECT_EQ(audiotest::PeakBandAt(clip.samples(), 2, 1, mid), 40);
 }
 
 TEST_F(AudioClipTest, FailuresLogTheFileAndGiveAnEmptyClip) {
@@ -107,7 +107,7 @@ TEST_F(AudioClipTest, FailuresLogTheFileAndGiveAnEmptyClip) {
     SCOPED_TRACE(name);
     eng::LogCapture log;
     const std::string path = (dir / name).string();
-    EXPECT_TRUE(AudioClip::Load(path).Empty());
+    EXPECT_TRUE(AudioClip::Load(path).empty());
     ASSERT_EQ(log.Count(eng::LogLevel::Error), 1);
     EXPECT_TRUE(log.ContainsPart("Audio clip '" + path + "' could not be loaded: "));
   }

@@ -36,7 +36,7 @@ class ScopedEnv {
 // Waits (bounded) until the device's callback has mixed at least `frames` frames.
 bool WaitForRendered(eng::AudioDevice& device, int64_t frames) {
   for (int i = 0; i < 2000; ++i) {
-    if (device.Lock()->RenderedFrames() >= frames) return true;
+    if (device.Lock()->renderedFrames() >= frames) return true;
     SDL_Delay(2);
   }
   return false;
@@ -46,8 +46,8 @@ TEST(AudioDevice, PlaysIntoTheDummyDriverWithoutErrors) {
   eng::LogCapture log;
   eng::AudioDevice device;
   ASSERT_TRUE(device.Open(eng::AudioOutputMode::Device));
-  EXPECT_EQ(device.DriverName(), "dummy");
-  EXPECT_FALSE(device.IsHeadless());
+  EXPECT_EQ(device.driverName(), "dummy");
+  EXPECT_FALSE(device.isHeadless());
   eng::SynthDescription click;
   click.name = "click";
   click.duration = 0.05f;
@@ -62,7 +62,7 @@ TEST(AudioDevice, PlaysIntoTheDummyDriverWithoutErrors) {
   EXPECT_TRUE(WaitForRendered(device, eng::AUDIO_SAMPLE_RATE / 10));
   EXPECT_FLOAT_EQ(device.Lock()->GetBusVolume("SFX"), 0.5f);
   device.Close();
-  EXPECT_TRUE(device.IsHeadless());
+  EXPECT_TRUE(device.isHeadless());
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
 }
@@ -74,7 +74,7 @@ TEST(AudioDevice, FallsBackToTheDummyDriverWhenTheDefaultFails) {
     ScopedEnv env("SDL_AUDIODRIVER", "no-such-driver");
     ASSERT_TRUE(device.Open(eng::AudioOutputMode::Device));
   }
-  EXPECT_EQ(device.DriverName(), "dummy");
+  EXPECT_EQ(device.driverName(), "dummy");
   EXPECT_TRUE(log.ContainsPart("using the dummy audio driver"));
   EXPECT_TRUE(WaitForRendered(device, 1024));
 }
@@ -82,20 +82,20 @@ TEST(AudioDevice, FallsBackToTheDummyDriverWhenTheDefaultFails) {
 TEST(AudioDevice, HeadlessModeRendersTheFramesTimeAsksFor) {
   eng::AudioDevice device;
   ASSERT_TRUE(device.Open(eng::AudioOutputMode::Headless));
-  EXPECT_TRUE(device.IsHeadless());
+  EXPECT_TRUE(device.isHeadless());
   device.Lock()->AddBus("Music");
   device.Lock()->AddSnapshot({"BossIntro", {{"Music", 0.0f, std::nullopt}}});
   device.Lock()->Play(audiotest::SineClip(1000), {.loop = true, .bus = "Music"});
   device.Lock()->TransitionTo("BossIntro", 0.5f);
   // 1/144 s is a fraction of a frame over 333; the fractions carry, so one second is 48000 frames.
   for (int i = 0; i < 72; ++i) device.Advance(1.0 / 144.0);
-  EXPECT_EQ(device.Lock()->RenderedFrames(), 24000);
+  EXPECT_EQ(device.Lock()->renderedFrames(), 24000);
   EXPECT_FLOAT_EQ(device.Lock()->GetBusVolume("Music"), 0.0f);
   for (int i = 0; i < 72; ++i) device.Advance(1.0 / 144.0);
-  EXPECT_NEAR(static_cast<double>(device.Lock()->RenderedFrames()), 48000, 1);
+  EXPECT_NEAR(static_cast<double>(device.Lock()->renderedFrames()), 48000, 1);
   device.Advance(0);
   device.Advance(-1);
-  EXPECT_NEAR(static_cast<double>(device.Lock()->RenderedFrames()), 48000, 1);
+  EXPECT_NEAR(static_cast<double>(device.Lock()->renderedFrames()), 48000, 1);
 }
 
 }  // namespace

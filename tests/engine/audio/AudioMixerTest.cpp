@@ -126,7 +126,7 @@ class SnapshotTest : public AudioMixerTest {
 
 TEST_F(SnapshotTest, TransitionInterpolatesOverRenderedTime) {
   mixer.TransitionTo("EndGame", 1.0f);
-  EXPECT_EQ(mixer.CurrentSnapshot(), "EndGame");
+  EXPECT_EQ(mixer.currentSnapshot(), "EndGame");
   EXPECT_FLOAT_EQ(mixer.GetBusVolume("Music"), 1.0f);  // nothing moves until frames are rendered
   Render(RATE / 2);
   EXPECT_NEAR(mixer.GetBusVolume("Music"), 0.6f, 1e-4f);
@@ -160,7 +160,7 @@ TEST_F(SnapshotTest, UnknownNamesWarnAndChangeNothing) {
   mixer.TransitionTo("EndGame", 0.0f);
   mixer.TransitionTo("NoSuchSnapshot", 0.0f);
   EXPECT_TRUE(log.Contains("Mixer snapshot 'NoSuchSnapshot' does not exist"));
-  EXPECT_EQ(mixer.CurrentSnapshot(), "EndGame");
+  EXPECT_EQ(mixer.currentSnapshot(), "EndGame");
   EXPECT_FLOAT_EQ(mixer.GetBusVolume("Music"), 0.2f);
 
   mixer.AddSnapshot({"Odd", {{"Ambience", 0.0f, std::nullopt}, {"Music", 0.5f, std::nullopt}}});
@@ -274,8 +274,8 @@ TEST_F(AudioMixerTest, StaleIdsControlNothing) {
 
 TEST_F(AudioMixerTest, RefusedPlaysReturnInvalidIds) {
   eng::LogCapture log;
-  EXPECT_FALSE(mixer.Play(nullptr).Valid());
-  EXPECT_FALSE(mixer.Play(std::make_shared<const eng::AudioClip>()).Valid());
+  EXPECT_FALSE(mixer.Play(nullptr).valid());
+  EXPECT_FALSE(mixer.Play(std::make_shared<const eng::AudioClip>()).valid());
 
   auto onMaster = mixer.Play(ConstantClip(0.25f, RATE), {.bus = "Nowhere"});
   EXPECT_TRUE(log.Contains("Audio bus 'Nowhere' does not exist; playing on the master bus"));
@@ -284,10 +284,10 @@ TEST_F(AudioMixerTest, RefusedPlaysReturnInvalidIds) {
   Render(64);
 
   auto clip = ConstantClip(0.0f, RATE);
-  for (int i = 0; i < AudioMixer::MAX_VOICES; ++i) ASSERT_TRUE(mixer.Play(clip).Valid());
-  EXPECT_FALSE(mixer.Play(clip).Valid());
+  for (int i = 0; i < AudioMixer::MAX_VOICES; ++i) ASSERT_TRUE(mixer.Play(clip).valid());
+  EXPECT_FALSE(mixer.Play(clip).valid());
   EXPECT_TRUE(log.ContainsPart("voices playing; sound not played"));
-  EXPECT_EQ(mixer.SoundingVoices(), AudioMixer::MAX_VOICES);
+  EXPECT_EQ(mixer.soundingVoices(), AudioMixer::MAX_VOICES);
 }
 
 }  // namespace

@@ -35,17 +35,17 @@ struct SoundSourceTest : ::testing::Test {
 
 TEST_F(SoundSourceTest, PlaysIntoTheHeadlessMixerUntilTheClipEndsOnTheFrameClock) {
   eng::SoundSource* s = MakeSource();
-  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlaying());
   s->Play();
-  EXPECT_TRUE(s->IsPlaying());
-  EXPECT_EQ(audio.Mixer()->SoundingVoices(), 1);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(audio.LockMixer()->soundingVoices(), 1);
   engine.RunFrames(3);  // 0.05 s
-  EXPECT_TRUE(s->IsPlaying());
-  EXPECT_GT(s->GetTime(), 0.03f);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_GT(s->time(), 0.03f);
   engine.RunFrames(5);  // past 0.1 s
-  EXPECT_FALSE(s->IsPlaying());
-  EXPECT_FLOAT_EQ(s->ClipLength(), 0.1f);
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->clipLength(), 0.1f);
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SoundSourceTest, PauseHoldsResumeCarriesOnStopAndDisableEnd) {
@@ -53,23 +53,23 @@ TEST_F(SoundSourceTest, PauseHoldsResumeCarriesOnStopAndDisableEnd) {
   s->Play();
   engine.RunFrames(2);
   s->Pause();
-  EXPECT_FALSE(s->IsPlaying());
-  EXPECT_TRUE(s->IsPaused());
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_TRUE(s->isPaused());
   engine.RunFrames(1);  // the pause fades out over a few milliseconds
-  const float held = s->GetTime();
+  const float held = s->time();
   engine.RunFrames(20);
-  EXPECT_FLOAT_EQ(s->GetTime(), held);
+  EXPECT_FLOAT_EQ(s->time(), held);
   s->Resume();
-  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_TRUE(s->isPlaying());
   engine.RunFrames(20);  // looped: past the clip's end
-  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_TRUE(s->isPlaying());
   s->SetEnabled(false);
-  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlaying());
   s->SetEnabled(true);
   s->Play();
   s->Stop();
-  EXPECT_FALSE(s->IsPlaying());
-  EXPECT_EQ(s->GetTime(), 0.0f);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
 }
 
 TEST_F(SoundSourceTest, PlayRestartsAndPlayOnCreatePlaysWhenEnabled) {
@@ -77,56 +77,56 @@ TEST_F(SoundSourceTest, PlayRestartsAndPlayOnCreatePlaysWhenEnabled) {
   s->Play();
   engine.RunFrames(3);
   s->Play();
-  EXPECT_EQ(audio.Mixer()->SoundingVoices(), 1);
-  EXPECT_LT(s->GetTime(), 0.01f);
+  EXPECT_EQ(audio.LockMixer()->soundingVoices(), 1);
+  EXPECT_LT(s->time(), 0.01f);
 
   eng::GameObject* inactive = engine.CreateObject("Later");
   inactive->SetActive(false);
   auto* auto_ = inactive->AddComponent<eng::SoundSource>();
   auto_->synth = &blip;
   auto_->playOnCreate = true;
-  EXPECT_FALSE(auto_->IsPlaying());
+  EXPECT_FALSE(auto_->isPlaying());
   inactive->SetActive(true);
-  EXPECT_TRUE(auto_->IsPlaying());
+  EXPECT_TRUE(auto_->isPlaying());
   engine.DestroyImmediate(inactive);
-  EXPECT_EQ(audio.Mixer()->SoundingVoices(), 1);
+  EXPECT_EQ(audio.LockMixer()->soundingVoices(), 1);
 }
 
 TEST_F(SoundSourceTest, MissingClipsAndNoAudioSystemPlayNothing) {
   eng::SoundSource* s = engine.CreateObject("Empty")->AddComponent<eng::SoundSource>();
   s->Play();
-  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlaying());
   s->clip = "sounds/none.wav";
   s->Play();
-  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlaying());
   s->Play();  // the failed load is remembered: one error only
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
   s->clip = "../outside.wav";
   s->Play();
-  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlaying());
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
 }
 
 TEST_F(SoundSourceTest, LiveChangesReachThePlayingSound) {
-  audio.Mixer()->AddBus("Effects", 1);
+  audio.LockMixer()->AddBus("Effects", 1);
   eng::SoundSource* s = MakeSource(true);
   s->bus = "Effects";
   s->Play();
   engine.RunFrames(1);
   float spectrum[eng::SPECTRUM_BANDS];
-  audio.Mixer()->GetSpectrum(spectrum);
+  audio.LockMixer()->GetSpectrum(spectrum);
   float loud = 0;
   for (float b : spectrum) loud += b;
   s->SetVolume(0);
   engine.RunFrames(2);
-  audio.Mixer()->GetSpectrum(spectrum);
+  audio.LockMixer()->GetSpectrum(spectrum);
   float quiet = 0;
   for (float b : spectrum) quiet += b;
   EXPECT_GT(loud, 0.1f);
   EXPECT_LT(quiet, loud * 0.01f);
   s->SetLoop(false);
   engine.RunFrames(10);
-  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(s->isPlaying());
 }
 
 TEST(AudioSystemTest, DeviceModeOpensTheDummyDriverAndBecomesCurrent) {
@@ -135,13 +135,13 @@ TEST(AudioSystemTest, DeviceModeOpensTheDummyDriverAndBecomesCurrent) {
   {
     eng::AudioSystem audio(engine, eng::AudioOutputMode::Device);  // TestMain selects the dummy driver
     EXPECT_EQ(eng::AudioSystem::TryCurrent(), &audio);
-    EXPECT_TRUE(audio.Device().IsOpen());
+    EXPECT_TRUE(audio.device().isOpen());
     eng::SynthSound tone;
     tone.description.duration = 0.05f;
     eng::SoundSource* s = engine.CreateObject("Tone")->AddComponent<eng::SoundSource>();
     s->synth = &tone;
     s->Play();
-    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_TRUE(s->isPlaying());
     engine.RunFrames(2);
   }
   EXPECT_EQ(eng::AudioSystem::TryCurrent(), nullptr);
@@ -168,14 +168,14 @@ TEST(AudioContentTest, SynthSoundsAndMixersLoadFromContentAndTheirRulesAreChecke
     eng::ContentDatabase db(dir.Path().string());
     auto* punch = db.Load<eng::SynthSound>("sounds/Punch.json");
     ASSERT_NE(punch, nullptr);
-    eng::SynthDescription d = punch->Description();
+    eng::SynthDescription d = punch->GetDescription();
     EXPECT_EQ(d.seed, 7u);
     EXPECT_EQ(d.voice.notes, (std::vector<int>{0, 5}));
     EXPECT_FLOAT_EQ(d.voice.envelope.attack, 0.002f);
     ASSERT_TRUE(d.layer.has_value());
     EXPECT_EQ(d.layer->waveform, eng::SynthWaveform::Noise);
-    EXPECT_EQ(punch->Clip()->Frames(), 7200);
-    EXPECT_EQ(punch->Clip(), punch->Clip());
+    EXPECT_EQ(punch->clip()->frames(), 7200);
+    EXPECT_EQ(punch->clip(), punch->clip());
 
     auto* mixerAsset = db.Load<eng::AudioMixerAsset>("sounds/Mixer.json");
     ASSERT_NE(mixerAsset, nullptr);

@@ -54,32 +54,32 @@ TEST(SynthDescription, RecipesGiveBoundedRepeatableSoundsThatEndInSilence) {
   for (const SynthDescription& d : Recipes()) {
     SCOPED_TRACE(d.name);
     eng::AudioClip clip = eng::SynthesizeClip(d);
-    ASSERT_EQ(clip.Channels(), 1);
-    EXPECT_EQ(clip.Frames(), std::llround(d.duration * eng::AUDIO_SAMPLE_RATE));
+    ASSERT_EQ(clip.channels(), 1);
+    EXPECT_EQ(clip.frames(), std::llround(d.duration * eng::AUDIO_SAMPLE_RATE));
     float peak = 0;
-    for (float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
+    for (float s : clip.samples()) peak = std::max(peak, std::fabs(s));
     EXPECT_GT(peak, 0.2f);
     EXPECT_LE(peak, 1.0f);
-    EXPECT_LT(std::fabs(clip.Samples().back()), 0.01f);  // a loop or a cut end does not click
-    EXPECT_EQ(eng::SynthesizeClip(d).Samples(), clip.Samples());
+    EXPECT_LT(std::fabs(clip.samples().back()), 0.01f);  // a loop or a cut end does not click
+    EXPECT_EQ(eng::SynthesizeClip(d).samples(), clip.samples());
   }
 }
 
 TEST(SynthDescription, FrequenciesSweepsAndNotesLandWhereTheySay) {
   auto sine = eng::SynthesizeClip(
       Sound("tone", 0.5f, Voice(SynthWaveform::Sine, audiotest::BandCentre(20), audiotest::BandCentre(20))));
-  EXPECT_EQ(PeakBandAt(sine.Samples(), 1, 0, 10000), 20);
+  EXPECT_EQ(PeakBandAt(sine.samples(), 1, 0, 10000), 20);
 
   // An exponential sweep from 1000 to 4000 Hz passes 2000 Hz halfway.
   auto sweep = eng::SynthesizeClip(Sound("sweep", 1.0f, Voice(SynthWaveform::Sine, 1000, 4000)));
-  EXPECT_EQ(PeakBandAt(sweep.Samples(), 1, 0, 24000 - 256), eng::FrequencyAnalyzer::BandOf(2000));
+  EXPECT_EQ(PeakBandAt(sweep.samples(), 1, 0, 24000 - 256), eng::FrequencyAnalyzer::BandOf(2000));
 
   // Notes split the sound into equal steps: an octave up in the second half.
   auto notes = eng::SynthesizeClip(
       Sound("octave", 0.5f,
             Voice(SynthWaveform::Square, audiotest::BandCentre(10), audiotest::BandCentre(10), {}, {0, 12})));
-  EXPECT_EQ(PeakBandAt(notes.Samples(), 1, 0, 4000), 10);
-  EXPECT_EQ(PeakBandAt(notes.Samples(), 1, 0, 16000), 20);
+  EXPECT_EQ(PeakBandAt(notes.samples(), 1, 0, 4000), 10);
+  EXPECT_EQ(PeakBandAt(notes.samples(), 1, 0, 16000), 20);
 }
 
 TEST(SynthDescription, InvalidDescriptionsLogTheirNameAndGiveAnEmptyClip) {
@@ -95,7 +95,7 @@ TEST(SynthDescription, InvalidDescriptionsLogTheirNameAndGiveAnEmptyClip) {
   for (const SynthDescription& d : bad) {
     SCOPED_TRACE(d.name);
     eng::LogCapture log;
-    EXPECT_TRUE(eng::SynthesizeClip(d).Empty());
+    EXPECT_TRUE(eng::SynthesizeClip(d).empty());
     EXPECT_TRUE(log.ContainsPart("Synthesised sound '" + d.name + "' is invalid: "));
   }
 }

@@ -44,7 +44,7 @@ TEST(Events, MethodSubscriptionsAreRemovedByOwnerAndMethod) {
   ev.Remove(&l, &Listener::Hit);
   ev.Invoke(1);
   EXPECT_EQ(l.hits, 2);
-  EXPECT_FALSE(ev.HasSubscribers());
+  EXPECT_FALSE(ev.hasSubscribers());
 }
 
 TEST(GlobalRandom, SeededDrawsRepeatAndRangesKeepTheirEnds) {

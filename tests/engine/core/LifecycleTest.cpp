@@ -254,13 +254,13 @@ TEST(Lifecycle, SingleSceneLoadHappensAtTheEndOfTheFrameAndKeepsKeptObjects) {
   logs.log.Clear();
 
   eng::SceneManager::LoadScene("game");
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "menu");  // not yet
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "menu");  // not yet
   engine.Frame();
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "game");
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "game");
   EXPECT_EQ(logs.log.lines, (Lines{"menu.disable", "menu.destroy", "game.create", "game.enable"}));
   EXPECT_EQ(loaded, (Lines{"game"}));
   EXPECT_NE(eng::GameObject::Find("keeper"), nullptr);
-  EXPECT_EQ(eng::SceneManager::LoadHistory(), (Lines{"menu", "game"}));
+  EXPECT_EQ(eng::SceneManager::loadHistory(), (Lines{"menu", "game"}));
   eng::SceneManager::sceneLoaded().Remove(token);
 }
 
@@ -273,7 +273,7 @@ TEST(Lifecycle, LoadingAnUnknownSceneIsRefusedAndChangesNothing) {
   EXPECT_EQ(eng::SceneManager::LoadSceneAsync("nowhere"), nullptr);
   engine.Frame();
   EXPECT_TRUE(capture.Contains("Scene \"nowhere\" cannot be loaded: no scene has that name"));
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "only");
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "only");
 }
 
 TEST(Lifecycle, AsyncLoadIsDoneAtTheEndOfTheNextFrame) {
@@ -285,5 +285,5 @@ TEST(Lifecycle, AsyncLoadIsDoneAtTheEndOfTheNextFrame) {
   EXPECT_FALSE(op->isDone);
   engine.Frame();
   EXPECT_TRUE(op->isDone);
-  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "bg");
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "bg");
 }

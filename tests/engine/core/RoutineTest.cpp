@@ -86,10 +86,10 @@ TEST(Routines, EndWhenTheOwnerIsDeactivatedOrDestroyed) {
   EXPECT_EQ(r->ticks, before);  // reactivation does not resume an ended routine
   auto h = r->StartRoutine(r->Forever());
   EXPECT_TRUE(h);
-  EXPECT_EQ(engine.Routines().Count(), 1u);
+  EXPECT_EQ(engine.routines().count(), 1u);
   eng::Destroy(&r->gameObject());
   engine.Frame();
-  EXPECT_EQ(engine.Routines().Count(), 0u);
+  EXPECT_EQ(engine.routines().count(), 0u);
 }
 
 TEST(Routines, StopByHandleAndScaledTimeWaits) {
@@ -139,7 +139,7 @@ TEST(DelayedCalls, UnknownMethodIsRefusedWithAnError) {
   auto* rec = engine.CreateObject("r")->AddComponent<test::Recorder>();
   eng::LogCapture capture;
   rec->Invoke("Pong", 0);
-  EXPECT_FALSE(rec->IsInvoking());
+  EXPECT_FALSE(rec->isInvoking());
   EXPECT_TRUE(capture.ContainsPart("has no method Pong"));
 }
 

@@ -1,11 +1,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "support/TempDir.h"
 
 using eng::InputEvent;
 using eng::InputState;
@@ -137,7 +142,7 @@ TEST(InputSystem, ScriptedTwoFingerStream) {
       seen.emplace_back(eng::Input::GetTouch(i).fingerId, eng::Input::GetTouch(i).phase);
     EXPECT_EQ(seen, frames[f].touches) << "frame " << f;
   }
-  EXPECT_FALSE(input.IsPlaying());
+  EXPECT_FALSE(input.isPlaying());
 }
 
 TEST(InputSystem, AdvancesOncePerFrame) {
@@ -192,7 +197,7 @@ TEST(ScriptedInput, ParsesJsonAndNamesTheFaultyPath) {
                       "keys": [{"key": "A", "down": true}], "mouse": [{"x": 3, "y": 4}]}]})",
       "script.json");
   ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->Length(), 3u);
+  EXPECT_EQ(ok->length(), 3u);
   ASSERT_NE(ok->EventsAt(2), nullptr);
   EXPECT_EQ(ok->EventsAt(2)->size(), 3u);
 
@@ -207,11 +212,20 @@ TEST(ScriptedInput, ParsesJsonAndNamesTheFaultyPath) {
        "script.json: $.frames[0].keys[0].key: expected a key name such as \"Space\", \"A\" or \"LeftArrow\""},
       {R"({"frames": [{"frame": 0, "touches": [{"id": 1, "phase": "Began", "x": 1}]}]})",
        "script.json: $.frames[0].touches[0]: missing \"y\""},
+      // Positions beyond any screen, or beyond what a float holds, are refused with the range.
+      {R"({"frames": [{"frame": 0, "touches": [{"id": 1, "phase": "Began", "x": 1e30, "y": 2}]}]})",
+       "script.json: $.frames[0].touches[0].x: expected a number from -1000000 to 1000000 (pixels)"},
+      {R"({"frames": [{"frame": 0, "touches": [{"id": 1, "phase": "Began", "x": 1, "y": -1e39}]}]})",
+       "script.json: $.frames[0].touches[0].y: expected a number from -1000000 to 1000000 (pixels)"},
+      {R"({"frames": [{"frame": 0, "mouse": [{"x": 4e38, "y": 0}]}]})",
+       "script.json: $.frames[0].mouse[0].x: expected a number from -1000000 to 1000000 (pixels)"},
+      {R"({"frames": [{"frame": 0, "mouse": [{"x": "3", "y": 0}]}]})",
+       "script.json: $.frames[0].mouse[0].x: expected a number from -1000000 to 1000000 (pixels)"},
   };
   for (auto& [text, line] : bad) {
     eng::LogCapture log;
     EXPECT_FALSE(eng::ScriptedInput::FromJson(text, "script.json")) << text;
-    EXPECT_TRUE(log.Contains(line)) << (log.Lines().empty() ? "(no line)" : log.Lines()[0].text);
+    EXPECT_TRUE(log.Contains(line)) << (log.lines().empty() ? "(no line)" : log.lines()[0].text);
   }
 }
 
@@ -227,3 +241,77 @@ TEST(KeyCode, ScancodesAndNames) {
 }
 
 }  // namespace
+
+// Script files are input: only a regular file of bounded size is read, and reading never waits.
+TEST(ScriptedInput, FilesThatAreNotPlainOrTooLargeAreRefusedUnread) {
+  test::TempDir dir{"brumlo-script"};
+  const auto big = dir.Path() / "big.json";
+  std::ofstream(big) << "{}";
+  std::filesystem::resize_file(big, eng::ScriptedInput::MAX_FILE_BYTES + 1);
+  const auto fifo = dir.Path() / "fifo.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "/dev/zero: the input script is not a regular file"},
+      {fifo.string(), fifo.string() + ": the input script is not a regular file"},
+      {dir.Path().string(), dir.Path().string() + ": the input script is a folder, not a file"},
+      {big.string(), big.string() + ": the input script is larger than 4 MiB"},
+      {(dir.Path() / "none.json").string(),
+       (dir.Path() / "none.json").string() + ": the input script does not exist"},
+  };
+  for (const auto& [file, line] : cases) {
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::ScriptedInput::FromFile(file)) << file;
+    EXPECT_TRUE(log.Contains(line)) << (log.lines().empty() ? "(no line)" : log.lines()[0].text);
+  }
+}
+
+// As a touch screen does, the input takes at most MAX_TOUCHES fingers at once; a finger beyond them
+// is not seen at all (nor its moves), and a slot freed by a lifted finger takes the next new one.
+TEST(InputState, TakesAtMostTheDevicesNumberOfFingers) {
+  eng::InputState state;
+  std::vector<eng::InputEvent> downs;
+  for (int id = 1; id <= 100000; ++id)
+    downs.push_back(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, id, {1, 1}));
+  state.BeginFrame(downs);
+  ASSERT_EQ(state.touches().size(), eng::InputState::MAX_TOUCHES);
+  EXPECT_EQ(state.touches().back().fingerId, static_cast<int>(eng::InputState::MAX_TOUCHES));
+  std::vector<eng::InputEvent> next = {
+      eng::InputEvent::Finger(eng::InputEvent::Type::FingerMove, 500, {5, 5}),
+      eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 3, {1, 1})};
+  state.BeginFrame(next);
+  EXPECT_EQ(state.FindTouch(500), nullptr);
+  EXPECT_EQ(state.FindTouch(3)->phase, TouchPhase::Ended);
+  std::vector<eng::InputEvent> later = {
+      eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, 77, {2, 2})};
+  state.BeginFrame(later);
+  ASSERT_NE(state.FindTouch(77), nullptr);
+  EXPECT_EQ(state.FindTouch(77)->phase, TouchPhase::Began);
+  EXPECT_EQ(state.touches().size(), eng::InputState::MAX_TOUCHES);
+}
+
+TEST(InputSystem, SdlFingersBeyondTheCapAreNotSeen) {
+  eng::Engine engine;
+  eng::InputSystem input(engine);
+  input.SetScreen(1000, 500, 0);
+  engine.Frame();
+  auto finger = [](Uint32 type, SDL_FingerID id) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    return e;
+  };
+  for (SDL_FingerID id = 0; id < 20000; ++id) input.FeedSdlEvent(finger(SDL_FINGERDOWN, id));
+  engine.Frame();
+  EXPECT_EQ(eng::Input::touchCount(), static_cast<int>(InputState::MAX_TOUCHES));
+  input.FeedSdlEvent(finger(SDL_FINGERUP, 4));    // held: frees its slot
+  input.FeedSdlEvent(finger(SDL_FINGERUP, 900));  // never taken: nothing happens
+  engine.Frame();
+  input.FeedSdlEvent(finger(SDL_FINGERDOWN, 30000));
+  engine.Frame();
+  ASSERT_EQ(eng::Input::touchCount(), static_cast<int>(InputState::MAX_TOUCHES));
+  EXPECT_EQ(eng::Input::GetTouch(static_cast<int>(InputState::MAX_TOUCHES) - 1).fingerId, 5);  // id reused
+  EXPECT_EQ(eng::Input::GetTouch(static_cast<int>(InputState::MAX_TOUCHES) - 1).phase, TouchPhase::Began);
+}

@@ -84,7 +84,7 @@ TEST_F(BodyTest, TransformAndBodyStayInStepBothWays) {
   rb->Sleep();
   rb->transform().SetPosition(Vec2{3, 4});
   Step();
-  EXPECT_TRUE(rb->IsAwake()) << "a teleport wakes the body";
+  EXPECT_TRUE(rb->isAwake()) << "a teleport wakes the body";
   EXPECT_NEAR(rb->position().x, 3, 1e-5f);
   EXPECT_NEAR(rb->position().y, 4 - 9.81f * 0.02f * 0.02f, 1e-4f);
 
@@ -176,19 +176,19 @@ TEST_F(BodyTest, CollidersSitOnTheNearestBodyOrAStaticOne) {
   child->transform().SetParent(&root->transform());
   auto* col = child->AddComponent<eng::CircleCollider2D>();
   EXPECT_EQ(col->attachedRigidbody(), nullptr);
-  EXPECT_TRUE(col->IsInWorld());
+  EXPECT_TRUE(col->isInWorld());
 
   auto* rb = root->AddComponent<Rigidbody2D>();
   EXPECT_EQ(col->attachedRigidbody(), rb) << "a body added above takes the collider";
   rb->SetEnabled(false);
   EXPECT_EQ(col->attachedRigidbody(), nullptr) << "back on a static body";
-  EXPECT_TRUE(col->IsInWorld());
+  EXPECT_TRUE(col->isInWorld());
   rb->SetEnabled(true);
   Step(5);
   EXPECT_LT(child->transform().position().y, 0) << "the collider falls with its body";
   eng::DestroyImmediate(rb);
   EXPECT_EQ(col->attachedRigidbody(), nullptr);
-  EXPECT_TRUE(col->IsInWorld());
+  EXPECT_TRUE(col->isInWorld());
 }
 
 }  // namespace

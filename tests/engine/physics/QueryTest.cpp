@@ -70,6 +70,46 @@ TEST_F(QueryTest, ARayStartingInsideAColliderHitsItAtZero) {
   EXPECT_FALSE(Physics2D::Raycast({7, 0}, {0, 0}));
 }
 
+// The single ray stops at the nearest hit instead of collecting them all; it must still report
+// exactly the first of the full list, ties and starts inside colliders included.
+TEST_F(QueryTest, RaycastReportsTheFirstOfAllHits) {
+  Wall("twin10", {10, 0}, {1, 1});        // the same faces as box10, created later: box10 wins ties
+  Wall("inside5", {5, 0}, {0.5f, 0.5f});  // within box5
+  Ball("ball12", {12, 0.4f}, 0.5f, eng::RigidbodyType2D::Static);
+  struct Ray {
+    Vec2 origin, direction;
+    float distance;
+    int mask;
+  };
+  const Ray rays[] = {
+      {{0, 0}, {1, 0}, Physics2D::INFINITE_DISTANCE, Physics2D::DEFAULT_RAYCAST_LAYERS},
+      {{0, 0}, {1, 0}, 4.5f, Physics2D::DEFAULT_RAYCAST_LAYERS},  // ends on box5's face
+      {{5, 0}, {1, 0}, 100, Physics2D::DEFAULT_RAYCAST_LAYERS},   // inside box5 and inside5
+      {{7, 0}, {1, 0}, 100, Physics2D::DEFAULT_RAYCAST_LAYERS},   // box10 and its twin tie
+      {{7, 0}, {1, 0}, 100, ~(1 << ODD)},
+      {{12, 3}, {0, -1}, 10, Physics2D::DEFAULT_RAYCAST_LAYERS},
+      {{25, 0}, {-1, 0}, 100, 1 << ODD},
+      {{15, 0}, {0, 0}, 100, Physics2D::DEFAULT_RAYCAST_LAYERS},
+      {{7, 0}, {0, 0}, 100, Physics2D::DEFAULT_RAYCAST_LAYERS},
+      {{0, 0}, {-1, 0}, 100, Physics2D::DEFAULT_RAYCAST_LAYERS},
+      {{3, -2}, {1, 0.3f}, 0.01f, Physics2D::DEFAULT_RAYCAST_LAYERS},
+  };
+  for (const Ray& r : rays) {
+    SCOPED_TRACE(testing::Message() << r.origin.x << "," << r.origin.y << " towards " << r.direction.x << ","
+                                    << r.direction.y);
+    const RaycastHit2D hit = Physics2D::Raycast(r.origin, r.direction, r.distance, r.mask);
+    const auto all = Physics2D::RaycastAll(r.origin, r.direction, r.distance, r.mask);
+    ASSERT_EQ(static_cast<bool>(hit), !all.empty());
+    if (all.empty()) continue;
+    EXPECT_EQ(hit.collider, all[0].collider);
+    EXPECT_EQ(hit.point, all[0].point);
+    EXPECT_EQ(hit.normal, all[0].normal);
+    EXPECT_EQ(hit.distance, all[0].distance);
+    EXPECT_EQ(hit.fraction, all[0].fraction);
+  }
+  EXPECT_EQ(Physics2D::Raycast({7, 0}, {1, 0}).collider, box10);
+}
+
 TEST_F(QueryTest, CircleCastSweepsACircle) {
   RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0});
   ASSERT_TRUE(hit);

@@ -34,7 +34,7 @@ TEST_F(ShapeTest, AClosedRingWoundClockwiseKeepsBodiesInside) {
     float farthest = 0;
     for (int i = 0; i < 100; ++i) {
       Step();
-      farthest = std::max(farthest, ball->position().Length());
+      farthest = std::max(farthest, ball->position().length());
     }
     if (clockwise)
       EXPECT_LT(farthest, 5) << "kept inside";
@@ -65,8 +65,8 @@ TEST_F(ShapeTest, PolygonsOfAnyShapeAndDegenerateShapes) {
   flat->SetPoints({{0, 0}, {1, 0}, {2, 0}});
   auto* dot = Object("dot", {0, 8})->AddComponent<eng::CircleCollider2D>();
   dot->SetRadius(0);
-  EXPECT_FALSE(flat->IsInWorld());
-  EXPECT_FALSE(dot->IsInWorld());
+  EXPECT_FALSE(flat->isInWorld());
+  EXPECT_FALSE(dot->isInWorld());
   EXPECT_TRUE(log.ContainsPart("PolygonCollider2D on flat"));
   EXPECT_TRUE(log.ContainsPart("CircleCollider2D on dot"));
   Step();
@@ -134,7 +134,7 @@ TEST_F(ShapeTest, ADistanceJointLimitsOnlyTheMaximumAndGoesWithItsBody) {
 
   eng::DestroyImmediate(&b->gameObject());
   Step();
-  EXPECT_FALSE(joint->IsBuilt()) << "no joint to the world point in its place";
+  EXPECT_FALSE(joint->isBuilt()) << "no joint to the world point in its place";
   a->SetPosition({0, 0});
   a->SetVelocity({30, 0});
   Step(20);

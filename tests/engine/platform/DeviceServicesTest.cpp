@@ -28,9 +28,9 @@ TEST(QualitySettings, LevelIsClampedAndAnnounced) {
   auto token = eng::QualitySettings::levelChanged().Add([&](int l) { seen.push_back(l); });
   eng::QualitySettings::SetNames({"Very Low", "Low", "Medium", "High"});
   eng::QualitySettings::SetQualityLevel(7);
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 3);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 3);
   eng::QualitySettings::SetQualityLevel(-2);
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 0);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 0);
   eng::QualitySettings::SetQualityLevel(0);
   EXPECT_EQ(seen, (std::vector<int>{3, 0}));
   eng::QualitySettings::SetNames({"Low", "Medium", "High"});
@@ -72,8 +72,8 @@ TEST(DeviceId, StableHexAndNotTheMachineId) {
   EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_NE(a, "0123456789abcdef0123456789abcdef");
   eng::LogCapture quiet;
-  std::string id = eng::Platform::DeviceUniqueIdentifier();
-  EXPECT_EQ(id, eng::Platform::DeviceUniqueIdentifier());
+  std::string id = eng::Platform::deviceUniqueIdentifier();
+  EXPECT_EQ(id, eng::Platform::deviceUniqueIdentifier());
   EXPECT_EQ(id.size(), 32u);
 }
 

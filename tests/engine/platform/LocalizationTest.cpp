@@ -18,7 +18,7 @@ struct LocalizationTest : ::testing::Test {
 
 TEST_F(LocalizationTest, TermsInBothLanguagesAndMissingTermsAreEmpty) {
   loc.Start(&store, FixedSystemLanguage("en-US"));
-  EXPECT_EQ(loc.CurrentLanguageCode(), "en");
+  EXPECT_EQ(loc.currentLanguageCode(), "en");
   EXPECT_EQ(loc.GetTranslation("General/AmountCoins"), "[VALUE] coins");
   EXPECT_EQ(loc.GetTranslation("General/NoSuchTerm"), "");
   EXPECT_FALSE(loc.HasTranslation("General"));
@@ -44,11 +44,11 @@ TEST_F(LocalizationTest, ChangeRaisesOnceRemembersAndIgnoresTheCurrentOne) {
     EXPECT_FALSE(loc.SetLanguageAndCode("Klingon", "tlh"));
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
   }
-  EXPECT_EQ(loc.CurrentLanguageCode(), "zh-CN");
+  EXPECT_EQ(loc.currentLanguageCode(), "zh-CN");
 
   Localization next;  // a later run with the same store
   next.Start(&store, FixedSystemLanguage("en-GB"));
-  EXPECT_EQ(next.CurrentLanguage(), "Simplified Chinese");
+  EXPECT_EQ(next.currentLanguage(), "Simplified Chinese");
 }
 
 TEST_F(LocalizationTest, DefaultComesFromTheSystemLanguage) {
@@ -57,19 +57,19 @@ TEST_F(LocalizationTest, DefaultComesFromTheSystemLanguage) {
   for (auto& [system, expected] : cases) {
     MemoryLanguageStore fresh;
     loc.Start(&fresh, FixedSystemLanguage(system));
-    EXPECT_EQ(loc.CurrentLanguageCode(), expected) << system;
+    EXPECT_EQ(loc.currentLanguageCode(), expected) << system;
   }
   EXPECT_EQ(eng::LanguageTagFromLocale("zh_CN.UTF-8"), "zh-CN");
   EXPECT_EQ(eng::LanguageTagFromLocale("C"), "en");
   EXPECT_EQ(eng::LanguageTagFromLocale("de_DE@euro"), "de-DE");
-  EXPECT_EQ(FixedSystemLanguage("zh-CN").Name(), "ChineseSimplified");
-  EXPECT_EQ(FixedSystemLanguage("en-US").Name(), "English");
+  EXPECT_EQ(FixedSystemLanguage("zh-CN").name(), "ChineseSimplified");
+  EXPECT_EQ(FixedSystemLanguage("en-US").name(), "English");
 
   MemoryLanguageStore stale;
   stale.code = "xx";
   eng::LogCapture log;
   loc.Start(&stale, FixedSystemLanguage("zh_CN"));
-  EXPECT_EQ(loc.CurrentLanguageCode(), "zh-CN");
+  EXPECT_EQ(loc.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
 }
 

@@ -50,8 +50,8 @@ TEST_F(CameraComponent, ConversionsMatchWhereThingsAreDrawn) {
   Square("Marker", {10, 8}, 1, RED);
   engine.Frame();
   Vec3 s = camera->WorldToScreenPoint({10, 8, 0});
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(static_cast<int>(s.x), static_cast<int>(SIZE - s.y)), RED));
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(50, 50), Color::Black()));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(static_cast<int>(s.x), static_cast<int>(SIZE - s.y)), RED));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(50, 50), Color::Black()));
 }
 
 TEST_F(CameraComponent, MainAndLookupByNameFollowEnabledCameras) {
@@ -84,21 +84,21 @@ TEST_F(CameraComponent, CamerasDrawByDepthThroughTheirViewportsAndLayerMasks) {
   top->clearFlags = CameraClearFlags::Nothing;
   engine.Frame();
   Save("components_camera_layers");
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(20, 50), GREEN));
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(80, 50), RED));
-  EXPECT_EQ(render.LastFrame().cameras, 2);
+  EXPECT_TRUE(Near(render.device()->ReadPixel(20, 50), GREEN));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(80, 50), RED));
+  EXPECT_EQ(render.lastFrame().cameras, 2);
 
   // Below the main camera it is covered; with a clear it paints its own background.
   top->depth = -1;
   engine.Frame();
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(80, 50), GREEN));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(80, 50), GREEN));
   top->depth = 2;
   top->clearFlags = CameraClearFlags::SolidColor;
   top->backgroundColor = BLUE;
   overlay->SetEnabled(false);
   engine.Frame();
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(80, 50), BLUE));
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(20, 50), GREEN));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(80, 50), BLUE));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(20, 50), GREEN));
   (void)world;
 }
 
@@ -123,18 +123,18 @@ TEST_F(CameraComponent, RendersIntoAnImageShownElsewhere) {
   shown->pixelsPerUnit = 0.5f;  // 20 pixels across 40 units
   engine.Frame();
   Save("components_render_image");
-  ASSERT_NE(image.GetTexture(), nullptr);
-  EXPECT_EQ(image.FramesDrawn(), 1u);
+  ASSERT_NE(image.texture(), nullptr);
+  EXPECT_EQ(image.framesDrawn(), 1u);
   EXPECT_TRUE(Near(At(0, 0), RED));      // the figure, in the middle of the image
   EXPECT_TRUE(Near(At(-16, 16), BLUE));  // the filming camera's background
   EXPECT_TRUE(Near(At(30, 0), Color::Black()));
   EXPECT_EQ(filming->pixelWidth(), 20);
 
   // The same texture is reused from frame to frame and shows the latest picture.
-  auto texture = image.GetTexture();
+  auto texture = image.texture();
   figure->color = GREEN;
   engine.Frame();
-  EXPECT_EQ(image.GetTexture(), texture);
+  EXPECT_EQ(image.texture(), texture);
   EXPECT_TRUE(Near(At(0, 0), GREEN));
 }
 
@@ -145,14 +145,14 @@ TEST_F(CameraComponent, PostDrawHooksDrawOverTheirCamera) {
   GameObject* owner = engine.CreateObject("Transition");
   camera->postDraw.Add(owner, [&pass](RenderDevice& device) { pass.Draw(device); });
   engine.Frame();
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(50, 50), GREEN)) << "open at cover 0";
+  EXPECT_TRUE(Near(render.device()->ReadPixel(50, 50), GREEN)) << "open at cover 0";
   pass.cover = 1;
   engine.Frame();
   Save("components_transition_covered");
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(50, 50), RED));
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(2, 97), RED));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(50, 50), RED));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(2, 97), RED));
   // The hook dies with its owner.
   DestroyImmediate(owner);
   engine.Frame();
-  EXPECT_TRUE(Near(render.Device()->ReadPixel(50, 50), GREEN));
+  EXPECT_TRUE(Near(render.device()->ReadPixel(50, 50), GREEN));
 }

@@ -79,12 +79,12 @@ TEST(DrawList, BatchesNeighboursWithOneTextureAndBlend) {
   list.AddVertex({0, 1}, {});
   list.AddTriangle(0, 1, 2);
   list.Flush(camera, device);
-  EXPECT_EQ(list.LastBatchCount(), 2);
-  EXPECT_EQ(device.TrianglesDrawn(), 13);
+  EXPECT_EQ(list.lastBatchCount(), 2);
+  EXPECT_EQ(device.trianglesDrawn(), 13);
   list.Clear();
   list.Flush(camera, device);
-  EXPECT_EQ(list.LastBatchCount(), 0);
-  EXPECT_EQ(list.ItemCount(), 0u);
+  EXPECT_EQ(list.lastBatchCount(), 0);
+  EXPECT_EQ(list.itemCount(), 0u);
 }
 
 TEST(SortingLayers, UnknownNameWarnsOnceAndUsesDefault) {
@@ -98,5 +98,5 @@ TEST(SortingLayers, UnknownNameWarnsOnceAndUsesDefault) {
   EXPECT_EQ(layers.OrderOf("Missing"), 2);
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
   EXPECT_TRUE(log.ContainsPart("'Missing'"));
-  EXPECT_EQ(layers.Names(), (std::vector<std::string>{"Back", "Default", "UI"}));
+  EXPECT_EQ(layers.names(), (std::vector<std::string>{"Back", "Default", "UI"}));
 }

@@ -21,7 +21,7 @@ TEST(FramePacer, WaitsOnlyForAPacedWindowedRun) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FramePacer pacer(c.settings, c.headless);
-    EXPECT_DOUBLE_EQ(pacer.FrameSeconds(), c.frameSeconds);
+    EXPECT_DOUBLE_EQ(pacer.frameSeconds(), c.frameSeconds);
     EXPECT_EQ(pacer.NextWait(10.0), 0.0);  // the first frame starts at once
     double wait = pacer.NextWait(10.005);
     if (c.paced) {

@@ -43,7 +43,7 @@ TEST_F(LinePixels, CornersAreMitredAndLoopsClose) {
   list.Clear();
   const Vec2 single[] = {{1, 1}, {1, 1}};
   eng::DrawLine(list, {}, single, style);
-  EXPECT_EQ(list.VertexCount(), 0u);
+  EXPECT_EQ(list.vertexCount(), 0u);
 }
 
 class MeshPixels : public PixelTest {};
@@ -95,9 +95,9 @@ TEST(MeshData, RejectsBrokenMeshesWithTheReason) {
     SCOPED_TRACE(c.name);
     eng::LogCapture log;
     eng::DrawList list;
-    EXPECT_NE(c.mesh.Problem().find(c.problem), std::string::npos) << c.mesh.Problem();
+    EXPECT_NE(c.mesh.problem().find(c.problem), std::string::npos) << c.mesh.problem();
     EXPECT_FALSE(eng::DrawMesh(list, {}, c.mesh));
-    EXPECT_EQ(list.ItemCount(), 0u);
+    EXPECT_EQ(list.itemCount(), 0u);
     EXPECT_TRUE(log.ContainsPart(c.problem));
   }
 }

@@ -40,13 +40,13 @@ TEST(ParticleSimulation, EmitsAtTheRateAndBurstsOncePerCycle) {
   s.bursts = {{0, 5}, {0.55f, 3}};
   ParticleSimulation sim(s, Seeded(1));
   Step(sim, 4);  // 0.5 s: 4 from the rate and the burst at 0
-  EXPECT_EQ(sim.ParticleCount(), 9u);
+  EXPECT_EQ(sim.particleCount(), 9u);
   Step(sim, 4);  // 1.0 s: 4 more and the burst at 0.55
-  EXPECT_EQ(sim.ParticleCount(), 16u);
+  EXPECT_EQ(sim.particleCount(), 16u);
   // One long step of 2.5 s: two whole cycles (16 each) and half a cycle (the burst at 0 and 4).
   sim.Advance(2.5f, {});
-  EXPECT_EQ(sim.ParticleCount(), 16u + 16u + 16u + 9u);
-  EXPECT_NEAR(sim.Time(), 0.5f, 1e-4f);
+  EXPECT_EQ(sim.particleCount(), 16u + 16u + 16u + 9u);
+  EXPECT_NEAR(sim.time(), 0.5f, 1e-4f);
 }
 
 TEST(ParticleSimulation, NonLoopingSystemEndsAndParticlesDie) {
@@ -57,15 +57,15 @@ TEST(ParticleSimulation, NonLoopingSystemEndsAndParticlesDie) {
   s.startLifetime = {0.25f, 0.25f};
   ParticleSimulation sim(s, Seeded(2));
   sim.Advance(0.1f, {});
-  EXPECT_EQ(sim.ParticleCount(), 4u);
+  EXPECT_EQ(sim.particleCount(), 4u);
   Step(sim, 1);
-  EXPECT_EQ(sim.ParticleCount(), 4u);
+  EXPECT_EQ(sim.particleCount(), 4u);
   Step(sim, 1);
-  EXPECT_EQ(sim.ParticleCount(), 0u);
-  EXPECT_TRUE(sim.IsPlaying());
+  EXPECT_EQ(sim.particleCount(), 0u);
+  EXPECT_TRUE(sim.isPlaying());
   Step(sim, 3);
-  EXPECT_FALSE(sim.IsPlaying());
-  EXPECT_TRUE(sim.IsFinished());
+  EXPECT_FALSE(sim.isPlaying());
+  EXPECT_TRUE(sim.isFinished());
 }
 
 TEST(ParticleSimulation, PlayStopPauseResumeAndPlayOnCreate) {
@@ -78,29 +78,29 @@ TEST(ParticleSimulation, PlayStopPauseResumeAndPlayOnCreate) {
   s.spreadAngle = 0;
   ParticleSimulation sim(s, Seeded(3));
   Step(sim, 5);
-  EXPECT_EQ(sim.ParticleCount(), 0u);
-  EXPECT_FALSE(sim.IsPlaying());
+  EXPECT_EQ(sim.particleCount(), 0u);
+  EXPECT_FALSE(sim.isPlaying());
 
   sim.Play();
   Step(sim, 5);
-  ASSERT_EQ(sim.ParticleCount(), 5u);
-  Vec2 before = sim.Particles()[0].position;
+  ASSERT_EQ(sim.particleCount(), 5u);
+  Vec2 before = sim.particles()[0].position;
   sim.Pause();
   Step(sim, 5);
-  EXPECT_EQ(sim.ParticleCount(), 5u);
-  EXPECT_EQ(sim.Particles()[0].position, before);  // frozen
-  EXPECT_TRUE(sim.IsPlaying());
-  EXPECT_FALSE(sim.IsEmitting());
+  EXPECT_EQ(sim.particleCount(), 5u);
+  EXPECT_EQ(sim.particles()[0].position, before);  // frozen
+  EXPECT_TRUE(sim.isPlaying());
+  EXPECT_FALSE(sim.isEmitting());
   sim.Resume();
   Step(sim, 5);
-  EXPECT_EQ(sim.ParticleCount(), 10u);
-  EXPECT_GT(sim.Particles()[0].position.x, before.x);
+  EXPECT_EQ(sim.particleCount(), 10u);
+  EXPECT_GT(sim.particles()[0].position.x, before.x);
 
   sim.Stop();
   Step(sim, 5);
-  EXPECT_EQ(sim.ParticleCount(), 10u);  // live ones run on
+  EXPECT_EQ(sim.particleCount(), 10u);  // live ones run on
   sim.Stop(true);
-  EXPECT_EQ(sim.ParticleCount(), 0u);
+  EXPECT_EQ(sim.particleCount(), 0u);
 }
 
 TEST(ParticleSimulation, DetachedParticlesOutliveTheEmitterInWorldSpace) {
@@ -109,15 +109,15 @@ TEST(ParticleSimulation, DetachedParticlesOutliveTheEmitterInWorldSpace) {
   s.startLifetime = {0.35f, 0.35f};
   ParticleSimulation sim(s, Seeded(4));
   Step(sim, 3, 0.125f, {5, 5});
-  ASSERT_EQ(sim.ParticleCount(), 3u);
+  ASSERT_EQ(sim.particleCount(), 3u);
   sim.Advance(0.01f, {100, 100});  // moving the emitter leaves live particles where they are
-  EXPECT_EQ(sim.Particles()[0].position, (Vec2{5, 5}));
+  EXPECT_EQ(sim.particles()[0].position, (Vec2{5, 5}));
   sim.Detach();
   sim.Play();
-  EXPECT_FALSE(sim.IsPlaying());
-  EXPECT_FALSE(sim.IsFinished());
+  EXPECT_FALSE(sim.isPlaying());
+  EXPECT_FALSE(sim.isFinished());
   Step(sim, 5);
-  EXPECT_TRUE(sim.IsFinished());
+  EXPECT_TRUE(sim.isFinished());
 }
 
 TEST(ParticleSimulation, SeededRunsRepeatAndSettingsShapeParticles) {
@@ -135,10 +135,10 @@ TEST(ParticleSimulation, SeededRunsRepeatAndSettingsShapeParticles) {
   ParticleSimulation a(s, Seeded(7)), b(s, Seeded(7));
   Step(a, 10);
   Step(b, 10);
-  ASSERT_EQ(a.ParticleCount(), 30u);  // capped
-  for (size_t i = 0; i < a.ParticleCount(); ++i) {
-    const auto& p = a.Particles()[i];
-    EXPECT_EQ(p.position, b.Particles()[i].position);
+  ASSERT_EQ(a.particleCount(), 30u);  // capped
+  for (size_t i = 0; i < a.particleCount(); ++i) {
+    const auto& p = a.particles()[i];
+    EXPECT_EQ(p.position, b.particles()[i].position);
     EXPECT_GE(p.lifetime, 1);
     EXPECT_LE(p.lifetime, 3);
     EXPECT_GE(p.startSize, 0.5f);
@@ -153,7 +153,7 @@ TEST(ParticleSimulation, SeededRunsRepeatAndSettingsShapeParticles) {
   g.startLifetime = {5, 5};
   ParticleSimulation fall(g, Seeded(1));
   Step(fall, 10);
-  EXPECT_NEAR(fall.Particles()[0].velocity.y, -10 * 0.125f * 9,
+  EXPECT_NEAR(fall.particles()[0].velocity.y, -10 * 0.125f * 9,
               1e-4f);  // born in the first step, then 9 steps
   EXPECT_FLOAT_EQ(s.SizeAt(0.25f), 0.75f);
   EXPECT_FLOAT_EQ(s.SizeAt(2), 0);

@@ -16,7 +16,7 @@ class ParticleSystemComponent : public rendertest::SceneRenderTest {
     // Settings come before the object activates, as a template or content would set them.
     auto templ = Engine::CreateDetached("Sparks");
     auto* ps = templ->AddComponent<ParticleSystem>();
-    ParticleSettings& s = ps->Settings();
+    ParticleSettings& s = ps->settings();
     s.playOnCreate = playOnCreate;
     s.emissionRate = 100;
     s.startLifetime = {0.5f, 0.5f};
@@ -63,10 +63,10 @@ TEST_F(ParticleSystemComponent, DetachedParticlesOutliveTheirDestroyedOwner) {
   Destroy(&dropped->gameObject());
   engine.Frame();
   engine.Frame();
-  EXPECT_EQ(render.AdoptedParticleSystems(), 1u);
+  EXPECT_EQ(render.adoptedParticleSystems(), 1u);
   EXPECT_TRUE(Near(At(-20, 0), Color{1, 1, 0, 1}, 0.1f)) << "still drawn after the owner is gone";
   EXPECT_TRUE(Near(At(20, 0), Color::Black()));
   engine.RunSeconds(0.6f);  // past the lifetime: no new particles were emitted
-  EXPECT_EQ(render.AdoptedParticleSystems(), 0u);
+  EXPECT_EQ(render.adoptedParticleSystems(), 0u);
   EXPECT_TRUE(Near(At(-20, 0), Color::Black()));
 }

@@ -28,8 +28,8 @@ TEST(RenderDevice, EveryBackendDrawsTheSameTriangle) {
     SCOPED_TRACE(static_cast<int>(backend));
     auto device = eng::RenderDevice::Create(backend, 64, 48);
     ASSERT_NE(device, nullptr);
-    EXPECT_EQ(device->Width(), 64);
-    EXPECT_EQ(device->Height(), 48);
+    EXPECT_EQ(device->width(), 64);
+    EXPECT_EQ(device->height(), 48);
     device->Begin(BLUE);
     Triangle(*device, RED);
     EXPECT_TRUE(Near(device->ReadPixel(5, 5), RED));
@@ -71,14 +71,14 @@ TEST(RenderDevice, NullDeviceCountsWorkAndRefusesScreenshots) {
   eng::NullDevice device(10, 10);
   device.Begin(RED);
   Triangle(device, RED);
-  EXPECT_EQ(device.TrianglesDrawn(), 1);
+  EXPECT_EQ(device.trianglesDrawn(), 1);
   EXPECT_TRUE(Near(device.ReadPixel(1, 1), eng::Color::Clear()));
   EXPECT_FALSE(device.SavePng("x.png"));
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
   auto blank = device.CreateBlankTexture(4, 2);
   ASSERT_NE(blank, nullptr);
-  EXPECT_EQ(blank->Width(), 4);
-  EXPECT_EQ(blank->Handle(), nullptr);
+  EXPECT_EQ(blank->width(), 4);
+  EXPECT_EQ(blank->handle(), nullptr);
 }
 
 #ifdef NDEBUG  // with assertions on, bad indices stop the program instead (the death test below)
@@ -124,10 +124,10 @@ TEST(TextureCache, LoadsOncePerPathAndRemembersFailures) {
   std::string path = ScreenshotPath("texture_cache_source");
   ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
   SDL_FreeSurface(s);
-  auto& cache = device->Textures();
+  auto& cache = device->textures();
   auto first = cache.Get(path);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->Width(), 3);
+  EXPECT_EQ(first->width(), 3);
   EXPECT_EQ(cache.Get(path), first);
 
   eng::LogCapture log;

@@ -26,8 +26,8 @@ const Color YELLOW{1, 1, 0, 1};
 }  // namespace
 
 TEST_F(RendererComponents, SortsByLayerThenOrderThenGroupAsOneUnit) {
-  render.Layers().Set("Background", -1);
-  render.Layers().Set("Front", 5);
+  render.layers().Set("Background", -1);
+  render.layers().Set("Front", 5);
   // Two fighters overlap; each has a body (order 0) and a badge on top (order 9). The second
   // fighter's group sorts later, so its body covers the first fighter's badge although the badge's
   // own order is higher.
@@ -54,7 +54,7 @@ TEST_F(RendererComponents, SortsByLayerThenOrderThenGroupAsOneUnit) {
   EXPECT_TRUE(Near(At(-10, -30), GREEN));
   EXPECT_TRUE(Near(At(-6, -30), RED));
   EXPECT_TRUE(Near(At(0, -30), BLUE));
-  EXPECT_EQ(render.LastFrame().renderers, 7);
+  EXPECT_EQ(render.lastFrame().renderers, 7);
 
   // Swapping the groups' orders swaps which fighter is on top; a disabled group lets its members
   // sort on their own again (the badge's order 9 then beats the other body's 0).
@@ -126,7 +126,7 @@ TEST_F(RendererComponents, MeshRewrittenBetweenFramesAndTintedByTheRendererColou
   engine.RunFrames(3);
   EXPECT_TRUE(Near(At(25, 0), Color::Black()));
   size_t reports = 0;
-  for (const auto& line : log.Lines()) reports += line.text.find("Water") != std::string::npos;
+  for (const auto& line : log.lines()) reports += line.text.find("Water") != std::string::npos;
   EXPECT_EQ(reports, 1u);
 }
 
@@ -154,12 +154,12 @@ TEST_F(RendererComponents, RenderersOfInactiveOrDestroyedObjectsAreNotDrawn) {
   SpriteRenderer* a = Square("A", {-20, 0}, 10, RED);
   SpriteRenderer* b = Square("B", {20, 0}, 10, GREEN);
   engine.Frame();
-  EXPECT_EQ(render.LastFrame().renderers, 2);
+  EXPECT_EQ(render.lastFrame().renderers, 2);
   a->gameObject().SetActive(false);
   Destroy(&b->gameObject());
   engine.Frame();  // b is destroyed at the end of this frame
   engine.Frame();
-  EXPECT_EQ(render.LastFrame().renderers, 0);
+  EXPECT_EQ(render.lastFrame().renderers, 0);
   EXPECT_TRUE(Near(At(-20, 0), Color::Black()));
   EXPECT_TRUE(Near(At(20, 0), Color::Black()));
   a->gameObject().SetActive(true);

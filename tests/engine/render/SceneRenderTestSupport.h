@@ -25,7 +25,7 @@ class SceneRenderTest : public ::testing::Test {
   SceneRenderTest() : render(engine, eng::SoftwareDevice::Create(SIZE, SIZE, 1)) {}
 
   void SetUp() override {
-    ASSERT_NE(render.Device(), nullptr);
+    ASSERT_NE(render.device(), nullptr);
     eng::GameObject* go = engine.CreateObject("Main Camera");
     go->tag = "MainCamera";
     go->transform().SetPosition(eng::Vec3{0, 0, -10});
@@ -53,10 +53,10 @@ class SceneRenderTest : public ::testing::Test {
   // The pixel under world point (x, y) as the main camera shows it.
   eng::Color At(float x, float y) {
     eng::Vec3 s = camera->WorldToScreenPoint({x, y, 0});
-    return render.Device()->ReadPixel(static_cast<int>(std::floor(s.x)),
+    return render.device()->ReadPixel(static_cast<int>(std::floor(s.x)),
                                       static_cast<int>(std::floor(SIZE - s.y)));
   }
-  void Save(const std::string& name) { EXPECT_TRUE(render.Device()->SavePng(ScreenshotPath(name))); }
+  void Save(const std::string& name) { EXPECT_TRUE(render.device()->SavePng(ScreenshotPath(name))); }
 
   eng::Engine engine;
   eng::RenderSystem render;

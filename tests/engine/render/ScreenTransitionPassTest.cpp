@@ -53,7 +53,7 @@ TEST_F(TransitionPixels, VignetteDarkensCornersNotCentre) {
 TEST(ScreenTransitionPass, ParametersByName) {
   eng::LogCapture log;
   eng::ScreenTransitionPass pass;
-  EXPECT_FALSE(pass.Visible());
+  EXPECT_FALSE(pass.visible());
   EXPECT_TRUE(pass.SetFloat("cover", 0.25f));
   EXPECT_TRUE(pass.SetColor("backgroundColor", BLUE));
   EXPECT_TRUE(pass.SetInt("sections", 8));
@@ -62,7 +62,7 @@ TEST(ScreenTransitionPass, ParametersByName) {
   EXPECT_EQ(pass.GetFloat("sections"), 8.0f);
   EXPECT_EQ(pass.GetFloat("vignette"), 0.5f);
   EXPECT_EQ(pass.GetColor("backgroundColor"), BLUE);
-  EXPECT_TRUE(pass.Visible());
+  EXPECT_TRUE(pass.visible());
   EXPECT_TRUE(pass.SetFloat("sections", 3.6f));
   EXPECT_EQ(pass.sections, 4);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "RenderTestSupport.h"
+#include "engine/render/ScreenTransitionPass.h"
 #include "engine/render/SoftwareDevice.h"
 
 using namespace rendertest;
@@ -93,4 +94,83 @@ TEST(SoftwareRasterizer, SamplesSmallTexturesAndFramesDoNotDependOnThreads) {
   SDL_FreeSurface(s);
   EXPECT_EQ(frames[0], frames[1]);
   EXPECT_EQ(frames[0], frames[2]);
+}
+
+namespace {
+
+// FNV-1a over a frame's pixels.
+uint64_t FrameHash(eng::SoftwareDevice& device) {
+  const SDL_Surface* s = device.surface();
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+  }
+  return h;
+}
+
+// Every path of the filler over one frame: flat and shaded colours, white, tinted and shaded
+// textures, the four blend modes, a clip, tiny and screen-sized triangles, then a screen transition.
+std::unique_ptr<eng::SoftwareDevice> DrawEveryPath(int threads) {
+  auto device = eng::SoftwareDevice::Create(97, 61, threads);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  uint32_t seed = 99;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = next() * 2654435761u;
+  auto texture = device->CreateTexture(s);
+  SDL_FreeSurface(s);
+  device->Begin(Color{0.2f, 0.3f, 0.4f, 0.9f});
+  auto coord = [&](float range) { return static_cast<float>(next() % 4096) / 4096.0f * range - 10; };
+  auto colour = [&] {
+    uint32_t c = next();
+    return Color32{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16),
+                   static_cast<uint8_t>(c % 4 == 0   ? 255
+                                        : c % 4 == 1 ? 0
+                                                     : next())};
+  };
+  for (int i = 0; i < 240; ++i) {
+    const int kind = i % 6;  // flat, shaded, white texture, tinted texture, shaded texture, sliver
+    Color32 c0 = kind == 2 ? Color32{255, 255, 255, 255} : colour();
+    Color32 c1 = kind == 1 || kind == 4 ? colour() : c0, c2 = kind == 1 || kind == 4 ? colour() : c0;
+    const float size = i % 40 == 0 ? 160 : 40;
+    Vertex v[] = {{{coord(117), coord(81)}, c0, {coord(3), coord(3)}},
+                  {{0, 0}, c1, {coord(3), coord(3)}},
+                  {{0, 0}, c2, {coord(3), coord(3)}}};
+    v[1].position = v[0].position + eng::Vec2{coord(size), coord(size)};
+    v[2].position = kind == 5 ? v[0].position + (v[1].position - v[0].position) * 0.5f + eng::Vec2{0.3f, 0}
+                              : v[0].position + eng::Vec2{coord(size), coord(size)};
+    const int idx[] = {0, 1, 2};
+    if (i == 120) device->SetClip(eng::PixelRect{10, 7, 50, 33});
+    if (i == 180) device->SetClip(std::nullopt);
+    device->DrawGeometry(v, idx, kind >= 2 && kind <= 4 ? texture.get() : nullptr,
+                         static_cast<eng::BlendMode>(next() % 4));
+  }
+  eng::ScreenTransitionPass transition;
+  transition.cover = 0.3f;
+  transition.sections = 3;
+  transition.backgroundColor = Color{0.1f, 0.5f, 0.2f, 0.6f};
+  transition.vignette = 0.7f;
+  transition.Draw(*device);
+  return device;
+}
+
+}  // namespace
+
+// The picture is pinned to the pixel: a change to the filler that alters any pixel of this frame
+// shows here. After a change meant to alter the picture, look at the frames and take the new hash.
+TEST(SoftwareRasterizer, EveryPathDrawsTheSamePixelsAsBefore) {
+  const uint64_t pinned = 13267479514320007138ull;
+  for (int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    auto device = DrawEveryPath(threads);
+    EXPECT_EQ(FrameHash(*device), pinned);
+    if (threads == 1) {
+      EXPECT_TRUE(device->SavePng(ScreenshotPath("every_path")));
+    }
+  }
 }

@@ -36,7 +36,7 @@ TEST_F(SpritePixels, ImageRegionsFlipsTintsAndTransforms) {
   eng::Sprite sprite;
   sprite.texturePath = FourColourImage();
   sprite.pixelsPerUnit = 0.4f;  // each image pixel is 2.5 world units: the sprite is 20 x 20
-  auto& textures = device->Textures();
+  auto& textures = device->textures();
   EXPECT_EQ(eng::SpriteSize(sprite, textures), (eng::Vec2{20, 20}));
 
   struct Case {
@@ -77,10 +77,10 @@ TEST_F(SpritePixels, MissingImageDrawsNothing) {
   eng::LogCapture log;
   eng::Sprite sprite;
   sprite.texturePath = "/no/such/sprite.png";
-  EXPECT_FALSE(eng::DrawSprite(list, {}, sprite, {}, device->Textures()));
-  EXPECT_FALSE(eng::DrawSprite(list, {}, sprite, {}, device->Textures()));
+  EXPECT_FALSE(eng::DrawSprite(list, {}, sprite, {}, device->textures()));
+  EXPECT_FALSE(eng::DrawSprite(list, {}, sprite, {}, device->textures()));
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
-  EXPECT_EQ(list.ItemCount(), 0u);
+  EXPECT_EQ(list.itemCount(), 0u);
 }
 
 TEST_F(SpritePixels, VectorShapesFillOutlineAndGradient) {
@@ -92,7 +92,7 @@ TEST_F(SpritePixels, VectorShapesFillOutlineAndGradient) {
   eng::Sprite round;
   round.shape = circle;
   ASSERT_TRUE(
-      eng::DrawSprite(list, {}, round, {{-20, 20}, 0, {1, 1}}, device->Textures(), {Color{1, 1, 1, 1}}));
+      eng::DrawSprite(list, {}, round, {{-20, 20}, 0, {1, 1}}, device->textures(), {Color{1, 1, 1, 1}}));
 
   eng::VectorShape box;
   box.kind = eng::ShapeKind::RoundedBox;

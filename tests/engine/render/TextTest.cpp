@@ -17,9 +17,9 @@ struct Ink {
   int count = 0, minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
 };
 Ink InkOf(eng::RenderDevice& device, int x0 = 0, int x1 = -1) {
-  if (x1 < 0) x1 = device.Width();
+  if (x1 < 0) x1 = device.width();
   Ink ink;
-  for (int y = 0; y < device.Height(); ++y) {
+  for (int y = 0; y < device.height(); ++y) {
     for (int x = x0; x < x1; ++x) {
       Color c = device.ReadPixel(x, y);
       if (c.r > 0.5f || c.g > 0.5f || c.b > 0.5f) {
@@ -47,7 +47,7 @@ TextStyle Style(float size, eng::HorizontalAlign h = eng::HorizontalAlign::Left,
 class TextPixels : public PixelTest {};
 
 TEST_F(TextPixels, ChineseTextDrawsWithTheFallbackFontsGlyphs) {
-  auto& glyphs = device->Glyphs();
+  auto& glyphs = device->glyphs();
   TextStyle style = Style(30, eng::HorizontalAlign::Center, eng::VerticalAlign::Middle);
   style.color = GREEN;
   // CJK glyphs advance a full em each.
@@ -71,7 +71,7 @@ TEST_F(TextPixels, ChineseTextDrawsWithTheFallbackFontsGlyphs) {
 }
 
 TEST_F(TextPixels, AlignmentPlacesTheBlockAroundTheOrigin) {
-  auto& glyphs = device->Glyphs();
+  auto& glyphs = device->glyphs();
   struct Case {
     const char* name;
     eng::HorizontalAlign h;
@@ -101,21 +101,21 @@ TEST_F(TextPixels, AlignmentPlacesTheBlockAroundTheOrigin) {
 
 TEST(GlyphCache, MeasuresAndCachesEachGlyphOnce) {
   eng::NullDevice device(100, 100);
-  auto& glyphs = device.Glyphs();
+  auto& glyphs = device.glyphs();
   TextStyle style = Style(20);
   float one = glyphs.MeasureWidth("Brumlo", style);
   EXPECT_GT(one, 40);
   EXPECT_LT(one, 100);
   // Same glyphs at another world size share the raster: width scales, no new glyphs.
-  size_t cached = glyphs.GlyphCount();
+  size_t cached = glyphs.glyphCount();
   TextStyle big = style;
   big.size = 40;
   EXPECT_NEAR(glyphs.MeasureWidth("Brumlo", big), 2 * one, 1e-3f);
-  EXPECT_EQ(glyphs.GlyphCount(), cached);
+  EXPECT_EQ(glyphs.glyphCount(), cached);
   eng::DrawList list;
   for (int frame = 0; frame < 3; ++frame) glyphs.Draw(list, {}, "Brumlo 你好", style, {});
-  EXPECT_EQ(glyphs.GlyphCount(), cached + 3);  // space and two CJK glyphs
-  EXPECT_EQ(glyphs.PageCount(), 1u);
+  EXPECT_EQ(glyphs.glyphCount(), cached + 3);  // space and two CJK glyphs
+  EXPECT_EQ(glyphs.pageCount(), 1u);
   // Two lines: the widest counts, the height grows by a line.
   eng::Vec2 block = glyphs.Measure("ab\nBrumlo", style);
   EXPECT_NEAR(block.x, one, 1e-3f);
@@ -125,7 +125,7 @@ TEST(GlyphCache, MeasuresAndCachesEachGlyphOnce) {
 TEST(GlyphCache, MissingFontsAreLoggedAndSkipped) {
   eng::LogCapture log;
   eng::NullDevice device(10, 10);
-  auto& glyphs = device.Glyphs();
+  auto& glyphs = device.glyphs();
   glyphs.SetFontChain({"/no/such/font.ttf", eng::GlyphCache::DEFAULT_LATIN_FONT});
   EXPECT_GT(glyphs.MeasureWidth("abc", Style(10)), 0);
   EXPECT_TRUE(log.ContainsPart("'/no/such/font.ttf'"));

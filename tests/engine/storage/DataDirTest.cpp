@@ -63,7 +63,7 @@ TEST_F(DataDirTest, FirstSourceThatAppliesWins) {
     DataDir::SetOverride(c.override ? fs::path(c.override) : fs::path());
     Set("BRUMLO_DATA_DIR", c.brumlo);
     Set("XDG_DATA_HOME", c.xdg);
-    EXPECT_EQ(DataDir::Path(), fs::path(c.want)) << c.want;
+    EXPECT_EQ(DataDir::path(), fs::path(c.want)) << c.want;
   }
 }
 

@@ -120,7 +120,7 @@ TEST(PrefsUnopened, DirectoryThatCannotBeMadeLeavesTheStoreInMemory) {
   eng::LogCapture log;
   std::ofstream(dir.Path() / "file") << "x";
   EXPECT_FALSE(Prefs::Open(dir.Path() / "file" / "sub"));
-  EXPECT_FALSE(Prefs::IsOpen());
+  EXPECT_FALSE(Prefs::isOpen());
   EXPECT_TRUE(log.ContainsPart("could not be created"));
   EXPECT_TRUE(Prefs::SetInt("k", 1));
   EXPECT_TRUE(log.Contains("Preferences are not open; values are kept in memory for this run only"));

@@ -112,7 +112,7 @@ TEST(StorageKill, AcknowledgedWritesSurviveKillAtRandomMoments) {
     eng::SecurePrefs::Close();
   }
   std::string logged;
-  for (auto& line : log.Lines()) logged += line.text + "\n";
+  for (auto& line : log.lines()) logged += line.text + "\n";
   EXPECT_EQ(log.Count(eng::LogLevel::Error) + log.Count(eng::LogLevel::Warning), 0) << logged;
   EXPECT_GT(acknowledged, KILLS);  // the loop really wrote between the kills
   RecordProperty("acknowledged", acknowledged);

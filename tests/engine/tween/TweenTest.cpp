@@ -38,8 +38,8 @@ TEST_F(TweenFixture, FloatTweenReachesItsEndWithOneCompletionAndHonoursItsDelay)
   Run(1);
   EXPECT_EQ(v, 10);
   EXPECT_EQ(completes, 1);
-  EXPECT_FALSE(t.IsActive());
-  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+  EXPECT_FALSE(t.isActive());
+  EXPECT_EQ(Tweens::activeCount(), 0u);
   t.Kill(true);
   t.SetDelay(3).OnComplete([&] { ++completes; });  // inert
   EXPECT_EQ(completes, 1);
@@ -80,7 +80,7 @@ TEST_F(TweenFixture, LoopsRestartAndYoyo) {
                   .OnComplete([&] { ++completes; });
     local.RunFrames(static_cast<int>(std::lround(c.at * 60)));
     EXPECT_NEAR(v, c.expected, 0.02f) << c.loops << " loops, at " << c.at;
-    EXPECT_EQ(t.IsActive(), c.active) << c.loops << " loops, at " << c.at;
+    EXPECT_EQ(t.isActive(), c.active) << c.loops << " loops, at " << c.at;
     EXPECT_EQ(completes, c.active ? 0 : 1);
   }
 }
@@ -101,7 +101,7 @@ TEST_F(TweenFixture, KilledOrDestroyedTargetsAreNeverWrittenAgain) {
   EXPECT_EQ(writes, before + 1) << "written in the frame of the (deferred) destroy, not after";
   Run(1);
   EXPECT_EQ(writes, before + 1);
-  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+  EXPECT_EQ(Tweens::activeCount(), 0u);
 
   // Destroyed at once, with transform and property tweens running on the freed object (the sanitizer
   // build reports any write).
@@ -117,7 +117,7 @@ TEST_F(TweenFixture, KilledOrDestroyedTargetsAreNeverWrittenAgain) {
   eng::DestroyImmediate(box);
   Run(1);
   EXPECT_EQ(writes, before + 12);
-  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+  EXPECT_EQ(Tweens::activeCount(), 0u);
 }
 
 TEST_F(TweenFixture, KillTargetWithAndWithoutCompleting) {
@@ -131,7 +131,7 @@ TEST_F(TweenFixture, KillTargetWithAndWithoutCompleting) {
   EXPECT_EQ(go->transform().position2(), Vec2(10, 0));
   EXPECT_EQ(go->transform().localScale(), Vec2(3, 3));
   EXPECT_EQ(completes, 1);
-  EXPECT_EQ(Tweens::ActiveCount(), 1u);
+  EXPECT_EQ(Tweens::activeCount(), 1u);
 
   Vec2 mid = other->transform().position2();
   EXPECT_EQ(Tweens::KillTarget(*other), 1);
@@ -157,7 +157,7 @@ TEST_F(TweenFixture, RotationTakesTheShortWayAndColourTweensUseTheRegisteredProp
 
   eng::LogCapture log;
   auto* plain = engine.CreateObject("plain");
-  EXPECT_FALSE(Tweens::Colour(*plain, eng::Color::Black(), 1).IsActive());
+  EXPECT_FALSE(Tweens::Colour(*plain, eng::Color::Black(), 1).isActive());
   EXPECT_TRUE(log.ContainsPart("plain has no colour to tween"));
 }
 
@@ -231,8 +231,8 @@ TEST_F(TweenFixture, SequencesPlaceItemsAndCallbacksOnATimeline) {
       .Insert(0.25f, tweenOf(b, 4, 0.25f).SetDelay(0.25f))
       .InsertCallback(1.75f, [&] { log.push_back("late"); });
   s.OnComplete([&] { log.push_back("done"); });
-  EXPECT_FLOAT_EQ(s.Duration(), 2);
-  EXPECT_EQ(Tweens::ActiveCount(), 1u) << "items run only inside their sequence";
+  EXPECT_FLOAT_EQ(s.duration(), 2);
+  EXPECT_EQ(Tweens::activeCount(), 1u) << "items run only inside their sequence";
 
   Run(0.25f);
   EXPECT_NEAR(a, 0.25f, 0.02f);
@@ -245,7 +245,7 @@ TEST_F(TweenFixture, SequencesPlaceItemsAndCallbacksOnATimeline) {
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 4);
   EXPECT_EQ(log, (std::vector<std::string>{"start", "a1", "mid", "late", "done"}));
-  EXPECT_FALSE(s.IsActive());
+  EXPECT_FALSE(s.isActive());
 
   eng::LogCapture capture;
   Tween running = tweenOf(a, 1, 1);
@@ -266,7 +266,7 @@ TEST_F(TweenFixture, YoyoSequenceRunsBackThroughItsItems) {
   EXPECT_NEAR(v, 0.5f, 0.02f);
   Run(1);
   EXPECT_EQ(v, 0);
-  EXPECT_FALSE(s.IsActive());
+  EXPECT_FALSE(s.isActive());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(CanvasTest, ScreenCanvasIs1080UnitsHighAndCoversTheScreen) {
     EXPECT_FLOAT_EQ(rt.size().x, units.x) << screen.x << "x" << screen.y;
     EXPECT_FLOAT_EQ(rt.size().y, units.y);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), screen.y / 1080);
-    EXPECT_EQ(rt.WorldRect(), (eng::Rect{0, 0, screen.x, screen.y}));
+    EXPECT_EQ(rt.worldRect(), (eng::Rect{0, 0, screen.x, screen.y}));
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(CanvasTest, DrawCommandsCarryWorldGeometryTextAndClip) {
   ASSERT_EQ(cmds.size(), 2u);
   EXPECT_EQ(cmds[0].kind, eng::UiDrawCommand::Kind::Mesh);
   EXPECT_EQ(cmds[0].sprite, "button");
-  EXPECT_FLOAT_EQ(cmds[0].mesh.Area(), 200 * 100);
+  EXPECT_FLOAT_EQ(cmds[0].mesh.area(), 200 * 100);
   EXPECT_EQ(cmds[0].mesh.vertices[0].position, Screen({0, -50}));
   EXPECT_EQ(cmds[0].mesh.vertices[0].color, (eng::Color{1, 0, 0, 1}));
   EXPECT_EQ(cmds[1].kind, eng::UiDrawCommand::Kind::Text);
@@ -92,7 +92,7 @@ TEST_F(CanvasTest, WorldSpaceCanvasFollowsItsObjectAndIsHitThroughTheCamera) {
   (void)bar;
   fighter->transform().SetPosition(eng::Vec2{10, 3});
   engine.Frame();
-  EXPECT_EQ(canvas->rectTransform().WorldRect(), (eng::Rect{9, 2.5f, 2, 1}));
+  EXPECT_EQ(canvas->rectTransform().worldRect(), (eng::Rect{9, 2.5f, 2, 1}));
   ASSERT_EQ(ui.lastCommands().size(), 1u);
   EXPECT_FALSE(ui.lastCommands()[0].screenSpace);
 

@@ -14,6 +14,15 @@ namespace {
 
 struct EventSystemTest : test::UiFixture {};
 
+// Destroys its target at once when pressed (as the few places needing an immediate destroy do).
+class DestroyOnPress : public eng::Component, public eng::IPointerDownHandler {
+  ENG_TYPE(DestroyOnPress, eng::Component)
+  eng::Ref<eng::GameObject> target;
+  void OnPointerDown(eng::PointerEventData&) override {
+    if (eng::GameObject* go = target.Get()) eng::DestroyImmediate(go);
+  }
+};
+
 TEST_F(EventSystemTest, TapGoesToTheTopmostByLayerOrderAndTree) {
   // Four overlapping buttons: tree order, then sorting order, then layer value decide.
   auto* low = MakeCanvas("low", 5);
@@ -144,6 +153,20 @@ TEST_F(EventSystemTest, HandlerDestroyingItsObjectMidGesture) {
   Finger(1, TouchPhase::Ended, {0, 0});
   engine.Frame();
   EXPECT_EQ(lines, (Lines{"b.down"}));
+}
+
+// The UI is gathered once for all of a frame's fingers; what a handler destroys for one finger is
+// passed over for the next, which reaches what lies below it.
+TEST_F(EventSystemTest, FingersOfOneFrameNeverReachWhatAnEarlierFingersHandlerDestroyed) {
+  auto* canvas = MakeCanvas("c");
+  MakeButton(*canvas, "below", {500, 0}, {200, 200});
+  auto* above = MakeButton(*canvas, "above", {500, 0}, {200, 200});
+  auto* trigger = MakeImage(*canvas, "trigger", {-500, 0}, {200, 200});
+  trigger->gameObject().AddComponent<DestroyOnPress>()->target = &above->gameObject();
+  Finger(1, TouchPhase::Began, {-500, 0});
+  Finger(2, TouchPhase::Began, {500, 0});
+  engine.Frame();
+  EXPECT_EQ(lines, (Lines{"below.down"}));
 }
 
 }  // namespace

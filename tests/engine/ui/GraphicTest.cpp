@@ -52,7 +52,7 @@ TEST_F(GraphicTest, FillAmountsGiveTheAreaAndStayInTheRectangle) {
     EXPECT_LE(img->fillAmount(), 1.0f);
     eng::UiMesh mesh;
     img->PopulateMesh(mesh);
-    EXPECT_NEAR(mesh.Area(), c.area, 1.0f)
+    EXPECT_NEAR(mesh.area(), c.area, 1.0f)
         << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount;
     for (auto& v : mesh.vertices) {
       EXPECT_TRUE(v.position.x >= -100.01f && v.position.x <= 100.01f && v.position.y >= -100.01f &&

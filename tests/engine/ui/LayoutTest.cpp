@@ -31,15 +31,15 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenInsidePaddingWithSpacing) {
   group->spacing = 5;
   auto kids = Children(3, {50, 40});
   eng::Canvas::ForceUpdateCanvases();
-  EXPECT_EQ(kids[0]->WorldRect(), (Rect{770, 630, 50, 40}));  // left 10, top 20
-  EXPECT_EQ(kids[2]->WorldRect(), (Rect{770 + 110, 630, 50, 40}));
-  EXPECT_EQ(group->PreferredSize(), (Vec2{10 + 50 * 3 + 5 * 2 + 10, 20 + 40 + 20}));
+  EXPECT_EQ(kids[0]->worldRect(), (Rect{770, 630, 50, 40}));  // left 10, top 20
+  EXPECT_EQ(kids[2]->worldRect(), (Rect{770 + 110, 630, 50, 40}));
+  EXPECT_EQ(group->preferredSize(), (Vec2{10 + 50 * 3 + 5 * 2 + 10, 20 + 40 + 20}));
 
   group->childAlignment = eng::TextAnchor::MiddleCenter;
   group->reverseArrangement = true;
   eng::Canvas::ForceUpdateCanvases();
   float blockStart = 770 + (380 - 160) / 2.0f;
-  EXPECT_EQ(kids[2]->WorldRect(), (Rect{blockStart, 390 + 20 + (260 - 40) / 2.0f, 50, 40}));
+  EXPECT_EQ(kids[2]->worldRect(), (Rect{blockStart, 390 + 20 + (260 - 40) / 2.0f, 50, 40}));
 
   group->childControlWidth = true;
   group->childForceExpandWidth = true;
@@ -56,9 +56,9 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSizesScrollContentToItsRows) {
   kids[3]->gameObject().AddComponent<eng::LayoutElement>()->ignoreLayout = true;
   engine.Frame();
   EXPECT_FLOAT_EQ(box->size().y, 3 * 50 + 2 * 10);
-  Rect top = box->WorldRect();
-  EXPECT_FLOAT_EQ(kids[0]->WorldRect().yMax(), top.yMax());
-  EXPECT_FLOAT_EQ(kids[1]->WorldRect().yMax(), top.yMax() - 60);
+  Rect top = box->worldRect();
+  EXPECT_FLOAT_EQ(kids[0]->worldRect().yMax(), top.yMax());
+  EXPECT_FLOAT_EQ(kids[1]->worldRect().yMax(), top.yMax() - 60);
   EXPECT_EQ(kids[3]->anchoredPosition(), (Vec2{})) << "ignored by the layout";
 }
 
@@ -82,9 +82,9 @@ TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
   EXPECT_EQ(cols, 4);  // four cells of 92.5 with three gaps of 10 fill 400 exactly
   EXPECT_EQ(rows, 2);
   eng::Canvas::ForceUpdateCanvases();
-  EXPECT_EQ(kids[0]->WorldRect(), (Rect{760, 690 - 120.25f, 92.5f, 120.25f}));
-  EXPECT_EQ(kids[3]->WorldRect().x, 760 + 3 * 102.5f);
-  EXPECT_EQ(kids[4]->WorldRect(), (Rect{760, 690 - 2 * 120.25f - 10, 92.5f, 120.25f}));
+  EXPECT_EQ(kids[0]->worldRect(), (Rect{760, 690 - 120.25f, 92.5f, 120.25f}));
+  EXPECT_EQ(kids[3]->worldRect().x, 760 + 3 * 102.5f);
+  EXPECT_EQ(kids[4]->worldRect(), (Rect{760, 690 - 2 * 120.25f - 10, 92.5f, 120.25f}));
 
   grid->constraint = eng::GridConstraint::FixedColumnCount;
   grid->constraintCount = 0;  // read as 1

@@ -96,7 +96,7 @@ TEST_F(RectTransformTest, ClonesKeepTheirLayout) {
   auto* copy = eng::Instantiate(rt->gameObject(), &parent->transform());
   auto* crt = copy->GetComponent<RectTransform>();
   EXPECT_EQ(crt->anchoredPosition(), (Vec2{30, -40}));
-  EXPECT_EQ(crt->WorldRect(), rt->WorldRect());
+  EXPECT_EQ(crt->worldRect(), rt->worldRect());
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(UiDrawerTest, MaskClipsAndOrderDrawsTheTopmostLast) {
 }
 
 TEST_F(UiDrawerTest, TextDrawsChineseAndMeasuresWithTheFont) {
-  eng::GlyphTextMeasurer measurer(device->Glyphs());
+  eng::GlyphTextMeasurer measurer(device->glyphs());
   eng::TextMeasurer::Set(&measurer);
   auto* text = MakeRect(*canvas, "t", {0, 0}, {2000, 800})->gameObject().AddComponent<eng::Text>();
   text->fontSize = 500;

@@ -22,7 +22,7 @@ struct UiOverlayTest : test::UiFixture {
   eng::Camera* mainCamera = nullptr;
 
   void SetUp() override {
-    ASSERT_NE(render.Device(), nullptr);
+    ASSERT_NE(render.device(), nullptr);
     overlay = std::make_unique<eng::UiOverlay>(ui, render);
     input.SetScreen(200, 100, 96);
     mainCamera = MakeCamera("Main Camera", {0, 0}, {0, 0, 1, 1}, 0);
@@ -57,7 +57,7 @@ struct UiOverlayTest : test::UiFixture {
   }
   // ReadPixel counts y down from the top.
   bool Is(int x, int y, Color want) {
-    Color c = render.Device()->ReadPixel(x, y);
+    Color c = render.device()->ReadPixel(x, y);
     return std::abs(c.r - want.r) < 0.1f && std::abs(c.g - want.g) < 0.1f && std::abs(c.b - want.b) < 0.1f;
   }
 };

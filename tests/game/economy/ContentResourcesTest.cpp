@@ -84,7 +84,7 @@ TEST_F(ContentResourcesTest, MissingOrUnsafeNamesAreNoneWithoutAnError) {
     EXPECT_EQ(Resources::LoadAsset(name), nullptr) << name;
   }
   EXPECT_EQ(Resources::LoadAsset("scenes/Any.json"), nullptr);
-  for (const auto& line : log.Lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 }
 
 }  // namespace

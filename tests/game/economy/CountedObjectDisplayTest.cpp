@@ -171,11 +171,11 @@ TEST_F(CountedObjectDisplayTest, BoosterVisualsShowTheCountAndPlayTheirUseAnimat
   engine.Frame();
   EXPECT_EQ(heartsText->text(), "3");
   EXPECT_EQ(offlineText->text(), "20%");
-  EXPECT_FALSE(heartsAnim->IsPlaying());
+  EXPECT_FALSE(heartsAnim->isPlaying());
   booster.Use();
   EXPECT_EQ(heartsText->text(), "2");
-  EXPECT_TRUE(heartsAnim->IsPlaying());
-  EXPECT_TRUE(effectAnim->IsPlaying());
+  EXPECT_TRUE(heartsAnim->isPlaying());
+  EXPECT_TRUE(effectAnim->isPlaying());
   booster.Use();
   booster.Use();
   EXPECT_FALSE(heartsText->gameObject().activeSelf());  // no use left: hidden, with its last count

@@ -45,7 +45,7 @@ TEST_F(CurrencyTrackingTest, TrackCountsOnlyIncreasesAndStopsWhenDestroyed) {
     EXPECT_EQ(track.earned, 60);
   }
   coins.SetAmount(500);  // the destroyed track is no longer called
-  EXPECT_EQ(coins.OnChange.Count(), 0u);
+  EXPECT_EQ(coins.OnChange.count(), 0u);
 }
 
 TEST_F(CurrencyTrackingTest, TrackerReportsOnlyTheCurrenciesThatGrew) {

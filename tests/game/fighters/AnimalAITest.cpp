@@ -161,7 +161,7 @@ TEST_F(AnimalAITest, CrocodileAlternatesFromItsFirstChargeAndTheElephantNeverTur
   }
   // In the air nothing moves, but the charge still counts.
   auto* croc = Animal<AICrocodile>({0, 6}, {5, 6});
-  EXPECT_NEAR(Force(croc, [&] { croc->Charge(); }).Length(), 0, 1);
+  EXPECT_NEAR(Force(croc, [&] { croc->Charge(); }).length(), 0, 1);
   EXPECT_EQ(croc->Bursts(), 1);
 }
 

@@ -71,7 +71,7 @@ struct ArrowMovementTest : test::FighterTest {
     arrow->ReleaseMove();
     const Vec2 before = p->thisRigidbody->velocity();
     Step(2);  // the push is applied the frame after the release, its force at the next step
-    return (p->thisRigidbody->velocity() - before).Length();
+    return (p->thisRigidbody->velocity() - before).length();
   }
 
   UpgradePowerPunch powerPunch;

@@ -140,7 +140,7 @@ TEST_F(BossArmourTest, LastPartEndsTheArmourAndPushesHurtFromThen) {
   EXPECT_FALSE(armour->HasArmour());
   EXPECT_FALSE(boss->pushForce->IsArmoured());
   Step();
-  EXPECT_EQ(boss->animator->GetCurrentStateInfo().name, "Bare") << "the trigger ArmourGone was set";
+  EXPECT_EQ(boss->animator->currentStateInfo().name, "Bare") << "the trigger ArmourGone was set";
   Push(boss, 1200);
   EXPECT_LT(boss->pushForce->GetLife(), boss->pushForce->GetFullLife());
 

@@ -164,7 +164,7 @@ TEST_F(BossWeaponsTest, StoppedCannonNeitherAimsNorFiresAndCutsOffAClipInFlight)
   EXPECT_TRUE(Bullets().empty());
   EXPECT_FLOAT_EQ(cannon->_currAngle, angle);
   cannon->Fire();
-  EXPECT_FALSE(cannon->_animation->IsPlaying());
+  EXPECT_FALSE(cannon->_animation->isPlaying());
   Step(30);
   cannon->LaunchBullet();
   EXPECT_TRUE(Bullets().empty()) << "a stopped cannon never launches";
@@ -225,7 +225,7 @@ TEST_F(SpringPunchTest, WithNobodyToAimAtTheGloveKeepsItsAngleAndPunchesNothing)
   glove->Stop();
   glove->Fire();
   Step(20);
-  EXPECT_FALSE(glove->_animation->IsPlaying());
+  EXPECT_FALSE(glove->_animation->isPlaying());
   EXPECT_FLOAT_EQ(glove->_currAngle, -40) << "a stopped glove no longer aims";
   EXPECT_FLOAT_EQ(glove->_glove->velocity().x, 0);
 }

@@ -123,7 +123,7 @@ TEST_F(CreatureEffectTest, ParticlesRunWhileThePoisonDoes) {
   eng::GameObject* cloud = engine.CreateObject("cloud");
   cloud->transform().SetParent(&c->transform(), false);
   auto* particles = cloud->AddComponent<eng::ParticleSystem>();
-  particles->Settings().playOnCreate = false;
+  particles->settings().playOnCreate = false;
   cloud->AddComponent<CreatureEffectParticles>()->_particles = particles;
   auto* poison = c->gameObject().AddComponent<PoisonReceiver>();
   poison->_duration = 0.1f;

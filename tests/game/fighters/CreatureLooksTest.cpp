@@ -57,7 +57,7 @@ struct CreatureLooksTest : test::FighterTest {
     looks->animator = animator;
     return looks;
   }
-  static std::string State(CreatureAnimation* a) { return a->animator->GetCurrentStateInfo().name; }
+  static std::string State(CreatureAnimation* a) { return a->animator->currentStateInfo().name; }
 
   eng::AnimatorController machine;
 };

@@ -42,7 +42,7 @@ TEST_F(CreatureTest, LeavingTheArenaKillsOnceWithCauseOne) {
   Step(10);
   EXPECT_EQ(deaths.count, 1);
   EXPECT_TRUE(c->HasDied());
-  EXPECT_GE(deaths.where.Length(), ARENA_RADIUS) << "on the rim counts as outside";
+  EXPECT_GE(deaths.where.length(), ARENA_RADIUS) << "on the rim counts as outside";
   EXPECT_EQ(BrumloEvent::Instance()->diedFlg, Creature::DEATH_CAUSE_ARENA);
   EXPECT_EQ(c->gameObject().layer(), DEAD_LAYER);
   Step(20);
@@ -188,3 +188,61 @@ TEST_F(CreatureTest, PoisonRestoresTheGravityItFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The nearest by a plain scan of the list: the first of the nearest, as the query promises.
+Creature* ScanForClosest(Vec2 pos, const eng::GameObject* exclude, bool excludeDead) {
+  Creature* best = nullptr;
+  float bestDistance = 0;
+  for (Creature* c : Creature::LivingCreatures()) {
+    if (&c->gameObject() == exclude || (excludeDead && c->HasDied())) continue;
+    const float d = Vec2::Distance(c->transform().position2(), pos);
+    if (!best || d < bestDistance) best = c, bestDistance = d;
+  }
+  return best;
+}
+
+}  // namespace
+
+TEST_F(CreatureTest, ClosestCreatureIsTheFirstNearestWhateverMovesStartsOrGoes) {
+  std::vector<Creature*> all;
+  uint32_t seed = 5;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 20) / 256.0f - 8;  // -8 .. 8 in steps of 1/256: ties happen
+  };
+  for (int i = 0; i < 40; ++i) all.push_back(Fighter("f" + std::to_string(i), {next(), next()}));
+  all.push_back(Fighter("twin", {20, 20}));
+  eng::GameObject* platform = engine.CreateObject("platform");
+  all[7]->transform().SetParent(&platform->transform());
+  Step();
+  all.back()->transform().SetPosition(all[3]->transform().position2());  // a tie with f3, which started first
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int q = 0; q < 60; ++q) {
+      const Vec2 pos = q < 41 ? all[static_cast<size_t>(q)]->transform().position2() : Vec2{next(), next()};
+      const eng::GameObject* exclude =
+          q < 41 && q % 2 == 0 ? &all[static_cast<size_t>(q)]->gameObject() : nullptr;
+      for (bool excludeDead : {false, true})
+        EXPECT_EQ(Creature::GetClosestCreature(pos, exclude, excludeDead),
+                  ScanForClosest(pos, exclude, excludeDead))
+            << "query " << q;
+    }
+  };
+  check("after the first step");
+  EXPECT_EQ(Creature::GetClosestCreature(all[3]->transform().position2(), nullptr, false), all[3])
+      << "f3 first";
+  all[10]->transform().SetPosition(all[20]->transform().position2() + Vec2{0.01f, 0});
+  check("one moved by code");
+  platform->transform().SetPosition(Vec2{3, -2});
+  check("a parent moved");
+  all[12]->Die();
+  check("one died");
+  eng::Destroy(&all[15]->gameObject());
+  Step();
+  all[15] = all[16];
+  Fighter("late", {0.5f, 0.5f});
+  Step(3);
+  check("one gone, one more, three steps");
+}

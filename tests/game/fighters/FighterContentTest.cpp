@@ -89,7 +89,7 @@ TEST_F(FighterContentTest, AnimalShowsConfusionAndThePlayerShowsPoison) {
   engine.RunSeconds(0.5f);
   EXPECT_FALSE(tint->activeSelf());
   EXPECT_FALSE(bubbles->isPlaying());
-  for (const auto& line : log.Lines()) ADD_FAILURE() << "logged: " << line.text;
+  for (const auto& line : log.lines()) ADD_FAILURE() << "logged: " << line.text;
 }
 
 }  // namespace

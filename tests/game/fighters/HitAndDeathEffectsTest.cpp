@@ -123,8 +123,8 @@ TEST_F(HitAndDeathEffectsTest, HitBlinkRestartsOnANewHitAndStandsStillWhilePause
 TEST_F(HitAndDeathEffectsTest, PushForceMakesOneBurstInItsColourAndMovesItToEveryHit) {
   std::unique_ptr<eng::GameObject> templ = eng::Engine::CreateDetached("Spark");
   auto* particles = templ->AddComponent<eng::ParticleSystem>();
-  particles->Settings().looping = false;
-  particles->Settings().duration = 0.2f;
+  particles->settings().looping = false;
+  particles->settings().duration = 0.2f;
   HitEffect* burstTemplate = templ->AddComponent<HitEffect>();
   burstTemplate->_particles = particles;
 
@@ -140,8 +140,8 @@ TEST_F(HitAndDeathEffectsTest, PushForceMakesOneBurstInItsColourAndMovesItToEver
   HitEffect* burst = a->pushForce->GetHitEffectInstance();
   ASSERT_NE(burst, nullptr);
   EXPECT_EQ(burst->color, (Color{1, 0.5f, 0, 1}));
-  EXPECT_EQ(burst->_particles->Settings().startColorMin, (Color{1, 0.5f, 0, 1}));
-  EXPECT_FALSE(burst->_particles->Settings().playOnCreate);
+  EXPECT_EQ(burst->_particles->settings().startColorMin, (Color{1, 0.5f, 0, 1}));
+  EXPECT_FALSE(burst->_particles->settings().playOnCreate);
   EXPECT_TRUE(burst->_particles->isPlaying()) << "fired in the frame it was made";
   EXPECT_NEAR(burst->transform().position2().x, b->transform().position2().x - 0.5f, 0.3f)
       << "at the contact point";

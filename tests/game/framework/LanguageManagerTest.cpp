@@ -11,7 +11,7 @@ namespace {
 
 class FixedSystemLanguage final : public eng::SystemLanguage {
  public:
-  std::string Code() const override { return "en-US"; }
+  std::string code() const override { return "en-US"; }
 };
 
 class CountingText : public eng::Component, public ICustomLocalization {
@@ -62,8 +62,8 @@ TEST_F(LanguageManagerTest, ChoosingALanguageSetsTheServiceRaisesOnceAndTranslat
   });
 
   manager->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
-  EXPECT_EQ(localization.CurrentLanguage(), "Simplified Chinese");
-  EXPECT_EQ(localization.CurrentLanguageCode(), "zh-CN");
+  EXPECT_EQ(localization.currentLanguage(), "Simplified Chinese");
+  EXPECT_EQ(localization.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(store.Load(), "zh-CN");  // remembered for the next run
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(text->translations, 1);

@@ -59,7 +59,7 @@ TEST_F(ManagerTest, FirstReadWithoutTemplateCreatesNamedObjectInitialisedOnceAnd
   EXPECT_EQ(ProbeManager::script(), m);
   EXPECT_EQ(m->inits, 1);
   EXPECT_EQ(eng::FindObjectsOfType<ProbeManager>().size(), 1u);
-  EXPECT_EQ(m->gameObject().scene(), engine.KeptScene());
+  EXPECT_EQ(m->gameObject().scene(), engine.keptScene());
   EXPECT_TRUE(ProbeManager::HasInstance());
   EXPECT_EQ(m->GetSavePrefix(), "probemanager_");
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
@@ -162,12 +162,12 @@ TEST_F(ManagerTest, LogGoesWhereLoggingSaysAndErrorsAlwaysReachTheDebugLog) {
   m->logging = Manager::Logging::None;
   m->Log("silent");
   m->LogWarning("careful");
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.lines().empty());
 
   m->LogError("broken");
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-  EXPECT_EQ(log.Lines()[0].text,
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+  EXPECT_EQ(log.lines()[0].text,
             "\n\n********************* Manager error *********************\n[ProbeManager]\nbroken\n"
             "*********************************************************\n");
   using T = Manager::LOG_TYPE;

@@ -50,7 +50,7 @@ struct PauseAdaptersTest : ::testing::Test {
 TEST_F(PauseAdaptersTest, StateLookupsOverTheKeyframedPlayer) {
   auto* anim = MakeAnimation(*engine.CreateObject("a"));
   engine.Frame();
-  ASSERT_EQ(anim->GetStateCount(), 2);
+  ASSERT_EQ(anim->stateCount(), 2);
   EXPECT_EQ(TarnwickExtensions::GetStateAtIndex(*anim, 0)->name(), "Run");
   EXPECT_EQ(TarnwickExtensions::GetStateAtIndex(*anim, 1)->name(), "Idle");
   EXPECT_EQ(TarnwickExtensions::GetStateAtIndex(*anim, 2), nullptr);
@@ -167,11 +167,11 @@ TEST_F(PauseAdaptersTest, AnimationConnectionPlaysWhileShownAndStopsWhenHidden) 
   connection->_animation = anim;
   connection->states = {S::PAUSE};
   engine.Frame();
-  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FALSE(anim->isPlaying());
   states->ChangeState(S::PAUSE, false, true);
   EXPECT_TRUE(anim->IsPlaying("Idle")) << "the default clip";
   states->RemoveState(S::PAUSE);
-  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FALSE(anim->isPlaying());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/framework/SceneLoader.h"
@@ -125,6 +126,67 @@ TEST_F(SceneLoaderTest, AdditiveAndOnceOnlyLoadsSkipWhatIsThereAndTheRecordCount
     const char* name;
   } cases[] = {{1, "C"}, {3, "A"}, {4, ""}, {0, ""}, {-1, ""}};
   for (const Case& c : cases) EXPECT_EQ(SceneLoader::GetSceneNameLoadedXStepsBack(c.back), c.name) << c.back;
+}
+
+// A scene source whose "Broken" scene cannot be built whole, as a content error would leave it.
+struct BrokenSource : eng::SceneSource {
+  bool Has(const std::string& name) const override { return name == "Broken"; }
+  bool Build(const std::string&, eng::Scene&) override { return false; }
+};
+
+TEST_F(SceneLoaderTest, AFailedLoadUncoversRecordsNothingAndCanBeTriedAgain) {
+  BrokenSource broken;
+  eng::SceneManager::AddSource(&broken);
+  eng::LogCapture log;
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+  engine.Frame();
+  SceneLoader* loader = Loader("Broken", eng::LoadSceneMode::Single, true);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    loader->Load();
+    EXPECT_TRUE(loader->IsLoading());
+    engine.RunFrames(40);
+    ASSERT_NE(eng::SceneManager::GetSceneByName("Start"), nullptr) << "the scene before stays";
+    EXPECT_FALSE(loader->IsLoading()) << attempt;
+    EXPECT_TRUE(SceneLoader::LoadedSequence().empty()) << "only loads that worked are recorded";
+    EXPECT_EQ(Transition()->ratio, 0.0f) << "uncovered again, attempt " << attempt;
+    EXPECT_FALSE(CameraShaderTransition::DO_IN_TRANSITION);
+  }
+  EXPECT_TRUE(log.ContainsPart("could not be loaded"));
+
+  // A name no scene has is refused at once: no cover, nothing recorded.
+  SceneLoader* unknown = Loader("Nowhere", eng::LoadSceneMode::Single);
+  unknown->Load();
+  EXPECT_FALSE(unknown->IsLoading());
+  EXPECT_FALSE(CameraShaderTransition::DO_IN_TRANSITION);
+  engine.Frame();
+  EXPECT_EQ(Transition()->ratio, 0.0f);
+  eng::SceneManager::RemoveSource(&broken);
+}
+
+TEST_F(SceneLoaderTest, WhileOneLoadRunsFurtherRequestsAreIgnored) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+  engine.Frame();
+  SceneLoader* first = Loader("Next", eng::LoadSceneMode::Single);
+  SceneLoader* other = Loader("Bare", eng::LoadSceneMode::Single);
+  first->Load();
+  engine.RunFrames(3);
+  first->Load();  // a second click on the same button
+  other->Load();  // another button
+  EXPECT_TRUE(first->IsLoading());
+  EXPECT_FALSE(other->IsLoading());
+  engine.RunFrames(30);
+  EXPECT_EQ(SceneLoader::LoadedSequence(), (std::vector<std::string>{"Next"}));
+  EXPECT_NE(eng::SceneManager::GetSceneByName("Next"), nullptr);
+  EXPECT_EQ(eng::SceneManager::loadHistory().back(), "Next");
+}
+
+TEST_F(SceneLoaderTest, AFallbackSceneIsLoadedOnlyWhenTheSceneItselfIsMissing) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Bare"));
+  SceneLoader* loader = Loader("Island", eng::LoadSceneMode::Single);
+  loader->_fallbackLevel.name = "Next";
+  EXPECT_EQ(loader->TargetSceneName(), "Next");
+  loader->_level.name = "Start";
+  EXPECT_EQ(loader->TargetSceneName(), "Start");
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(ScrollFixture, ScrollToATargetDestroyedInTheFirstFrameDoesNothing) {
   eng::Destroy(&row->gameObject());
   engine.RunSeconds(1);
   EXPECT_EQ(scroll->verticalNormalizedPosition(), before);
-  EXPECT_EQ(eng::Tweens::ActiveCount(), 0u);
+  EXPECT_EQ(eng::Tweens::activeCount(), 0u);
 }
 
 TEST_F(ScrollFixture, BeginDragIsRelayed) {

@@ -63,7 +63,7 @@ TEST_F(SettingsTest, QualityLevelsAreClampedAppliedStoredAndCarryTheirFrameRate)
   templ->_additionalSettings = {{1, 30}, {3, 0}};
   QualityManager* m = QualityManager::script();
   // A fresh install: the highest level, stored at once.
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 3);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 3);
   EXPECT_EQ(eng::Prefs::GetInt("quality_settings_level", -1), 3);
   EXPECT_EQ(eng::QualitySettings::targetFrameRate(), 60);  // fps 0: unchanged
   struct Case {
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, QualityLevelsAreClampedAppliedStoredAndCarryTheirFrameRate)
   };
   for (Case c : {Case{7, 3, 60}, Case{1, 1, 30}, Case{2, 2, 30}, Case{-4, 0, 30}}) {
     m->SetLevel(c.asked);
-    EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), c.level) << c.asked;
+    EXPECT_EQ(eng::QualitySettings::qualityLevel(), c.level) << c.asked;
     EXPECT_EQ(m->Level(), c.level) << c.asked;
     EXPECT_EQ(eng::QualitySettings::targetFrameRate(), c.fps) << c.asked;
   }

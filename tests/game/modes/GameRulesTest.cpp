@@ -111,11 +111,11 @@ TEST_F(GameRulesTest, VenueRulesFollowOnlyTheLiveSegment) {
   // A destroyed segment no longer reaches the rules; a live one stops reaching destroyed rules.
   auto* second = engine.CreateObject("Second")->AddComponent<LevelSegment>();
   creator->SegmentCreated.Invoke(second);
-  EXPECT_EQ(second->Completed.Count(), 1u);
+  EXPECT_EQ(second->Completed.count(), 1u);
   eng::DestroyImmediate(rules);
-  EXPECT_EQ(second->Completed.Count(), 0u);
-  EXPECT_EQ(second->Destroyed.Count(), 0u);
-  EXPECT_EQ(creator->SegmentCreated.Count(), 0u);
+  EXPECT_EQ(second->Completed.count(), 0u);
+  EXPECT_EQ(second->Destroyed.count(), 0u);
+  EXPECT_EQ(creator->SegmentCreated.count(), 0u);
 }
 
 TEST_F(GameRulesTest, TerminationHidesTheVenueAndPausesTheDefaultLayer) {

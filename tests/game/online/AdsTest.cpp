@@ -286,7 +286,7 @@ TEST_F(AdButtonTest, BossRewardIsShownAsCoinDoubleAndKeepsTheNewId) {
   EXPECT_EQ(sent.analytics.front(), "ad:success_coindouble");
   EXPECT_EQ(target->rewards, 1);
   EXPECT_TRUE(button->CanClick());
-  EXPECT_EQ(rewarded->Completed.Count(), 0u);  // the button left the ad
+  EXPECT_EQ(rewarded->Completed.count(), 0u);  // the button left the ad
 }
 
 TEST_F(AdButtonTest, AFailedVideoLeavesTheButtonClickableWithoutReward) {
@@ -299,7 +299,7 @@ TEST_F(AdButtonTest, AFailedVideoLeavesTheButtonClickableWithoutReward) {
   button->Click();  // refused by the ad itself
   EXPECT_TRUE(button->CanClick());
   EXPECT_EQ(target->rewards, 0);
-  EXPECT_EQ(rewarded->Failed.Count(), 0u);
+  EXPECT_EQ(rewarded->Failed.count(), 0u);
 }
 
 TEST_F(AdButtonTest, ASkippedVideoOrADestroyedButtonEndsTheRequestWithoutReward) {
@@ -315,7 +315,7 @@ TEST_F(AdButtonTest, ASkippedVideoOrADestroyedButtonEndsTheRequestWithoutReward)
 
   button->Click();
   eng::DestroyImmediate(&button->gameObject());
-  EXPECT_EQ(fake->Completed.Count(), 0u);
+  EXPECT_EQ(fake->Completed.count(), 0u);
   engine.RunSeconds(0.6f);
   EXPECT_EQ(target->rewards, 0);
 }

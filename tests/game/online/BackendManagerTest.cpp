@@ -42,7 +42,7 @@ TEST_F(BackendManagerTest, AFirstStartCreatesTheAccountAndGivesItATwoWordName) {
                                               "PlayerProfileLoaded", "onDisplayNameUpdated"}));
   BackendManager& m = *BackendManager::script();
   EXPECT_TRUE(m.IsNewlyCreated());
-  EXPECT_EQ(m.GetBackendId(), backend().PlayerOfDevice(deviceId.GetUniqueId()));
+  EXPECT_EQ(m.GetBackendId(), backend().PlayerOfDevice(deviceId.uniqueId()));
   const std::string name = backend().DisplayNameOf(m.GetBackendId());
   const auto space = name.find(' ');
   ASSERT_NE(space, std::string::npos) << name;

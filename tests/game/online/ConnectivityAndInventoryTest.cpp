@@ -58,7 +58,7 @@ TEST_F(InventoryTest, TheInventoryArrivesAfterTheSignInOnce) {
   EXPECT_FALSE(m.IsLoaded());
   backendManager.AnonymousSignIn();
   engine.RunFrames(1);
-  backend().GrantItem(backend().PlayerOfDevice(deviceId.GetUniqueId()), "ranked_prize", "v2", "Prize",
+  backend().GrantItem(backend().PlayerOfDevice(deviceId.uniqueId()), "ranked_prize", "v2", "Prize",
                       {{"Rank", "3"}, {"Version", "7"}});
   engine.RunFrames(3);
   EXPECT_EQ(loaded, 1);

@@ -31,7 +31,7 @@ struct PrivacyTest : ::testing::Test {
     eng::SceneManager::LoadSceneNow("Start");
   }
   ~PrivacyTest() override { eng::Prefs::Close(); }
-  static std::string Active() { return eng::SceneManager::GetActiveScene()->name(); }
+  static std::string Active() { return eng::SceneManager::activeScene()->name(); }
   PrivacyGate* Gate() {
     auto* gate = engine.CreateObject("gate")->AddComponent<PrivacyGate>();
     gate->_settings = &settings;

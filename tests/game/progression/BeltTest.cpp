@@ -91,14 +91,14 @@ TEST_F(BeltTest, TheDoneSoundPlaysOncePerEnable) {
   animation->soundDone = sound;
   engine.Frame();
   eng::CallMethod(*animation, "PlaySoundDone", {});
-  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_TRUE(sound->isPlaying());
   sound->Stop();
   animation->PlaySoundDone();
-  EXPECT_FALSE(sound->IsPlaying());
+  EXPECT_FALSE(sound->isPlaying());
   go->SetActive(false);
   go->SetActive(true);
   animation->PlaySoundDone();
-  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_TRUE(sound->isPlaying());
 }
 
 }  // namespace

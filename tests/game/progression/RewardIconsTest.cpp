@@ -110,7 +110,7 @@ TEST_F(RewardIconsTest, NextRewardPreviewFollowsClaimsAndEmptiesAtTheLastStep) {
 
 class EnglishSystem final : public eng::SystemLanguage {
  public:
-  std::string Code() const override { return "en-US"; }
+  std::string code() const override { return "en-US"; }
 };
 
 // The day label follows the language; the amount is shown as a plain icon shows it.
@@ -178,7 +178,7 @@ TEST(RewardMeshTest, ShapesAreBuiltOnceIntoTheRenderersMesh) {
   }
   EXPECT_EQ(std::vector<int>(mesh.triangles.begin() + 6, mesh.triangles.begin() + 12),
             (std::vector<int>{2, 3, 4, 3, 5, 4}));
-  EXPECT_TRUE(mesh.Problem().empty()) << mesh.Problem();
+  EXPECT_TRUE(mesh.problem().empty()) << mesh.problem();
   EXPECT_EQ(flareRenderer->mesh().vertices, (std::vector<eng::Vec2>{{0, 0}, {-0.5f, 3}, {0.5f, 3}}));
   EXPECT_EQ(keptRenderer->mesh().vertices, (std::vector<eng::Vec2>{{9, 9}}));
 
@@ -186,7 +186,7 @@ TEST(RewardMeshTest, ShapesAreBuiltOnceIntoTheRenderersMesh) {
   discRenderer->mesh().Clear();
   circle->OnStart();
   EXPECT_EQ(discRenderer->mesh().vertices.size(), 6u);
-  EXPECT_TRUE(discRenderer->mesh().Problem().empty());
+  EXPECT_TRUE(discRenderer->mesh().problem().empty());
 }
 
 }  // namespace

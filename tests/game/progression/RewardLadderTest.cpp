@@ -172,7 +172,7 @@ TEST_F(RewardLadderTest, LevelLabelFormatsOnClaimsWithTheTemplateItFirstRead) {
 
   eng::DestroyImmediate(go);
   ladder.ClaimRewards();                         // no follower left to call
-  EXPECT_EQ(ladder.ClaimedRewards.Count(), 1u);  // the fixture's own recorder
+  EXPECT_EQ(ladder.ClaimedRewards.count(), 1u);  // the fixture's own recorder
 }
 
 // The level-up clip (the player's first state) plays when the follower starts and on every level
@@ -205,7 +205,7 @@ TEST_F(RewardLadderTest, LevelUpAnimationPlaysItsFirstStateOnEveryChange) {
 
   eng::DestroyImmediate(go);
   ladder.ClimbAStep();
-  EXPECT_EQ(ladder.Changed.Count(), 1u);  // the fixture's own recorder
+  EXPECT_EQ(ladder.Changed.count(), 1u);  // the fixture's own recorder
 }
 
 TEST_F(RewardLadderTest, ResetUpgradesButtonResetsEveryUpgradeUnlessBlockedAndGivesNoLevel) {

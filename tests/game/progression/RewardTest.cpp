@@ -156,7 +156,9 @@ TEST_F(RewardTest, RandomCoinsGrantWhatWasLastShown) {
   EXPECT_EQ(coins.Amount(), 10);  // nothing drawn yet: the authored amount
   std::set<int> shown;
   for (int i = 0; i < 20; ++i) {
+    random.Offer();
     const int amount = random.GetAmount(2);
+    EXPECT_EQ(random.GetAmount(2), amount) << "one amount per offer";
     EXPECT_EQ(amount % 2, 0);
     EXPECT_GE(amount / 2, 85);
     EXPECT_LT(amount / 2, 150);

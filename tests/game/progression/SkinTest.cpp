@@ -129,7 +129,7 @@ TEST_F(SkinTest, ReceiversFollowTheSkinAndStopWhenDestroyed) {
   EXPECT_EQ(styler->updates, 2);
   eng::DestroyImmediate(&styler->gameObject());
   collection.SetActiveSkin(skins[3]);
-  EXPECT_EQ(collection.Change.Count(), 0u);
+  EXPECT_EQ(collection.Change.count(), 0u);
 
   auto* hide = Parked<HideIfNotCollected>("Badge");
   hide->skin = skins[3];
@@ -238,16 +238,18 @@ TEST_F(PickerTest, TappingAnotherTileSwitchesTheSkinTappingTheSelectedOneCloses)
   EXPECT_EQ(Tile(0).background->color(), picker->_color2);  // back to its grid colour
   EXPECT_EQ(selections, 2);
 
+  bool dismissed = false;
+  picker->Dismissed.Add([&](Overlay*) { dismissed = true; });
   Tile(3).Click();
-  EXPECT_EQ(dismissals, 1);
+  EXPECT_TRUE(dismissed);
   EXPECT_FALSE(picker->IsOpen());
-  EXPECT_FALSE(picker->gameObject().activeSelf());  // dismissed and closed
+  EXPECT_FALSE(picker->gameObject().activeSelf());  // closed with the dismissal
   EXPECT_EQ(collection.ActiveSkin(), skins[3]);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(selections, 2);
 
   eng::DestroyImmediate(&picker->gameObject());
-  EXPECT_EQ(Tile(3).WasSelected.Count(), 1u);  // only the test's own handler is left
+  EXPECT_EQ(Tile(3).WasSelected.count(), 1u);  // only the test's own handler is left
 }
 
 // A skin collection whose active skin is no fighter skin.
@@ -258,7 +260,10 @@ TEST_F(PickerTest, WithoutAFighterSkinNothingIsSelectedAndTheFirstTapDoesNotClos
   Open(2);
   EXPECT_EQ(selections, 0);
   EXPECT_EQ(picker->Selected(), nullptr);
+  bool dismissed = false;
+  picker->Dismissed.Add([&](Overlay*) { dismissed = true; });
   Tile(1).Click();
+  EXPECT_FALSE(dismissed);
   EXPECT_TRUE(picker->gameObject().activeSelf());
   EXPECT_EQ(collection.ActiveSkin(), skins[1]);
 }

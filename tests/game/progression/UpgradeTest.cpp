@@ -22,7 +22,7 @@ struct Issues : eng::ContentIssues {
   void Report(const std::string& field, const std::string& message) override {
     lines.push_back(field + ": " + message);
   }
-  eng::ContentDatabase& Database() override { std::abort(); }
+  eng::ContentDatabase& database() override { std::abort(); }
   std::vector<std::string> lines;
 };
 

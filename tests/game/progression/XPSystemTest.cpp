@@ -125,8 +125,8 @@ TEST_F(XPSystemTest, ConnectionsHearEventsOnlyWhileActiveAndUpdateOnEnable) {
 
   eng::DestroyImmediate(go);
   xp.GiveXP(-300, false);
-  EXPECT_EQ(xp.Update.Count(), 0u);
-  EXPECT_EQ(xp.ChangeLevel.Count(), 0u);
+  EXPECT_EQ(xp.Update.count(), 0u);
+  EXPECT_EQ(xp.ChangeLevel.count(), 0u);
 }
 
 }  // namespace

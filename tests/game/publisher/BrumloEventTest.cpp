@@ -15,7 +15,7 @@ class BrumloEventTest : public PublisherTest {
 
 TEST_F(BrumloEventTest, StartsWithItsDefaultsOnOnePersistentObject) {
   EXPECT_EQ(BrumloEvent::Instance(), hub);
-  EXPECT_EQ(hub->gameObject().scene(), engine.KeptScene());
+  EXPECT_EQ(hub->gameObject().scene(), engine.keptScene());
   EXPECT_EQ(hub->diedFlg, 0);
   EXPECT_EQ(hub->level, 0);
   EXPECT_EQ(hub->CurrentOverlayName, "");

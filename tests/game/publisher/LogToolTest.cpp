@@ -19,9 +19,9 @@ TEST_F(PublisherTest, LogToolTagsTheLineWithTheCallersFileAndMethod) {
   for (const auto& c : cases) {
     log.Clear();
     LogTool::Log("x", c.path, "Start");
-    ASSERT_EQ(log.Lines().size(), 1u) << c.path;
-    EXPECT_EQ(log.Lines()[0].text, c.expected);
-    EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Info);
+    ASSERT_EQ(log.lines().size(), 1u) << c.path;
+    EXPECT_EQ(log.lines()[0].text, c.expected);
+    EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Info);
   }
 }
 
@@ -29,14 +29,14 @@ TEST_F(PublisherTest, WithTheSwitchOffNothingIsWrittenAndInitSilencesTheEngineIn
   LogTool::logFlg = false;
   LogTool::Log("x", "Rules", "Start");
   eng::Debug::Log("still on");
-  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
   LogTool::Init();
   eng::Debug::Log("silenced");
-  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
   // Failures are still reported.
   eng::Debug::LogWarning("warned");
   eng::Debug::LogError("failed");
-  EXPECT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(log.lines().size(), 3u);
   LogTool::logFlg = true;
   LogTool::Init();
   LogTool::Log("x", "Rules", "Start");

@@ -202,7 +202,7 @@ TEST_F(AdManagerTest, AShownVideoCountsTowardTheOneOffEventOfTheOnlineCount) {
               c.countedBefore + 1);
   }
   for (const auto& secret : settings.Secrets())
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 
   // A failed show closes the pop-up and reports the failure label; CLOSE loads the next video.
   Forget();
@@ -238,7 +238,7 @@ TEST_F(AdManagerTest, OnlyRewardedVideosAreShown) {
   manager->logFlg = false;
   log.Clear();
   manager->ForceReloadBanner();
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(AdManagerTest, ACallerOutlivingTheManagerStillHearsItsResult) {

@@ -234,14 +234,14 @@ TEST_F(StartUpTest, InitStartsTheServicesInOrderAndKeepsEverySecretOutOfTheLog) 
 
   ASSERT_FALSE(settings.Secrets().empty());
   for (const auto& secret : settings.Secrets()) {
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     for (const char* file : {"analytics.jsonl", "eventstats.jsonl", "attribution.jsonl"}) {
       std::ifstream in(dir.Path() / "sdk" / file);
       std::string text((std::istreambuf_iterator<char>(in)), {});
       EXPECT_EQ(text.find(secret), std::string::npos) << file;
     }
   }
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(info.adid), std::string::npos) << line.text;
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(info.adid), std::string::npos) << line.text;
 }
 
 TEST_F(StartUpTest, MalformedSettingsKeepTheirServiceStoppedAndNameTheSetting) {
@@ -265,7 +265,7 @@ TEST_F(StartUpTest, TheManagerIsOnePersistentObjectAndAStrayOneInASceneIsTakenWi
   eng::DestroyImmediate(&stray->gameObject());
   VindleAnalyticsManager* made = VindleAnalyticsManager::Instance();
   EXPECT_EQ(made->gameObject().name, "VindleAnalyticsManager");
-  EXPECT_EQ(made->gameObject().scene(), engine.KeptScene());
+  EXPECT_EQ(made->gameObject().scene(), engine.keptScene());
   EXPECT_EQ(VindleAnalyticsManager::Instance(), made);
 }
 

@@ -36,7 +36,7 @@ TEST_F(LaunchTest, TheFirstSceneStartsThePublisherLayerInOrderOnceAndKeepsIt) {
   eng::GameObject* go = engine.CreateObject("Publisher");
   go->AddComponent<VindleManager>();
   auto index = [&](const std::string& line) {
-    const auto& lines = log.Lines();
+    const auto& lines = log.lines();
     for (size_t i = 0; i < lines.size(); ++i)
       if (lines[i].text == line) return static_cast<int>(i);
     ADD_FAILURE() << "no line " << line;
@@ -46,7 +46,7 @@ TEST_F(LaunchTest, TheFirstSceneStartsThePublisherLayerInOrderOnceAndKeepsIt) {
   EXPECT_LT(index("initOnlineConfig strat"), index("[VindleSDKAdapter] Init"));
   EXPECT_EQ(services.publisher.CallNames().front(), "init");
   EXPECT_EQ(BrumloEvent::Instance()->timeRewardFlg, 1);
-  EXPECT_EQ(go->scene(), engine.KeptScene());
+  EXPECT_EQ(go->scene(), engine.keptScene());
   EXPECT_TRUE(VindleAdManager::Instance()->Initialized());
   EXPECT_EQ(Stored(VindleUtils::LAUNCH_COUNT_KEY), 1);
 
@@ -114,7 +114,7 @@ TEST_F(LaunchTest, LaunchAndLoginDaysAreCountedWithTheSecondDayEventOnce) {
     EXPECT_EQ(Collect().tokens, Lines(c.secondDayEvents, "2nd001")) << c.name;
     EXPECT_EQ(VindleUtils::FirstLauch(), c.launchCount < 2) << c.name;
   }
-  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("2nd001"), std::string::npos) << line.text;
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("2nd001"), std::string::npos) << line.text;
 }
 
 TEST_F(LaunchTest, TheFirstRunIsRememberedAndThePlayerIsNewForADay) {

@@ -41,7 +41,7 @@ TEST_F(AdapterTest, InitCallsTheSdkThenEveryUnitAndCreatesThePersistentReceiver)
   eng::GameObject* receiver = eng::GameObject::Find("VindleAdverManager");
   ASSERT_NE(receiver, nullptr);
   EXPECT_NE(receiver->GetComponent<VindleAdverManager>(), nullptr);
-  EXPECT_EQ(receiver->scene(), engine.KeptScene());
+  EXPECT_EQ(receiver->scene(), engine.keptScene());
 
   adapter.Init();  // a second start subscribes once, not twice
   sdkFake.PushExtraData("{\"a\":1}");

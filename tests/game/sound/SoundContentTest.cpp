@@ -51,7 +51,7 @@ TEST(SoundContentTest, TheProjectsSoundsPlayHeadlessWithoutAnError) {
 
     engine.RunSeconds(0.1f);  // past the hit sounds' cooldown, which counts from the start
     int played = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(db.Root()) / "templates" / "Sounds")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(db.root()) / "templates" / "Sounds")) {
       eng::GameObject* templ = db.LoadTemplate("templates/Sounds/" + entry.path().filename().string());
       ASSERT_NE(templ, nullptr) << entry.path();
       eng::GameObject* copy = eng::Instantiate(*templ);
@@ -59,12 +59,12 @@ TEST(SoundContentTest, TheProjectsSoundsPlayHeadlessWithoutAnError) {
         if (r->Play()) ++played;
       for (eng::SoundSource* s : copy->GetComponentsInChildren<eng::SoundSource>()) {
         s->Play();
-        EXPECT_TRUE(s->IsPlaying()) << s->gameObject().name;
+        EXPECT_TRUE(s->isPlaying()) << s->gameObject().name;
       }
     }
     EXPECT_GE(played, 5);
     engine.RunSeconds(1);
-    EXPECT_GT(audio.Mixer()->SoundingVoices(), 0);  // the looped music
+    EXPECT_GT(audio.LockMixer()->soundingVoices(), 0);  // the looped music
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
   }

@@ -25,7 +25,7 @@ namespace {
 using soundtest::SoundFixture;
 
 float Listener() {
-  return eng::AudioSystem::TryCurrent()->Mixer()->GetListenerVolume();
+  return eng::AudioSystem::TryCurrent()->LockMixer()->listenerVolume();
 }
 
 TEST_F(SoundFixture, MuteIsStoredSurvivesARestartAndAdsNeverUnmute) {
@@ -70,28 +70,28 @@ TEST_F(SoundFixture, SnapshotsAreSelectedByNameAndUnknownNamesAreLoggedAndSkippe
   resources.AddTemplate("SoundManager").AddComponent<SoundManager>()->audioMixer = &mixerAsset;
   SoundManager* m = SoundManager::script();
   ASSERT_EQ(m->audioMixer, &mixerAsset);
-  EXPECT_TRUE(audio.Mixer()->HasSnapshot("EndGame"));
+  EXPECT_TRUE(audio.LockMixer()->HasSnapshot("EndGame"));
 
   m->SetSnapshot("EndGame", 1.0f);
   engine.RunSeconds(0.5f);
-  EXPECT_NEAR(audio.Mixer()->GetBusVolume("Music"), 0.6f, 0.03f);
+  EXPECT_NEAR(audio.LockMixer()->GetBusVolume("Music"), 0.6f, 0.03f);
   engine.RunSeconds(0.6f);
-  EXPECT_FLOAT_EQ(audio.Mixer()->GetBusVolume("Music"), 0.2f);
-  EXPECT_FLOAT_EQ(audio.Mixer()->GetBusLowPassCutoff("Music"), 800.0f);
+  EXPECT_FLOAT_EQ(audio.LockMixer()->GetBusVolume("Music"), 0.2f);
+  EXPECT_FLOAT_EQ(audio.LockMixer()->GetBusLowPassCutoff("Music"), 800.0f);
   m->SetSnapshot("BossIntro", 0);
-  EXPECT_FLOAT_EQ(audio.Mixer()->GetBusVolume("Music"), 0.5f);
-  EXPECT_EQ(audio.Mixer()->CurrentSnapshot(), "BossIntro");
+  EXPECT_FLOAT_EQ(audio.LockMixer()->GetBusVolume("Music"), 0.5f);
+  EXPECT_EQ(audio.LockMixer()->currentSnapshot(), "BossIntro");
 
   log.Clear();
   m->SetSnapshot("Underwater", 0);
-  EXPECT_EQ(audio.Mixer()->CurrentSnapshot(), "BossIntro");
+  EXPECT_EQ(audio.LockMixer()->currentSnapshot(), "BossIntro");
   EXPECT_TRUE(log.ContainsPart("The mixer has no snapshot \"Underwater\""));
 
   // A scene component selects its snapshot over 0.2 s when it starts.
   engine.CreateObject("Snap")->AddComponent<SetMixerSnapshot>()->snapshotId = "LevelStart";
   engine.RunSeconds(0.25f);
-  EXPECT_EQ(audio.Mixer()->CurrentSnapshot(), "LevelStart");
-  EXPECT_FLOAT_EQ(audio.Mixer()->GetBusVolume("Music"), 1.0f);
+  EXPECT_EQ(audio.LockMixer()->currentSnapshot(), "LevelStart");
+  EXPECT_FLOAT_EQ(audio.LockMixer()->GetBusVolume("Music"), 1.0f);
 }
 
 struct RandomSoundTest : SoundFixture {
@@ -118,7 +118,7 @@ TEST_F(RandomSoundTest, SequencePlaysInOrderWithAPitchInRange) {
   EXPECT_EQ(played, (std::vector<eng::SoundSource*>{a, b, c, a}));
   EXPECT_EQ(r->_plays, 4);
   for (auto* s : {a, b, c}) {
-    EXPECT_TRUE(s->IsPlaying());
+    EXPECT_TRUE(s->isPlaying());
     EXPECT_GE(s->pitch, 0.8f);
     EXPECT_LE(s->pitch, 1.2f);
   }
@@ -171,13 +171,13 @@ TEST_F(RandomSoundTest, AMovedToRootCopyPlaysThroughASceneLoadAndRemovesItselfWh
   eng::SoundSource* copy = r->Play(true);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, source);
-  EXPECT_TRUE(copy->IsPlaying());
+  EXPECT_TRUE(copy->isPlaying());
   EXPECT_EQ(copy->transform().parent(), nullptr);
   eng::Ref<eng::GameObject> copyObject(&copy->gameObject());
   eng::SceneManager::LoadSceneNow("Next");
   EXPECT_FALSE(eng::IsAlive(owner));
   ASSERT_TRUE(copyObject);
-  EXPECT_TRUE(copy->IsPlaying());
+  EXPECT_TRUE(copy->isPlaying());
   engine.RunSeconds(0.2f);
   EXPECT_FALSE(copyObject);
 }
@@ -263,7 +263,7 @@ TEST_F(RandomSoundTest, FadesInAndOutAcrossASceneLoad) {
   ASSERT_TRUE(themeObject);
   engine.RunSeconds(0.5f);
   EXPECT_NEAR(theme->volume, 0.5f, 0.05f);
-  EXPECT_TRUE(theme->IsPlaying());
+  EXPECT_TRUE(theme->isPlaying());
   engine.RunSeconds(0.6f);
   EXPECT_FALSE(themeObject);
 }
@@ -280,10 +280,10 @@ TEST_F(RandomSoundTest, APausedLayerHoldsAPlayingSoundAndLeavesAStoppedOneStoppe
   engine.Frame();
   playing->Play();
   pauseManager->Pause(&game);
-  EXPECT_TRUE(playing->IsPaused());
+  EXPECT_TRUE(playing->isPaused());
   pauseManager->Resume(&game);
-  EXPECT_TRUE(playing->IsPlaying());
-  EXPECT_FALSE(stopped->IsPlaying());
+  EXPECT_TRUE(playing->isPlaying());
+  EXPECT_FALSE(stopped->isPlaying());
 }
 
 TEST_F(RandomSoundTest, ContactSoundsFollowTheirCooldownAndTheBodysSpeed) {
@@ -294,18 +294,18 @@ TEST_F(RandomSoundTest, ContactSoundsFollowTheirCooldownAndTheBodysSpeed) {
   cooldown->_sounds.emplace_back(thud);
   cooldown->_cooldownTime = 0.5f;
   cooldown->OnTriggerEnter(*other);  // within the first 0.5 s after the load: silent
-  EXPECT_FALSE(thud->IsPlaying());
+  EXPECT_FALSE(thud->isPlaying());
   EXPECT_EQ(cooldown->GetSpeedRatio(), -1.0f);
   engine.RunSeconds(0.6f);
   cooldown->speedRigidbody = rb;
   rb->SetVelocity({-300, 100});
   cooldown->OnTriggerEnter(*other);
-  EXPECT_TRUE(thud->IsPlaying());
+  EXPECT_TRUE(thud->isPlaying());
   EXPECT_FLOAT_EQ(thud->volume, 0.3f);  // the larger of |vx| and |vy| over 1000
   thud->Stop();
   engine.RunSeconds(0.2f);
   cooldown->OnTriggerEnter(*other);
-  EXPECT_FALSE(thud->IsPlaying());
+  EXPECT_FALSE(thud->isPlaying());
 
   eng::SoundSource* rumble = MakeSource("Rumble");
   rumble->volume = 0.5f;
@@ -320,11 +320,11 @@ TEST_F(RandomSoundTest, ContactSoundsFollowTheirCooldownAndTheBodysSpeed) {
   looped->OnTriggerEnter(*other);
   looped->OnTriggerEnter(*other);
   engine.Frame();
-  EXPECT_TRUE(rumble->IsPlaying());
+  EXPECT_TRUE(rumble->isPlaying());
   EXPECT_FLOAT_EQ(rumble->pitch, 1.5f);
   EXPECT_FLOAT_EQ(rumble->volume, 0.25f);
   looped->OnTriggerExit(*other);  // the first contact that ends stops it
-  EXPECT_FALSE(rumble->IsPlaying());
+  EXPECT_FALSE(rumble->isPlaying());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(ButtonAddOnsTest, DeniedReactionCompletesRunningTweensAndWobblesHome) {
     engine.RunSeconds(0.5f);
     EXPECT_NEAR(go->transform().localRotation(), c.shakeAmount > 0 ? 5.0f : 0.0f, 1e-3f);
     EXPECT_NEAR(go->transform().localScale().x, 1, 1e-3f);
-    EXPECT_EQ(eng::Tweens::ActiveCount(), 0u);
+    EXPECT_EQ(eng::Tweens::activeCount(), 0u);
   }
 }
 

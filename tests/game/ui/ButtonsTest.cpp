@@ -100,7 +100,7 @@ TEST_F(ButtonsTest, HitZoneIsOneCentredQuadOfItsSizeInItsColour) {
   EXPECT_EQ(mesh.vertices[1].uv, eng::Vec2(0, 1));
   EXPECT_EQ(mesh.vertices[3].color, eng::Color(0, 0, 0, 0));
   EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 2, 3, 0}));
-  EXPECT_FLOAT_EQ(mesh.Area(), 800);
+  EXPECT_FLOAT_EQ(mesh.area(), 800);
 }
 
 }  // namespace

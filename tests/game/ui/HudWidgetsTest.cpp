@@ -98,7 +98,7 @@ TEST_F(HudWidgetsTest, CoinJarFillsInStepsOfThirtyCoins) {
   EXPECT_FLOAT_EQ(jar->Ratio(), 1.0f / 11);
   eng::LogCapture capture;
   coins.SetAmount(50);  // the same step: no new tween
-  EXPECT_EQ(eng::Tweens::ActiveCount(), 0u);
+  EXPECT_EQ(eng::Tweens::activeCount(), 0u);
   coins.SetAmount(330);
   engine.RunSeconds(0.15f);
   EXPECT_GT(jar->Ratio(), 1.0f / 11);

@@ -48,10 +48,10 @@ TEST_F(MiscEffectsTest, ProgressDotPlaysOnEachPassAndRestoresItsColour) {
   int plays = 0;
   for (int round = 0; round < 2; ++round) {
     dot->Passed();
-    if (dot->targetAnimation->IsPlaying()) ++plays;
+    if (dot->targetAnimation->isPlaying()) ++plays;
     dot->targetAnimation->Stop();
     dot->Passed();  // passed already: no second play
-    EXPECT_FALSE(dot->targetAnimation->IsPlaying());
+    EXPECT_FALSE(dot->targetAnimation->isPlaying());
     if (round == 0) {
       dot->NotPassed();
       EXPECT_EQ(image->color(), eng::Color(0.3f, 0.3f, 0.3f, 1));
@@ -104,11 +104,11 @@ TEST_F(MiscEffectsTest, DelayedClipStartsAfterItsDelayOrInItsFirstFrame) {
     go->AddComponent<StartAnimationDelay>()->_delay = c.delay;
     go->SetActive(true);
     engine.Frame();
-    EXPECT_EQ(player->IsPlaying(), c.playingAtFirstFrame) << c.delay;
+    EXPECT_EQ(player->isPlaying(), c.playingAtFirstFrame) << c.delay;
     engine.RunSeconds(0.3f);
-    EXPECT_EQ(player->IsPlaying(), c.playingAt300ms) << c.delay;
+    EXPECT_EQ(player->isPlaying(), c.playingAt300ms) << c.delay;
     engine.RunSeconds(0.15f);
-    EXPECT_EQ(player->IsPlaying(), c.playingAt450ms) << c.delay;
+    EXPECT_EQ(player->isPlaying(), c.playingAt450ms) << c.delay;
   }
 }
 

@@ -48,7 +48,7 @@ struct NotEnoughCoinsPopUpTest : test::EconomyFixture {
   std::unique_ptr<eng::RenderDevice> device =
       eng::RenderDevice::Create(eng::RenderBackend::Software, 960, 540);
   eng::UiDrawer drawer{*device};
-  eng::GlyphTextMeasurer measurer{device->Glyphs()};
+  eng::GlyphTextMeasurer measurer{device->glyphs()};
   eng::ContentDatabase db;
   eng::Localization localization;
 };

@@ -17,8 +17,8 @@
 
 namespace {
 
-class OverlayReward : public Overlay {
-  ENG_TYPE(OverlayReward, Overlay)
+class OverlayRewardProbe : public Overlay {
+  ENG_TYPE(OverlayRewardProbe, Overlay)
 };
 
 struct OverlayTest : test::EconomyFixture {
@@ -72,7 +72,7 @@ TEST_F(OverlayTest, OpensOnceTracksItsNameAndSharesTheTemplateKey) {
   EXPECT_EQ(OverlayManager::FormatName(screen), "overlaygameover");
   EXPECT_EQ(OverlayManager::FormatName(templ), "overlaygameover");
   EXPECT_TRUE(manager.HasVisibleOverlayThatMatches(templ));
-  EXPECT_EQ(manager.GetVisibleOverlayOfType<OverlayReward>(), nullptr);
+  EXPECT_EQ(manager.GetVisibleOverlayOfType<OverlayRewardProbe>(), nullptr);
 }
 
 TEST_F(OverlayTest, DismissWaitsForTheMinimumTimeAndCloseDestroysAFreshInstance) {
@@ -144,7 +144,7 @@ TEST_F(OverlayTest, CachedInstancesAreReusedUntilOpenedAndOnlyDeactivatedOnClose
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(manager.GetCached(templ), first);  // taken but not opened: the same again
   EXPECT_TRUE(first->isCached);
-  EXPECT_EQ(first->gameObject().scene(), engine.KeptScene());
+  EXPECT_EQ(first->gameObject().scene(), engine.keptScene());
   manager.AddOverlay(first);
   Overlay* second = manager.GetCached(templ);
   EXPECT_NE(second, first);
@@ -172,7 +172,7 @@ TEST_F(OverlayTest, ClosedHandlersRunScreenFirstThenManagerThenLateSubscribers) 
 }
 
 TEST_F(OverlayTest, QueuedOverlaysWaitUntilNothingIsVisibleAndTemplatesAreRefused) {
-  Overlay* templ = Template<OverlayReward>("OverlayReward");
+  Overlay* templ = Template<OverlayRewardProbe>("OverlayReward");
   Overlay* first = manager.CreateInstance(Template("OverlayFirst"));
   Overlay* queued = manager.CreateInstance(templ);
   manager.AddOverlay(first);
@@ -181,7 +181,7 @@ TEST_F(OverlayTest, QueuedOverlaysWaitUntilNothingIsVisibleAndTemplatesAreRefuse
   EXPECT_FALSE(queued->gameObject().activeSelf());
   first->Close();
   EXPECT_TRUE(queued->IsOpen());
-  EXPECT_EQ(manager.GetVisibleOverlayOfType<OverlayReward>(), queued);
+  EXPECT_EQ(manager.GetVisibleOverlayOfType<OverlayRewardProbe>(), queued);
   EXPECT_EQ(manager.AddOverlay(templ), nullptr);
   EXPECT_TRUE(log.ContainsPart("open an instance of it"));
   EXPECT_EQ(manager.AddOverlay(nullptr), nullptr);

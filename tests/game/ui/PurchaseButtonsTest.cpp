@@ -101,7 +101,7 @@ TEST_F(PurchaseButtonsTest, ARefusedPurchaseSpendsGrantsAndRaisesNothing) {
   EXPECT_EQ(done, 0);
   EXPECT_EQ(coins.Amount(), 300);
   EXPECT_EQ(attack.CurrStep(), 0);
-  EXPECT_GT(eng::Tweens::ActiveCount(), 0u) << "the refused click shakes the container";
+  EXPECT_GT(eng::Tweens::activeCount(), 0u) << "the refused click shakes the container";
   engine.RunSeconds(0.5f);
   EXPECT_EQ(shake->transform().localPosition().x, 3) << "the shake ends where it started";
 

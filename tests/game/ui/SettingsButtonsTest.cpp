@@ -8,6 +8,10 @@
 #include "game/framework/managers/VibrationManager.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/publisher/PublisherTestSupport.h"
+#include "game/fighters/controls/ControlType.h"
+#include "game/fighters/controls/ControlsCollection.h"
+#include "game/fighters/player/GameSettings.h"
+#include "game/ui/buttons/ButtonControls.h"
 #include "game/ui/buttons/ButtonMute.h"
 #include "game/ui/buttons/ButtonOpenOverlay.h"
 #include "game/ui/buttons/ButtonQuality.h"
@@ -88,7 +92,7 @@ TEST_F(SettingsButtonsTest, TheMuteSwitchStartsOnTheStoredChoice) {
   mute->Click();
   EXPECT_FALSE(SoundManager::script()->GetIsMuted());
   EXPECT_EQ(eng::Prefs::GetInt("muted"), 0);
-  EXPECT_EQ(audio.Mixer()->GetListenerVolume(), 1.0f);
+  EXPECT_EQ(audio.LockMixer()->listenerVolume(), 1.0f);
 }
 
 TEST_F(SettingsButtonsTest, TheVibrationSwitchReportsOnlyThePlayersChanges) {
@@ -116,9 +120,9 @@ TEST_F(SettingsButtonsTest, TheQualitySwitchStartsOnTheLevelAndAppliesEachClick)
   eng::Prefs::SetInt("quality_settings_level", 1);
   quality->gameObject().SetActive(true);
   EXPECT_EQ(Lit(quality), 1);
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 1);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 1);
   quality->Click();
-  EXPECT_EQ(eng::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 2);
   EXPECT_EQ(eng::Prefs::GetInt("quality_settings_level"), 2);
   quality->Click();
   EXPECT_EQ(QualityManager::script()->Level(), 0);
@@ -170,6 +174,31 @@ TEST_F(SettingsButtonsTest, AnOverlayButtonOpensOnceAndRefusesWhileTheGameIsBloc
   auto* button = engine.CreateObject("Shop")->AddComponent<ButtonOpenOverlay>();
   button->_target = target;
   EXPECT_FALSE(button->CanClick());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsButtonsTest, TheControlsSwitchStartsOnTheStoredSchemeAndStoresEachClick) {
+  ControlType swipe, single;
+  swipe.id = "swipe";
+  single.id = "single";
+  ControlsCollection schemes;
+  schemes.id = "main";
+  schemes._types = {&swipe, &single};
+  GameSettings settings;
+  settings.mainControls = &schemes;
+  eng::Prefs::SetString("controls_main", "single");  // chosen in an earlier run
+  auto* button = MakeSwitch<ButtonControls>(2);
+  button->_settings = &settings;
+  button->gameObject().SetActive(true);
+  EXPECT_EQ(button->State(), 1);
+  EXPECT_EQ(Lit(button), 1);
+  button->Click();
+  EXPECT_EQ(button->State(), 0);
+  EXPECT_EQ(eng::Prefs::GetString("controls_main"), "swipe");
+  EXPECT_EQ(schemes.GetActiveControlType(), &swipe);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(UIVectorImage, FitsItsPictureToTheRectangleWithRoundCornersAndTintsIt) {
   for (const Case& c : cases) {
     image->rectTransform().SetSizeDelta(c.size);
     image->PopulateMesh(mesh);
-    EXPECT_NEAR(mesh.Area(), c.area, c.area * 0.002f) << c.size.x;
+    EXPECT_NEAR(mesh.area(), c.area, c.area * 0.002f) << c.size.x;
     for (const eng::UiVertex& v : mesh.vertices) {
       EXPECT_LE(std::fabs(v.position.x), c.size.x / 2 + 1e-3f);
       EXPECT_LE(std::fabs(v.position.y), c.size.y / 2 + 1e-3f);
@@ -46,7 +46,7 @@ TEST(UIVectorImage, FitsItsPictureToTheRectangleWithRoundCornersAndTintsIt) {
 
   bubble.shapes[0].outlineWidth = 0.1f;  // 10 units at a uniform stretch of 100
   image->PopulateMesh(mesh);
-  float withOutline = mesh.Area();
+  float withOutline = mesh.area();
   EXPECT_GT(withOutline, cases[1].area + 2000) << "the outline's quads follow the border";
 }
 

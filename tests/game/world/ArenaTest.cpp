@@ -79,7 +79,7 @@ TEST_F(ArenaTest, BorderRingIsBuiltOnceAndShared) {
   EXPECT_NEAR(ring->uv[39].x, 1, 1e-5f);
   EXPECT_EQ(ring->vertices[1], (eng::Vec2{8, 0}));
   EXPECT_EQ(ring->triangles.size(), 19u * 6);
-  EXPECT_TRUE(ring->Problem().empty());
+  EXPECT_TRUE(ring->problem().empty());
 
   auto* other = engine.CreateObject("Border2")->AddComponent<WorldBorder>();
   other->numberOfSegments = 5;

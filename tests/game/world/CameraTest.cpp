@@ -143,11 +143,11 @@ TEST_F(CameraRig, ShakeFadesToRest) {
   Build();
   shake->Shake();  // one shake: the only step scales by the 0 s left
   driver->ApplyPlugins(STEP);
-  EXPECT_NEAR(driver->GetInfo().offsetPostMover.Length(), 0, 1e-6f);
+  EXPECT_NEAR(driver->GetInfo().offsetPostMover.length(), 0, 1e-6f);
   shake->Shake();
   shake->Shake();
   driver->ApplyPlugins(STEP);
-  EXPECT_LE(driver->GetInfo().offsetPostMover.Length(), 0.0004f + 1e-6f);
+  EXPECT_LE(driver->GetInfo().offsetPostMover.length(), 0.0004f + 1e-6f);
   driver->ApplyPlugins(STEP);
   driver->ApplyPlugins(STEP);
   EXPECT_FALSE(shake->IsShaking());

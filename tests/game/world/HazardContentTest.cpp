@@ -26,7 +26,7 @@ TEST(HazardContentTest, TemplatesRunHeadlessAndTheBombGoesOffFromItsClip) {
     eng::ContentDatabase db;
     eng::LogCapture log;
     int loaded = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(db.Root()) / "templates" / "Hazards")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(db.root()) / "templates" / "Hazards")) {
       SCOPED_TRACE(entry.path().string());
       eng::GameObject* templ = db.LoadTemplate("templates/Hazards/" + entry.path().filename().string());
       ASSERT_NE(templ, nullptr);

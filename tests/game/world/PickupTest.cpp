@@ -230,7 +230,7 @@ TEST_F(PickupTest, PushReachesCollidersWithinItsRadiusButNotThePlayersOwn) {
   engine.RunFrames(5);
   EXPECT_GT(near->velocity().x, 0.1f) << "pushed away from the effect";
   EXPECT_FLOAT_EQ(far->velocity().x, 0);
-  EXPECT_NEAR(Body(p)->velocity().Length(), 0, 1e-4f);
+  EXPECT_NEAR(Body(p)->velocity().length(), 0, 1e-4f);
 }
 
 TEST_F(PickupTest, CoinShineGlintsEveryTwoSecondsOfUnpausedTime) {

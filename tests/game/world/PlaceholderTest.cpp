@@ -68,7 +68,7 @@ struct PlaceholderTest : ::testing::Test {
   static std::vector<eng::GameObject*> Children(const eng::GameObject& go, const std::string& prefix) {
     std::vector<eng::GameObject*> out;
     for (eng::Transform* child : go.transform().children())
-      if (child->gameObject().name.rfind(prefix, 0) == 0 && !child->gameObject().IsDestroying())
+      if (child->gameObject().name.rfind(prefix, 0) == 0 && !child->gameObject().isDestroying())
         out.push_back(&child->gameObject());
     return out;
   }
@@ -205,7 +205,7 @@ TEST_F(PlaceholderTest, EndPointSpacingFillsTheLine) {
   const auto spawned = Children(*parent, "Coin");
   ASSERT_EQ(spawned.size(), 4u);
   EXPECT_NEAR(spawned[3]->transform().position2().x, 15, 1e-4f);
-  EXPECT_TRUE(go->IsDestroying());
+  EXPECT_TRUE(go->isDestroying());
 
   eng::GameObject* boxObject = engine.CreateObject("Box");
   auto* box = boxObject->AddComponent<eng::BoxCollider2D>();
@@ -242,7 +242,7 @@ TEST_F(PlaceholderTest, PositionedPlaceholderDrawsAmountThresholdAndChance) {
   SeededRandom::Sample();
   EXPECT_EQ(next, SeededRandom::Sample());
   EXPECT_TRUE(Children(held->gameObject(), "Coin").empty());
-  EXPECT_FALSE(held->gameObject().IsDestroying()) << "a refused placeholder stays";
+  EXPECT_FALSE(held->gameObject().isDestroying()) << "a refused placeholder stays";
 
   // Chance 0 never spawns; 0.25 about one in four, the same ones for the same seed.
   auto spawnedPattern = [&](float chance, int seed) {
@@ -274,7 +274,7 @@ TEST_F(PlaceholderTest, PositionedPlaceholderDrawsAmountThresholdAndChance) {
     p.spawnInThisTransform = false;
     p._positioning = &spots;
   });
-  EXPECT_TRUE(loose->gameObject().IsDestroying());
+  EXPECT_TRUE(loose->gameObject().isDestroying());
   const auto coinsHere = Children(*parent, "Coin");
   ASSERT_EQ(coinsHere.size(), 2u);
   EXPECT_EQ(coinsHere[0]->transform().position2(), (before + eng::Vec2{3, 0}));
@@ -315,7 +315,7 @@ TEST_F(PlaceholderTest, GroupSpawnsOneMemberAndSpawnerKeepsSpawning) {
   spawner->_interval = {0.5f, 0.5f};
   engine.RunSeconds(2.2f);
   int made = 0;
-  for (auto* root : engine.ActiveScene()->GetRootGameObjects())
+  for (auto* root : engine.activeScene()->rootGameObjects())
     if (root->name == "Coin(Clone)" && root->transform().position2() == eng::Vec2{0, 20}) ++made;
   EXPECT_EQ(made, 4);
   auto* empty = engine.CreateObject("Empty")->AddComponent<Spawner>();

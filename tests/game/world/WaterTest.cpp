@@ -183,7 +183,7 @@ TEST_F(WaterTest, SurfaceSizeAndMeshFollowWidthAndQuality) {
   EXPECT_FLOAT_EQ(m->vertices[39].x, 10);
   EXPECT_FLOAT_EQ(m->uv[39].x, 0.5f);
   EXPECT_EQ(m->triangles.size(), 6u * 19u);
-  EXPECT_TRUE(m->Problem().empty()) << m->Problem();
+  EXPECT_TRUE(m->problem().empty()) << m->problem();
 
   struct Rounding {
     float width, quality;

@@ -1,0 +1,13 @@
+#include "game/modes/endgame/EndGameHandler.h"
+
+#include "game/modes/GameRules.h"
+
+void EndGameHandler::OnStart() {
+  Pauseable::OnStart();
+  if (GameRules* r = rules.Get()) r->GameOver.Add(this, &EndGameHandler::GameOverHandler);
+}
+
+void EndGameHandler::OnDestroy() {
+  Pauseable::OnDestroy();
+  if (GameRules* r = rules.Get()) r->GameOver.Remove(this, &EndGameHandler::GameOverHandler);
+}

@@ -1,0 +1,33 @@
+#include "game/modes/inactivity/InactivityMarker.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "game/modes/inactivity/InactivityDetection.h"
+
+void InactivityMarker::Fields(eng::FieldVisitor& v) {
+  v("detection", detection);
+  v("targetAnimation", targetAnimation);
+}
+
+void InactivityMarker::OnStart() {
+  if (InactivityDetection* d = detection.Get()) {
+    d->Active.Add(this, &InactivityMarker::OnActive);
+    d->Inactive.Add(this, &InactivityMarker::OnInactive);
+  }
+  if (eng::Animation* a = targetAnimation.Get()) a->gameObject().SetActive(false);
+}
+
+void InactivityMarker::OnDestroy() {
+  if (InactivityDetection* d = detection.Get()) {
+    d->Active.Remove(this, &InactivityMarker::OnActive);
+    d->Inactive.Remove(this, &InactivityMarker::OnInactive);
+  }
+}
+
+void InactivityMarker::OnInactive() {
+  if (eng::Animation* a = targetAnimation.Get()) a->gameObject().SetActive(true);
+}
+
+void InactivityMarker::OnActive() {
+  if (eng::Animation* a = targetAnimation.Get()) a->gameObject().SetActive(false);
+}

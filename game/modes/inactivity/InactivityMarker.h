@@ -1,0 +1,26 @@
+#pragma once
+// Shows the hint object (the object of `targetAnimation`) while the detector reports the player
+// inactive; hidden from its start and again at the next push.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Animation;
+}
+class InactivityDetection;
+
+class InactivityMarker : public eng::Component {
+  ENG_TYPE(InactivityMarker, eng::Component)
+
+  eng::Ref<InactivityDetection> detection;
+  eng::Ref<eng::Animation> targetAnimation;
+
+  void Fields(eng::FieldVisitor& v);
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void OnInactive();
+  void OnActive();
+};

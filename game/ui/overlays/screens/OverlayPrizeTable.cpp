@@ -1,0 +1,3 @@
+#include "game/ui/overlays/screens/OverlayPrizeTable.h"
+
+// Compiles the header once into the library: that is what registers its type for content.

@@ -1,0 +1,78 @@
+// The idle hint on the arena from content: after four seconds without a push the marker shows,
+// the next push hides it; pushing more often than that never shows it, and a destroyed detector no
+// longer hears the player.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animation.h"
+#include "game/fighters/enemies/ArrowMovement.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/modes/inactivity/InactivityDetection.h"
+#include "game/modes/inactivity/InactivityMarker.h"
+#include "scenarios/ContentSceneFixture.h"
+
+namespace {
+
+struct InactivityScenario : test::ContentSceneFixture {
+  InactivityScenario() : ContentSceneFixture("brumlo-inactivity") {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
+    engine.Frame();
+    player = PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
+    auto* hint = engine.CreateObject("Hint");
+    animation = hint->AddComponent<eng::Animation>();
+    detection = engine.CreateObject("Inactivity")->AddComponent<InactivityDetection>();
+    auto* marker = engine.CreateObject("Marker")->AddComponent<InactivityMarker>();
+    marker->detection.Reset(detection);
+    marker->targetAnimation.Reset(animation);
+    detection->Inactive.Add([this] { ++inactive; });
+    detection->Active.Add([this] { ++active; });
+    engine.Frame();
+  }
+  void Push() { player->movement->Move(); }
+  bool HintShown() const { return animation->gameObject().activeSelf(); }
+
+  Player* player = nullptr;
+  eng::Animation* animation = nullptr;
+  InactivityDetection* detection = nullptr;
+  int inactive = 0, active = 0;
+};
+
+TEST_F(InactivityScenario, TheHintShowsAfterFourIdleSecondsAndHidesOnThePush) {
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(HintShown());
+  engine.RunSeconds(3.9f);
+  EXPECT_EQ(inactive, 0);
+  engine.RunSeconds(0.2f);
+  EXPECT_EQ(inactive, 1);
+  EXPECT_TRUE(HintShown());
+  engine.RunSeconds(6);
+  EXPECT_EQ(inactive, 1) << "raised once while idle";
+  Push();
+  EXPECT_EQ(active, 1);
+  EXPECT_FALSE(HintShown());
+  Push();
+  EXPECT_EQ(active, 1) << "a push while active raises nothing";
+  engine.RunSeconds(4.1f);
+  EXPECT_EQ(inactive, 2) << "the count starts again at the push";
+}
+
+TEST_F(InactivityScenario, PushingMoreOftenThanTheIdleTimeNeverShowsTheHint) {
+  ASSERT_NE(player, nullptr);
+  for (int i = 0; i < 5; ++i) {
+    engine.RunSeconds(3.5f);
+    Push();
+  }
+  EXPECT_EQ(inactive, 0);
+  EXPECT_FALSE(HintShown());
+}
+
+TEST_F(InactivityScenario, ADestroyedDetectorNoLongerHearsThePlayer) {
+  ASSERT_NE(player, nullptr);
+  engine.RunSeconds(4.5f);
+  eng::Destroy(&detection->gameObject());
+  engine.Frame();
+  Push();
+  EXPECT_EQ(active, 0);
+}
+
+}  // namespace

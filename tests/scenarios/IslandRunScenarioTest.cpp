@@ -1,0 +1,494 @@
+// The island run from content, headless on the virtual clock, with the local outside services and
+// the scripted publisher SDK answering the rewarded videos: segments are cleared by shoving their
+// enemies out of the ring (score and combo rise on the HUD), the player falls four times (three
+// revive offers, by video, coins and video, then game over), the game-over and score screens show
+// the score, both boards and the score statistic keep it, the stage analytics reach the local
+// event-statistics sink, and the menu button leaves for the menu. A second run clears a whole world.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPollSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SecurePrefs.h"
+#include "engine/ui/GlyphTextMeasurer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
+#include "game/economy/ContentResources.h"
+#include "game/economy/Currency.h"
+#include "game/fighters/enemies/AITemplate.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/framework/Resources.h"
+#include "game/framework/StateController.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/modes/KillComboMeter.h"
+#include "game/modes/RulesIsland.h"
+#include "game/modes/ScoreItem.h"
+#include "game/modes/Stat.h"
+#include "game/online/NativeLeaderboard.h"
+#include "game/progression/venue/VenueProgressData.h"
+#include "game/publisher/PublisherSettings.h"
+#include "game/publisher/VindleAdManager.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "game/ui/buttons/UIButton.h"
+#include "game/ui/overlays/OverlayManager.h"
+#include "game/ui/overlays/run/OverlayGameOver.h"
+#include "game/ui/overlays/run/OverlayRetryBoss.h"
+#include "game/ui/overlays/run/OverlayRevive.h"
+#include "game/world/segments/LevelCollection.h"
+#include "game/world/segments/SegmentStartPosition.h"
+#include "game/world/segments/LevelCacher.h"
+#include "game/world/segments/LevelSegment.h"
+#include "game/world/segments/LevelSegmentData.h"
+#include "game/world/segments/SegmentCreator.h"
+#include "game/world/segments/World.h"
+#include "sdk/LocalServices.h"
+#include "support/TempDir.h"
+#include "BuildPaths.h"
+
+namespace {
+
+using S = StateController::UIState;
+
+struct IslandRunScenario : ::testing::Test {
+  IslandRunScenario() {
+    OpenRecords();
+    eng::ContentDatabase::Install(&content);
+    Resources::SetSource(&resources);
+    settings.publisherAppId = "APP0000042";
+    PublisherSettings::Use(&settings);
+    LevelCacher::ClearCache();
+    input.SetScreen(WIDTH, HEIGHT, 96);
+    eng::TextMeasurer::Set(&measurer);
+    localization.LoadTables(eng::Localization::DefaultTextsDir());
+    // The menu is a scene of its own; this stand-in only has to be where the menu button leads.
+    eng::SceneManager::RegisterScene("Menu", [](eng::Scene& s) { s.CreateObject("MenuStandIn"); });
+  }
+  ~IslandRunScenario() override {
+    eng::SceneManager::LoadSceneNow("Empty");
+    VindleSDKAdapter::DestroyInstance();
+    eng::TextMeasurer::Set(nullptr);
+    LevelCacher::ClearCache();
+    uiOverlay.reset();
+    render.reset();
+    PublisherSettings::Use(nullptr);
+    Resources::SetSource(nullptr);
+    eng::ContentDatabase::Install(nullptr);
+    CloseRecords();
+    eng::Physics2D::ResetSettings();
+    eng::LayerMask::ResetLayerNames();
+  }
+  void OpenRecords() {
+    eng::Prefs::Open(dir.Path());
+    eng::SecurePrefs::Open(dir.Path());
+  }
+  void CloseRecords() {
+    eng::SecurePrefs::Close();
+    eng::Prefs::Close();
+  }
+
+  RulesIsland* LoadIsland() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+    engine.Frame();
+    engine.Frame();
+    return dynamic_cast<RulesIsland*>(GameRules::script());
+  }
+  Player* ThePlayer() { return PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr; }
+  SegmentCreator* Creator(RulesIsland& rules) { return rules.segmentCreator.Get(); }
+
+  // Shoves every living enemy of the live segment out of the ring and waits (at most `seconds`) for
+  // the next segment. False when none came.
+  bool ClearSegment(RulesIsland& rules, float seconds = 6) {
+    SegmentCreator* creator = Creator(rules);
+    LevelSegment* segment = creator ? creator->GetCurrentSegment() : nullptr;
+    if (!segment) return false;
+    engine.Frame();  // gathered
+    for (const auto& ref : segment->GetLivingEnemies()) {
+      AITemplate* enemy = ref.Get();
+      if (!enemy || !enemy->thisRigidbody) continue;
+      eng::Vec2 out = enemy->transform().position2();
+      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
+      enemy->thisRigidbody->SetVelocity(out * 60.0f);
+    }
+    const eng::Ref<LevelSegment> before(segment);
+    for (float t = 0; t < seconds; t += 1.0f / 60) {
+      engine.Frame();
+      if (creator->GetCurrentSegment() && creator->GetCurrentSegment() != before.Get()) return true;
+    }
+    return false;
+  }
+  // The player falls and the death pause passes.
+  void PlayerFalls() {
+    Player* player = ThePlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->HasDied());
+    player->Die();
+    engine.RunSeconds(0.6f);
+  }
+  static std::string TextAt(const char* root, const char* path) {
+    eng::GameObject* top = eng::GameObject::Find(root);
+    eng::Transform* node = top ? top->transform().Find(path) : nullptr;
+    eng::Text* text = node ? node->gameObject().GetComponent<eng::Text>() : nullptr;
+    return text ? text->text() : "<missing " + std::string(path) + ">";
+  }
+  static UIButton* ButtonAt(Overlay& overlay, const char* path) {
+    eng::Transform* node = overlay.transform().Find(path);
+    return node ? node->gameObject().GetComponent<UIButton>() : nullptr;
+  }
+  // Draws one frame (world and UI) and saves it; drawing is on only for that frame.
+  void Shoot(const std::string& name) {
+    StartDrawing();
+    engine.Frame();
+    const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "run";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(render);
+    EXPECT_TRUE(render->device()->SavePng((out / (name + ".png")).string()));
+    uiOverlay.reset();
+    render.reset();
+  }
+  int EventCount(const std::string& name) const {
+    int n = 0;
+    for (const auto& record : services.eventStats.DeliveredCalls("event"))
+      if (record.value("name", "") == name) ++n;
+    return n;
+  }
+
+  static constexpr int WIDTH = 1280;
+  static constexpr int HEIGHT = 720;
+  test::TempDir dir{"brumlo-island"};
+  eng::Engine engine;
+  eng::ContentDatabase content;
+  eng::ContentPollSystem poll{engine, content};
+  ContentResources resources{content};
+  eng::LogCapture log;
+  PublisherSettings settings;
+  sdk::LocalServices services{dir.Path() / "services"};
+  eng::InputSystem input{engine};
+  eng::UiSystem ui{engine};
+  std::unique_ptr<eng::RenderDevice> glyphDevice = eng::SoftwareDevice::Create(8, 8, 1);
+  eng::GlyphTextMeasurer measurer{glyphDevice->glyphs()};
+  std::unique_ptr<eng::RenderSystem> render;
+  std::unique_ptr<eng::UiOverlay> uiOverlay;
+  void StartDrawing() {
+    render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
+    uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
+  }
+  eng::Localization localization;
+};
+
+TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_NE(StateController::script(), nullptr);
+  EXPECT_TRUE(StateController::script()->IsState({S::IN_GAME}));
+  Player* player = ThePlayer();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->scoreItem.Get(), nullptr);
+  SpecialMeter* meter = SpecialMeter::script();
+  ASSERT_NE(meter, nullptr);
+  EXPECT_EQ(rules->GetWorld()->id, "lagoon");
+
+  // Segments cleared: the score and the combo meter rise, and the HUD follows.
+  bool meterWasOn = false;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(ClearSegment(*rules)) << "segment " << i;
+    meterWasOn = meterWasOn || meter->IsMultiplierActive();
+  }
+  EXPECT_EQ(rules->clearedLevels, 4);
+  const float scoreBeforeDeath = player->scoreItem->score;
+  EXPECT_GE(scoreBeforeDeath, 4.0f);
+  EXPECT_TRUE(meterWasOn) << "quick kills turn the combo meter on";
+  EXPECT_GT(scoreBeforeDeath, static_cast<float>(rules->killCombo)) << "kills scored";
+  EXPECT_EQ(TextAt("HUD", "Score"), std::to_string(static_cast<int>(scoreBeforeDeath)));
+  EXPECT_NEAR(rules->GetWorldProgress(), 0.4f, 1e-4f);
+  Shoot("island_run");
+
+  // First death: the revive offer with its countdown; a watched video brings the player back.
+  engine.RunSeconds(2.5f);  // a rewarded video is loaded by now
+  PlayerFalls();
+  auto* revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  EXPECT_TRUE(revive->IsCountingDown());
+  EXPECT_TRUE(StateController::script()->IsState({S::REVIVE}));
+  EXPECT_TRUE(PauseManager::script()->IsAllPaused());
+  EXPECT_EQ(TextAt(revive->gameObject().name.c_str(), "Panel/Attempts"), "3");
+  engine.RunSeconds(0.5f);
+  eng::Transform* heart = revive->transform().Find("Panel/Countdown/Heart");
+  ASSERT_NE(heart, nullptr);
+  const float fill = heart->gameObject().GetComponent<eng::Image>()->fillAmount();
+  EXPECT_LT(fill, 0.95f) << "the heart drains while the game is paused";
+  EXPECT_GT(fill, 0.5f);
+  Shoot("island_revive_offer");
+  ASSERT_TRUE(VindleAdManager::Instance()->IsReadyVideo());
+  UIButton* watch = ButtonAt(*revive, "Panel/WatchVideo");
+  ASSERT_NE(watch, nullptr);
+  watch->OnPointerClick();
+  engine.RunFrames(10);
+  EXPECT_FALSE(revive->IsOpen());
+  EXPECT_FALSE(StateController::script()->IsState({S::REVIVE}));
+  EXPECT_FALSE(PauseManager::script()->IsAllPaused());
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(player->HasDied()) << "revived at the segment's start";
+  EXPECT_FALSE(rules->IsGameOver());
+
+  // Second death: two attempts left, paid with coins.
+  auto* coins = content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(500);
+  ASSERT_TRUE(ClearSegment(*rules));
+  PlayerFalls();
+  revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  EXPECT_EQ(TextAt(revive->gameObject().name.c_str(), "Panel/Attempts"), "2");
+  UIButton* buy = ButtonAt(*revive, "Panel/BuyRevive");
+  ASSERT_NE(buy, nullptr);
+  EXPECT_TRUE(buy->gameObject().activeSelf());
+  buy->OnPointerClick();
+  EXPECT_EQ(coins->Amount(), 300) << "the revive's price is spent once";
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(player->HasDied());
+
+  // Third death: one attempt left, a video again.
+  engine.RunSeconds(2.5f);
+  PlayerFalls();
+  revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  EXPECT_EQ(TextAt(revive->gameObject().name.c_str(), "Panel/Attempts"), "1");
+  ASSERT_TRUE(VindleAdManager::Instance()->IsReadyVideo());
+  ButtonAt(*revive, "Panel/WatchVideo")->OnPointerClick();
+  engine.RunSeconds(2.4f);
+  EXPECT_FALSE(player->HasDied());
+  ASSERT_TRUE(ClearSegment(*rules));
+  const float finalScore = player->scoreItem->score;
+  const int cleared = rules->clearedLevels;
+  EXPECT_EQ(cleared, 6);
+
+  // Fourth death: no offer is left, the run is over.
+  PlayerFalls();
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>(), nullptr);
+  EXPECT_TRUE(rules->IsGameOver());
+  EXPECT_TRUE(rules->failFlg);
+  auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+  ASSERT_NE(gameOver, nullptr);
+  engine.RunSeconds(0.5f);
+  const std::string scoreText = std::to_string(static_cast<int>(finalScore));
+  EXPECT_EQ(TextAt(gameOver->gameObject().name.c_str(), "Panel/Score"), scoreText);
+  Shoot("island_game_over");
+
+  // Both boards and the score statistic hold the score.
+  auto* allTime = content.Load<Tarnwick::HighscoreV2::NativeLeaderboard>("data/highscores/native_alltime.json");
+  auto* daily = content.Load<Tarnwick::HighscoreV2::NativeLeaderboard>("data/highscores/native_daily.json");
+  ASSERT_TRUE(allTime && allTime->Native() && daily && daily->Native());
+  EXPECT_EQ(allTime->Native()->GetUserScore(), static_cast<float>(static_cast<int>(finalScore)));
+  EXPECT_EQ(daily->Native()->GetUserScore(), static_cast<float>(static_cast<int>(finalScore)));
+  EXPECT_EQ(content.Load<Stat>("data/run/score.json")->GetAmount(), static_cast<float>(static_cast<int>(finalScore)));
+  EXPECT_EQ(content.Load<Stat>("data/run/deaths.json")->GetAmount(), 4.0f);
+
+  // The stage analytics reached the local event-statistics sink.
+  engine.RunFrames(5);
+  EXPECT_EQ(EventCount("stage1_1_enter"), 1);
+  EXPECT_EQ(EventCount("stage1_1_complete"), 1);
+  EXPECT_EQ(EventCount("stage1_7_fail"), 1);
+  EXPECT_GE(EventCount("stage1_5_revive") + EventCount("stage1_6_revive"), 1);
+
+  // Continue: the score screen, then the menu.
+  ButtonAt(*gameOver, "Panel/Continue")->OnPointerClick();
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(StateController::script()->IsState({S::SCORE}));
+  eng::GameObject* scoreScreen = eng::GameObject::Find("ScoreScreen");
+  ASSERT_NE(scoreScreen, nullptr);
+  EXPECT_TRUE(scoreScreen->activeInHierarchy());
+  EXPECT_EQ(TextAt("ScoreScreen", "Panel/Score"), scoreText);
+  EXPECT_EQ(TextAt("ScoreScreen", "Panel/Best"), scoreText);
+  Shoot("island_score");
+  eng::Transform* menuButton = scoreScreen->transform().Find("Panel/Menu");
+  ASSERT_NE(menuButton, nullptr);
+  menuButton->gameObject().GetComponent<UIButton>()->OnPointerClick();
+  engine.RunFrames(3);
+  EXPECT_NE(eng::GameObject::Find("MenuStandIn"), nullptr) << "the run ends at the menu";
+
+  // The progress through the island stays on the same data folder.
+  auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
+  EXPECT_EQ(progress->SegmentsInLastRun(), cleared);
+  EXPECT_EQ(progress->TriesInCurrentWorld(), 2);
+  CloseRecords();
+  OpenRecords();
+  EXPECT_EQ(progress->SegmentsInLastRun(), cleared);
+  EXPECT_EQ(progress->WorldsCleared(), 1);
+  EXPECT_EQ(allTime->Native()->GetUserScore(), static_cast<float>(static_cast<int>(finalScore)));
+}
+
+TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  SegmentCreator* creator = Creator(*rules);
+  int bossReached = 0, bossCleared = 0;
+  std::string clearedWorld;
+  rules->BossReached.Add([&] { ++bossReached; });
+  rules->BossCleared.Add([&] {
+    ++bossCleared;
+    clearedWorld = rules->GetWorld()->id;
+  });
+  auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(ClearSegment(*rules)) << "level " << i;
+  EXPECT_EQ(bossReached, 1) << "the boss level has come";
+  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingBoss");
+  EXPECT_NEAR(rules->GetWorldProgress(), 1.0f, 1e-4f);
+
+  // Falling on the boss level offers the boss retry first; a watched video brings the player back.
+  engine.Frame();
+  PlayerFalls();
+  auto* retry = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRetryBoss>();
+  ASSERT_NE(retry, nullptr);
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>(), nullptr);
+  retry->AdWatched();
+  EXPECT_FALSE(retry->IsOpen());
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(ThePlayer()->HasDied());
+  EXPECT_FALSE(rules->IsGameOver());
+
+  ASSERT_TRUE(ClearSegment(*rules)) << "the boss falls";
+  EXPECT_EQ(bossCleared, 0);
+  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingBreather");
+  // The reward segment: its completion ends the world, and the next one starts at once.
+  LevelSegment* reward = creator->GetCurrentSegment();
+  const eng::Ref<LevelSegment> rewardRef(reward);
+  int framesToNext = -1;
+  reward->Completed.Add([&] { framesToNext = 0; });
+  ASSERT_TRUE(ClearSegment(*rules));
+  EXPECT_EQ(bossCleared, 1);
+  EXPECT_EQ(clearedWorld, "lagoon") << "BossCleared still names the finished world";
+  EXPECT_EQ(rules->GetWorld()->id, "reef");
+  EXPECT_EQ(rules->GetOldWorld()->id, "lagoon");
+  EXPECT_EQ(rules->clearedLevelsInWorld, 0);
+  EXPECT_EQ(progress->WorldsCleared(), 2);
+  EXPECT_EQ(progress->SavedVenueId(), "reef");
+  EXPECT_EQ(progress->TriesInCurrentWorld(), 0);
+  EXPECT_FLOAT_EQ(rules->GetWorldProgress(), 0.0f);
+  EXPECT_EQ(content.Load<World>("data/world/Lagoon.json")->TimesCleared(), 1);
+  EXPECT_FALSE(PauseManager::script()->IsPaused(PauseManager::script()->GetDefaultLayer()))
+      << "a world switch goes on without the pause between segments";
+  EXPECT_EQ(framesToNext, 0);
+  EXPECT_TRUE(rewardRef.Get() == nullptr || rewardRef.Get() != creator->GetCurrentSegment());
+  // The next world's name is drawn fresh and shown in the player's language.
+  EXPECT_FALSE(rules->GetWorld()->GetCurrentNameTranslated().empty());
+  ASSERT_TRUE(ClearSegment(*rules)) << "the new world plays on";
+  EXPECT_EQ(rules->clearedLevelsInWorld, 1);
+}
+
+TEST_F(IslandRunScenario, TheLastEnemyAndThePlayerFallingInOneStepGiveNoFreeLife) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  SegmentCreator* creator = Creator(*rules);
+  engine.Frame();
+  LevelSegment* segment = creator->GetCurrentSegment();
+  ASSERT_NE(segment, nullptr);
+  const std::vector<eng::Ref<AITemplate>> enemies = segment->GetLivingEnemies();
+  ASSERT_FALSE(enemies.empty());
+  for (const auto& enemy : enemies)
+    if (enemy) enemy->Die();
+  ThePlayer()->Die();
+  EXPECT_TRUE(segment->WasCompleted());
+  engine.RunSeconds(1.0f);
+  EXPECT_EQ(creator->GetCurrentSegment(), segment) << "no next segment for a dead player";
+  EXPECT_TRUE(ThePlayer()->HasDied());
+  auto* revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr) << "the death is offered its revive";
+  revive->AdWatched();
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(ThePlayer()->HasDied());
+  EXPECT_NE(creator->GetCurrentSegment(), segment) << "the next segment comes with the resurrection";
+  EXPECT_EQ(rules->clearedLevels, 1);
+}
+
+TEST_F(IslandRunScenario, TheReviveScreenEndsWithoutABoosterAndWhateverItsMinimumTime) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  // No resurrect booster: an accepted revive still brings the player back.
+  rules->upgradeResurrect = nullptr;
+  engine.Frame();
+  PlayerFalls();
+  auto* revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  revive->minDismissTime = 100;  // the player's own dismissal is held back for long
+  revive->AdWatched();
+  EXPECT_FALSE(revive->IsOpen()) << "an accepted revive closes the screen";
+  engine.RunSeconds(2.2f);
+  EXPECT_FALSE(ThePlayer()->HasDied());
+
+  // The countdown runs out: the screen closes and the run ends, even when a dismissal would wait.
+  PlayerFalls();
+  revive = OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>();
+  ASSERT_NE(revive, nullptr);
+  revive->minDismissTime = 100;
+  revive->transform().Find("Panel/NoThanks")->gameObject().GetComponent<UIButton>()->OnPointerClick();
+  EXPECT_TRUE(revive->IsOpen()) << "the player's dismissal waits for the minimum time";
+  engine.RunSeconds(3.5f);
+  EXPECT_FALSE(revive->IsOpen());
+  EXPECT_TRUE(rules->IsGameOver());
+  EXPECT_FALSE(PauseManager::script()->IsAllPaused());
+}
+
+TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  SegmentCreator* creator = Creator(*rules);
+  creator->transform().SetPosition(eng::Vec3{2.5f, -1.0f, 0});
+  ASSERT_TRUE(ClearSegment(*rules));
+  engine.RunSeconds(0.6f);
+  const SegmentStartPosition* start = creator->GetCurrentSegment()->GetFirstStartPosition();
+  ASSERT_NE(start, nullptr);
+  EXPECT_LT(eng::Vec2::Distance(ThePlayer()->transform().position2(), start->transform().position2()), 0.3f);
+}
+
+// Collects what a content rule reports.
+struct Issues : eng::ContentIssues {
+  void Report(const std::string& field, const std::string& message) override { lines.push_back(field + ": " + message); }
+  eng::ContentDatabase& database() override { std::abort(); }
+  std::vector<std::string> lines;
+};
+
+TEST(IslandWorldContent, AWorldWhoseRunCanRunDryIsRefused) {
+  LevelSegmentData always, never, later;
+  never._rarity = 0;
+  later._introduceAfterXTries = 5;
+  LevelCollection drawable, dry, empty;
+  drawable.SetLevels({&never, &always});
+  dry.SetLevels({&never, &later, nullptr});
+  struct Case {
+    LevelCollection* levels;
+    LevelCollection* bosses;
+    LevelCollection* rewards;
+    size_t issues;
+  };
+  for (const Case& c : {Case{&drawable, &drawable, &drawable, 0}, Case{&dry, &drawable, &drawable, 1},
+                        Case{&drawable, &empty, nullptr, 2}}) {
+    World world;
+    world.id = "w";
+    world._levels = c.levels;
+    world._bosses = c.bosses;
+    world._rewards = c.rewards;
+    Issues issues;
+    world.ValidateContent(issues);
+    EXPECT_EQ(issues.lines.size(), c.issues);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+// The game a player meets, from content, headless on the virtual clock and driven by scripted
+// pointer and key input: the start-up scene leads through the privacy step and the redirect to the
+// menu; the logo interlude ends in the main menu with the saved world's island behind it; the
+// settings screen switches language, sound and vibration (each remembered across a restart on the
+// same data folder); Escape comes back; play loads the game scene under the transition. Every
+// screen is saved under the build folder's screenshots/menu/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPollSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/LanguageStore.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SecurePrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
+#include "game/economy/ContentResources.h"
+#include "game/framework/Resources.h"
+#include "game/framework/SceneLoader.h"
+#include "game/framework/StartScene.h"
+#include "game/framework/StateController.h"
+#include "game/framework/managers/VibrationManager.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/menu/IntroBreaker.h"
+#include "game/ui/menu/MainMenuIsland.h"
+#include "game/ui/overlays/OverlayManager.h"
+#include "game/world/camera/CameraShaderTransition.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using UIState = StateController::UIState;
+
+// One run of the program: engine, content, input, UI and the software screen.
+struct Session {
+  explicit Session(eng::SystemLanguage& system) {
+    eng::ContentDatabase::Install(&content);
+    Resources::SetSource(&resources);
+    input.SetScreen(1280, 720, 0);
+    localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
+    localization.Start(&languageStore, system);
+  }
+  ~Session() {
+    eng::SceneManager::LoadSceneNow("Empty");
+    VindleSDKAdapter::DestroyInstance();
+    Resources::SetSource(nullptr);
+    eng::ContentDatabase::Install(nullptr);
+  }
+  eng::Engine engine;
+  eng::ContentDatabase content;
+  eng::ContentPollSystem poll{engine, content};
+  ContentResources resources{content};
+  eng::PrefsLanguageStore languageStore;
+  eng::Localization localization;
+  eng::InputSystem input{engine};
+  eng::UiSystem ui{engine};
+  eng::RenderSystem render{engine, eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0}};
+  eng::UiOverlay uiOverlay{ui, render};
+};
+
+struct MenuScenario : ::testing::Test {
+  MenuScenario() { Open(); }
+  ~MenuScenario() override { Close(); }
+  void Open() {
+    eng::Prefs::Open(dir.Path());
+    eng::SecurePrefs::Open(dir.Path());
+    SceneLoader::LoadedSequence().clear();
+    CameraShaderTransition::DO_IN_TRANSITION = false;
+    session = std::make_unique<Session>(english);
+  }
+  void Close() {
+    session.reset();
+    eng::SecurePrefs::Close();
+    eng::Prefs::Close();
+    eng::Physics2D::ResetSettings();
+    eng::LayerMask::ResetLayerNames();
+  }
+  // The program quits and starts again on the same data folder.
+  void Restart() {
+    Close();
+    Open();
+  }
+  eng::Engine& engine() { return session->engine; }
+
+  // Frames until `done` holds, at most `seconds` of game time; false when it never did.
+  template <class F>
+  bool RunUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      engine().Frame();
+    }
+    return done();
+  }
+  // The object at "Root/Child/..." (the root active, the rest in any state).
+  static eng::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    eng::Transform* at = root->transform().Find(path.substr(slash + 1));
+    return at ? &at->gameObject() : nullptr;
+  }
+  // A left click at the centre of the UI object at `path`: pressed, released a frame later, and a
+  // few frames for the reaction.
+  void Tap(const std::string& path) {
+    eng::GameObject* go = Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    auto* rect = go->GetComponent<eng::RectTransform>();
+    ASSERT_NE(rect, nullptr) << path;
+    const eng::Vec2 at = rect->worldRect().center();
+    session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseDown, 0, at));
+    engine().Frame();
+    session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseUp, 0, at));
+    engine().RunFrames(3);
+  }
+  void Press(eng::KeyCode key) {
+    session->input.Push(eng::InputEvent::Key(true, key));
+    engine().Frame();
+    session->input.Push(eng::InputEvent::Key(false, key));
+    engine().RunFrames(3);
+  }
+  static std::string Shown(const std::string& path) {
+    eng::GameObject* go = Find(path);
+    eng::Text* text = go ? go->GetComponent<eng::Text>() : nullptr;
+    return text ? text->text() : "<missing " + path + ">";
+  }
+  void Screenshot(const std::string& name) {
+    const std::filesystem::path folder =
+        std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "menu";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path png = folder / (name + ".png");
+    ASSERT_TRUE(session->render.device()->SavePng(png.string())) << png;
+    EXPECT_GT(std::filesystem::file_size(png), 10000u) << png;
+  }
+  static bool InState(UIState state) {
+    StateController* states = StateController::script();
+    return states && states->IsState({state});
+  }
+  static std::string ActiveScene() {
+    eng::Scene* scene = eng::SceneManager::activeScene();
+    return scene ? scene->name() : "";
+  }
+  static int OpenOverlays() {
+    return OverlayManager::HasInstance() ? OverlayManager::script()->GetNumberOfVisibleOverlays() : 0;
+  }
+  // From the start-up scene to the main menu, as the program starts.
+  void StartGame() {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu"; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
+    engine().RunSeconds(0.6f);  // the menu fades in
+  }
+  void OpenSettings() {
+    Tap("MenuUI/MainMenuPanel/RightColumn/SettingsButton");
+    engine().RunSeconds(0.5f);
+    ASSERT_NE(Find("OverlaySettings(Clone)"), nullptr);
+  }
+  static constexpr const char* SETTINGS = "OverlaySettings(Clone)/Panel/";
+
+  test::TempDir dir{"brumlo-menu"};
+  eng::FixedSystemLanguage english{"en-US"};
+  std::unique_ptr<Session> session;
+};
+
+TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIslandBehindIt) {
+  eng::LogCapture log;
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu"; }, 1));
+  EXPECT_EQ(eng::Prefs::GetInt("privacy_accepted"), 1) << "the privacy step stored consent";
+  EXPECT_TRUE(InState(UIState::LOGO));
+  engine().RunSeconds(0.9f);
+  Screenshot("logo");
+  EXPECT_TRUE(IntroBreaker::WasPlayed());
+  EXPECT_EQ(Shown("MenuUI/Logo/Title"), "BRUMLO");
+  ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 4));
+  engine().RunSeconds(0.6f);
+  Screenshot("menu");
+  auto islands = eng::FindObjectsOfType<MainMenuIsland>();
+  ASSERT_EQ(islands.size(), 1u);
+  ASSERT_NE(islands[0]->GetWorld(), nullptr) << "no saved world: the first world's island";
+  EXPECT_NE(islands[0]->_islandPrefab.Get(), nullptr);
+  EXPECT_TRUE(Find("MenuUI/MainMenuPanel")->activeInHierarchy());
+  EXPECT_FALSE(Find("MenuUI/Logo")->activeInHierarchy());
+  EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "PLAY");
+  EXPECT_EQ(StartScene::script()->StartSceneName(), "Menu");
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+
+  // The second start goes through the remembered scene, consent already stored.
+  Restart();
+  StartGame();
+  EXPECT_EQ(ActiveScene(), "Menu");
+}
+
+TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnderTheCover) {
+  StartGame();
+  OpenSettings();
+  Screenshot("settings-en");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Header/Title"), "Settings");
+  EXPECT_FALSE(SoundManager::script()->GetIsMuted());
+  EXPECT_FALSE(VibrationManager::script()->GetIsMuted());
+
+  Tap(std::string(SETTINGS) + "Sound/SoundSwitch");
+  Tap(std::string(SETTINGS) + "Vibration/VibrationSwitch");
+  Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
+  EXPECT_TRUE(SoundManager::script()->GetIsMuted());
+  EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
+  EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
+  engine().RunSeconds(0.5f);
+  Screenshot("settings-zh");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Header/Title"), "设置");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Sound/SoundSwitch/State0/Label"), "关");
+
+  // Escape goes back one step: the pop-up closes, the menu (in Chinese) stays.
+  Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  EXPECT_EQ(OpenOverlays(), 0);
+  EXPECT_TRUE(InState(UIState::MAIN_MENU));
+  EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
+  Screenshot("menu-zh");
+  Press(eng::KeyCode::Escape);  // nothing left to go back from: the menu stays
+  EXPECT_TRUE(InState(UIState::MAIN_MENU));
+
+  Restart();
+  StartGame();
+  EXPECT_TRUE(SoundManager::script()->GetIsMuted());
+  EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
+  EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
+  EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
+
+  // Play: the cover closes over the menu, then the game scene loads and opens from covered.
+  auto* cover = eng::FindObjectOfType<CameraShaderTransition>();
+  ASSERT_NE(cover, nullptr);
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  EXPECT_EQ(ActiveScene(), "Menu");
+  EXPECT_GT(cover->ratio, 0.0f) << "covering before the load";
+  Tap("MenuUI/MainMenuPanel/PlayButton");  // a second click while the load runs is ignored
+  const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2));
+  EXPECT_EQ(SceneLoader::LoadedSequence(), std::vector<std::string>{game});
+  engine().Frame();
+  // A game scene with a transition of its own starts covered and opens.
+  if (auto* opening = eng::FindObjectOfType<CameraShaderTransition>()) {
+    EXPECT_GT(opening->ratio, 0.0f);
+    EXPECT_TRUE(RunUntil([&] { return opening->ratio == 0; }, 2));
+  }
+}
+
+TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  ASSERT_NE(Find("OverlaySkinPicker(Clone)"), nullptr);
+  Screenshot("skins-en");
+  Tap("OverlaySkinPicker(Clone)/Panel/TileJade");
+  EXPECT_EQ(eng::Prefs::GetString("active_skin"), "skin_jade");
+  Tap("OverlaySkinPicker(Clone)/Panel/TileJade");  // the selected one again: the picker closes
+  engine().RunSeconds(0.5f);
+  EXPECT_EQ(OpenOverlays(), 0);
+
+  // In Chinese, the picker's texts follow.
+  OpenSettings();
+  Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
+  Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  EXPECT_EQ(Shown("OverlaySkinPicker(Clone)/Panel/Header/Title"), "皮肤");
+  Screenshot("skins-zh");
+}
+
+}  // namespace

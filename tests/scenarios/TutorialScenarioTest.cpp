@@ -1,0 +1,182 @@
+// The tutorial rules and steps on the arena from content, with steps built in the scene: they run
+// one at a time in order, counted pushes complete a swipe step, the chest's reward screen opens once
+// however often the chest is pushed, the seen flag is written when the tutorial ends (its scene
+// load is deferred) and, after a restart, a replay drops the reward step.
+#include <gtest/gtest.h>
+#include "BuildPaths.h"
+
+#include <filesystem>
+
+#include "engine/input/InputSystem.h"
+#include "engine/platform/LanguageStore.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/storage/Prefs.h"
+#include "game/fighters/body/Creature.h"
+#include "game/fighters/body/PushForceReceiver.h"
+#include "game/fighters/enemies/ArrowMovement.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/ui/menu/IntroData.h"
+#include "game/framework/SceneLoader.h"
+#include "game/modes/tutorial/HowToPlaySteps.h"
+#include "game/modes/tutorial/RulesHowToPlay.h"
+#include "game/ui/overlays/Overlay.h"
+#include "game/world/segments/SegmentStartPosition.h"
+#include "scenarios/ContentSceneFixture.h"
+
+namespace {
+
+struct TutorialScenario : test::ContentSceneFixture {
+  TutorialScenario() : ContentSceneFixture("brumlo-tutorial") {
+    intro.id = "intro_swipe";
+    eng::SceneManager::RegisterScene("TutorialNext", [](eng::Scene& s) { s.CreateObject("Next"); });
+    input.SetScreen(1280, 720, 96);
+    EXPECT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
+    localization.Start(&languages, english);
+  }
+
+  // The arena with a tutorial of a swipe step (3 pushes) and a chest reward step.
+  RulesHowToPlay* Start() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
+    engine.Frame();
+    player = PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
+    eng::GameObject* rulesObject = engine.CreateObject("Tutorial");
+    rulesObject->SetActive(false);
+    auto* swipeObject = engine.CreateObject("StepSwipe");
+    swipe = swipeObject->AddComponent<HowToPlaySwipe>();
+    eng::GameObject* startObject = engine.CreateObject("SwipeStart");
+    startObject->transform().SetPosition(eng::Vec2{1, -2});
+    swipe->start.Reset(startObject->AddComponent<SegmentStartPosition>());
+    auto* rewardObject = engine.CreateObject("StepReward");
+    reward = rewardObject->AddComponent<HowToPlayCollectReward>();
+    receiver = engine.CreateObject("Chest")->AddComponent<PushForceReceiver>();
+    reward->_chestPushForceReceiver.Reset(receiver);
+    eng::GameObject* screen = engine.CreateObject("RewardScreen");
+    screen->SetActive(false);
+    screen->AddComponent<Overlay>();
+    reward->_overlayBossReward.Reset(screen);
+    auto* loader = rulesObject->AddComponent<SceneLoader>();
+    loader->_level.name = "TutorialNext";
+    loader->_function = SceneLoader::Function::None;
+    auto* rules = rulesObject->AddComponent<RulesHowToPlay>();
+    rules->_steps = {eng::Ref<HowToPlayStep>(swipe), eng::Ref<HowToPlayStep>(reward)};
+    rules->_rewardStep.Reset(reward);
+    rules->_introData = &intro;
+    rulesObject->SetActive(true);
+    engine.Frame();
+    return rules;
+  }
+  void Push() { player->movement->Move(); }
+  void HitChest() { receiver->ForceReceived(0, {}, 1, 1, nullptr); }
+
+  IntroData intro;
+  Player* player = nullptr;
+  HowToPlaySwipe* swipe = nullptr;
+  HowToPlayCollectReward* reward = nullptr;
+  PushForceReceiver* receiver = nullptr;
+  eng::InputSystem input{engine};
+  eng::UiSystem ui{engine};
+  eng::RenderSystem render{engine, eng::SoftwareDevice::Create(1280, 720, 1)};
+  eng::UiOverlay overlay{ui, render};
+  eng::Localization localization;
+  eng::MemoryLanguageStore languages;
+  eng::FixedSystemLanguage english{"en"};
+};
+
+TEST_F(TutorialScenario, StepsRunInOrderTheChestRewardsOnceAndTheTutorialIsMarkedSeen) {
+  RulesHowToPlay* rules = Start();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(rules->CurrentStep(), swipe);
+  EXPECT_FALSE(reward->gameObject().activeSelf()) << "one step at a time";
+  HitChest();  // not yet its turn
+  Push();
+  Push();
+  EXPECT_EQ(rules->CurrentStep(), swipe);
+  Push();  // the third push completes the step, by a delayed call
+  Push();  // a fourth counts but completes nothing more
+  engine.RunFrames(2);
+  EXPECT_EQ(rules->CurrentStep(), reward);
+  EXPECT_FALSE(swipe->gameObject().activeSelf());
+  EXPECT_EQ(reward->RewardScreensOpened(), 0);
+
+  // The chest: only the first push counts.
+  HitChest();
+  HitChest();
+  engine.RunSeconds(0.6f);
+  HitChest();
+  engine.RunSeconds(0.6f);
+  EXPECT_EQ(reward->RewardScreensOpened(), 1);
+  Overlay* screen = reward->OpenedOverlay();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(intro.HasSeen());
+  screen->Close();
+  engine.Frame();  // the completion's delayed call, then the end: the scene load is deferred
+  EXPECT_TRUE(intro.HasSeen()) << "written when the tutorial ends";
+  engine.RunSeconds(2);
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "TutorialNext");
+
+  // After a restart of the game the flag is still there, and a replay drops the reward step.
+  eng::Prefs::Close();
+  eng::Prefs::Open(dir.Path());
+  EXPECT_TRUE(intro.HasSeen());
+  RulesHowToPlay* replay = Start();
+  EXPECT_EQ(replay->CurrentStep(), swipe);
+  for (int i = 0; i < 3; ++i) Push();
+  engine.RunFrames(2);
+  EXPECT_TRUE(replay->IsDone()) << "no reward step on a replay";
+  EXPECT_EQ(reward->RewardScreensOpened(), 0);
+}
+
+TEST_F(TutorialScenario, ADeathMidStepBringsThePlayerBackWithTheStepsProgressKept) {
+  RulesHowToPlay* rules = Start();
+  ASSERT_NE(player, nullptr);
+  Push();
+  Push();
+  player->Die();
+  engine.RunSeconds(1);
+  EXPECT_FALSE(player->HasDied());
+  EXPECT_LT(eng::Vec2::Distance(player->transform().position2(), {1, -2}), 0.3f) << "back at the step's start";
+  EXPECT_EQ(rules->CurrentStep(), swipe);
+  EXPECT_EQ(swipe->_moves, 2);
+  Push();
+  engine.RunFrames(2);
+  EXPECT_EQ(rules->CurrentStep(), reward);
+}
+
+TEST_F(TutorialScenario, TheTutorialSceneTeachesItsStepsAndEndsMarkedSeen) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Tutorial"));
+  engine.RunSeconds(1);
+  auto* rules = dynamic_cast<RulesHowToPlay*>(GameRules::script());
+  ASSERT_NE(rules, nullptr);
+  Player* p = PlayerController::script()->GetPlayer();
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(rules->CurrentStep(), nullptr);
+  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepSwipe");
+  for (int i = 0; i < 3; ++i) p->movement->Move();
+  engine.RunSeconds(0.5f);
+  std::filesystem::path dir = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "modes";
+  std::filesystem::create_directories(dir);
+  ASSERT_NE(rules->CurrentStep(), nullptr);
+  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepPush");
+  EXPECT_TRUE(render.device()->SavePng((dir / "Tutorial.png").string()));
+  auto* dummy = eng::GameObject::Find("Dummy");
+  ASSERT_NE(dummy, nullptr);
+  dummy->GetComponent<Creature>()->Die();
+  engine.RunSeconds(1.5f);
+  ASSERT_NE(rules->CurrentStep(), nullptr);
+  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepTimed");
+  eng::Ref<RulesHowToPlay> alive(rules);
+  engine.RunSeconds(4);
+  // The finished tutorial leaves for the menu, and its rules go with its scene.
+  if (RulesHowToPlay* still = alive.Get()) EXPECT_TRUE(still->IsDone());
+  EXPECT_EQ(eng::Prefs::GetInt("intro_swipe"), 1);
+}
+
+}  // namespace
