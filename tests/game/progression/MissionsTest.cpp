@@ -5,14 +5,17 @@
 #include "engine/platform/Localization.h"
 #include "engine/storage/DateText.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/modes/Stat.h"
 #include "game/progression/missions/MissionData.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionObjectiveCount.h"
 #include "game/progression/missions/MissionObjectiveStatHigherThan.h"
 #include "game/progression/missions/MissionObjectiveStatLowerThan.h"
+#include "game/progression/presentation/RewardAnimationMissions.h"
 #include "game/progression/rewards/RewardCurrency.h"
 #include "game/support/ProgressionFixture.h"
+#include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 
 namespace {
 
@@ -210,6 +213,50 @@ TEST_F(MissionsTest, MissionsSurviveARestartAndUnreadableDatesCountAsUnset) {
   EXPECT_EQ(data.DaysSinceLastComplete(), 1);
   eng::Prefs::SetString("missions_last_complete_date", "garbage");
   EXPECT_EQ(data.DaysSinceLastComplete(), 10000);
+}
+
+// The mission-complete screen's step: made while the completed mission is active, it rewards that
+// mission even after midnight has put the next one in its place, once; the resolver's condition
+// holds only while the active mission is completed and not rewarded, and never changes what it reads.
+TEST_F(MissionsTest, TheMissionStepRewardsTheMissionItWasMadeForOnceAndTheConditionFollows) {
+  MissionManager& manager = Manager();
+  eng::GameObject* holder = engine.CreateObject("condition");
+  auto* condition = holder->AddComponent<ConditionMissionComplete>();
+  EXPECT_FALSE(condition->MeetsCondition());
+  CompleteActive();
+  for (int look = 0; look < 3; ++look) EXPECT_TRUE(condition->MeetsCondition()) << "a look changes nothing";
+
+  eng::GameObject* go = engine.CreateObject("mission step");
+  auto* text = go->AddComponent<eng::Text>();
+  auto* step = go->AddComponent<RewardAnimationMissions>();
+  step->_text.Reset(text);
+  EXPECT_EQ(step->_mission, &M(0)) << "the mission active when the step is made";
+  Reward* today = data.GetRewardForCurrentDay();
+  step->SetReward(today, 2);
+  step->StartCount();
+  engine.RunSeconds(1.1f);
+  EXPECT_EQ(text->text(), "100") << "the raw amount, no multiplier, no plus sign";
+
+  now = data.GetTodayAsRoundedDate() + 24h + 2s;
+  engine.RunSeconds(5.5f);
+  ASSERT_EQ(manager.GetActiveMission(), &M(1));
+  step->CompleteMission(1);
+  step->CompleteMission(1);  // a key frame fired twice
+  EXPECT_EQ(coins.Amount(), 100) << "the shown mission's reward, once";
+  EXPECT_TRUE(M(0).WasRewarded());
+  EXPECT_FALSE(M(1).WasRewarded());
+  EXPECT_FALSE(condition->MeetsCondition()) << "the new mission is not completed";
+
+  eng::GameObject* other = engine.CreateObject("step of an open mission");
+  auto* open = other->AddComponent<RewardAnimationMissions>();
+  open->SetReward(data.GetRewardForCurrentDay(), 1);
+  open->CompleteMission(1);
+  EXPECT_EQ(coins.Amount(), 100) << "an incomplete mission grants nothing";
+  CompleteActive();
+  EXPECT_TRUE(condition->MeetsCondition());
+  open->CompleteMission(1);
+  EXPECT_EQ(coins.Amount(), 100 + 100) << "claimed the same day as the first: the streak grows once a day";
+  EXPECT_FALSE(condition->MeetsCondition()) << "rewarded";
 }
 
 }  // namespace
