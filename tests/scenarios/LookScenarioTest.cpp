@@ -46,7 +46,9 @@ struct LookScenario : test::ContentSceneFixture {
   }
 
   // A small scene of its own: a sky camera over the sea, and the given templates.
+  // The render system comes first, as in the game: looks join it when they are enabled.
   eng::Camera* Stage() {
+    StartDrawing();
     EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
     eng::GameObject* cam = engine.CreateObject("Main Camera");
     cam->transform().SetPosition(eng::Vec3{0, 0, -10});
@@ -201,8 +203,8 @@ TEST_F(LookScenario, AShoreSnappedToItsRockWithAGullWake) {
   eng::GameObject* gull = Place("templates/Props/Gull.json", {-3, 2});
   ASSERT_NE(gull, nullptr);
   StartDrawing();
-  for (int i = 0; i < 40; ++i) {
-    gull->transform().SetPosition(eng::Vec2{-3 + 0.05f * static_cast<float>(i), 2 + 0.3f * std::sin(i * 0.2f)});
+  for (int i = 0; i < 120; ++i) {
+    gull->transform().SetPosition(eng::Vec2{-3 + 0.05f * static_cast<float>(i), 2 + 0.3f * std::sin(static_cast<float>(i) * 0.1f)});
     engine.Frame();
   }
   Shoot("shore_and_wake");

@@ -241,7 +241,7 @@ TEST_F(LookWorld, TrailGrowsToItsLengthAndDragsItsLinksAlong) {
   trail->_line = line;
   engine.Frame();
   ASSERT_EQ(trail->positions().size(), 1u);
-  for (int i = 1; i <= 40; ++i) {
+  for (int i = 1; i <= 80; ++i) {  // 4 units in steps of half a link
     head->transform().SetPosition(eng::Vec2{0.05f * static_cast<float>(i), 0});
     engine.Frame();
   }
