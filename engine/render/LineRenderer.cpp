@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -47,4 +48,21 @@ void LineRenderer::Submit(RenderContext& context) {
   DrawLine(context.list, context.order, positions, style, t, blend);
 }
 
+}  // namespace eng
+
+namespace eng {
+namespace {
+// Clips and tweens reach a line's colour by "color" (both ends at once) or one end by name.
+const bool kColorProperties = [] {
+  AnimatedProperty::Register<LineRenderer, Color>(
+      "color", [](LineRenderer& l) { return l.startColor; },
+      [](LineRenderer& l, const Color& c) { l.SetColors(c, c); });
+  AnimatedProperty::Register<LineRenderer, Color>(
+      "startColor", [](LineRenderer& l) { return l.startColor; },
+      [](LineRenderer& l, const Color& c) { l.startColor = c; });
+  AnimatedProperty::Register<LineRenderer, Color>(
+      "endColor", [](LineRenderer& l) { return l.endColor; }, [](LineRenderer& l, const Color& c) { l.endColor = c; });
+  return true;
+}();
+}  // namespace
 }  // namespace eng

@@ -1,11 +1,15 @@
 #pragma once
-// The full-screen pass drawn after the cameras, for scene transitions: vertical bands of the
-// background colour that close from both sides of each band as `cover` runs from 0 (the scene is
-// fully visible) to 1 (the screen is fully covered), and a vignette darkening toward the corners.
+// The full-screen pass drawn after the cameras, for scene transitions and screen looks. The cover
+// runs from 0 (the scene is fully visible) to 1 (the screen is fully covered) in one of two shapes:
+// the shutter, vertical bands of the background colour that close from both sides of each band, or
+// the wheel, `sections` wedges around the screen's centre that each sweep shut clockwise. With the
+// fade set, the scene also fades toward the background colour as the cover grows, so the cover's
+// edges melt into it. A vignette darkens toward the corners: darkness vignette x r^vignettePower,
+// with r 0 at the centre and 1 at the corners.
 // Drawn with plain geometry and blending, so it looks the same on every backend.
 //
 // Parameters are also reachable by name, as content and transition code address them: "cover",
-// "backgroundColor", "sections", "vignette".
+// "backgroundColor", "sections", "vignette", "fadeToBackgroundColour" (int 0 or 1), "_VignettePower".
 #include <optional>
 #include <string_view>
 
@@ -21,6 +25,10 @@ class ScreenTransitionPass {
   Color backgroundColor = Color::Black();  // colour of the bands (its alpha is honoured)
   int sections = 1;                        // number of bands across the screen; at least 1 when drawn
   float vignette = 0;                      // darkness at the corners, 0 (none) .. 1 (black)
+  enum class Shape { Shutter, Wheel };
+  Shape shape = Shape::Shutter;
+  bool fadeToBackground = false;  // the scene fades toward the background colour with the cover
+  float vignettePower = 2;        // how fast the vignette darkens toward the corners; at least 0.1
 
   // Set a parameter by name. An unknown name or a value of the wrong kind is logged and returns
   // false. "sections" takes SetInt or SetFloat (rounded).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,24 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
   v("flipX", flipX);
   v("flipY", flipY);
   v("blend", blend);
+  v("sheetCell", sheetCell);
+  v("dissolve", dissolve);
+}
+
+Rect SpriteRenderer::DrawnRegion(int imageWidth, int imageHeight) const {
+  const Rect whole = region.width > 0 && region.height > 0
+                         ? region
+                         : Rect{0, 0, static_cast<float>(imageWidth), static_cast<float>(imageHeight)};
+  if (!(sheetCell.width > 0 && sheetCell.height > 0)) return region;
+  return {whole.x + sheetCell.x * whole.width, whole.y + sheetCell.y * whole.height, sheetCell.width * whole.width,
+          sheetCell.height * whole.height};
+}
+
+Color SpriteRenderer::DrawnColor() const {
+  if (!(dissolve > 0)) return color;
+  Color c = color;
+  c.a *= 1 - std::min(dissolve, 1.0f);
+  return c;
 }
 
 void SpriteRenderer::SetSprite(const Sprite& s) {
@@ -83,7 +102,7 @@ void SpriteRenderer::Submit(RenderContext& context) {
     if (!_cacheValid || _cachedShapes != shapes) RebuildShapes();
     if (flipX) t.scale.x = -t.scale.x;
     if (flipY) t.scale.y = -t.scale.y;
-    context.list.AppendTransformed(_shapeCache, context.order, t.ToAffine(), color);
+    context.list.AppendTransformed(_shapeCache, context.order, t.ToAffine(), DrawnColor());
     return;
   }
   // Kept across frames so that the path is copied without allocating once it has been seen.
@@ -91,10 +110,16 @@ void SpriteRenderer::Submit(RenderContext& context) {
   _imageSprite.region = region;
   _imageSprite.pivot = pivot;
   _imageSprite.pixelsPerUnit = pixelsPerUnit;
-  SpriteLook look{color, flipX, flipY, blend};
+  SpriteLook look{DrawnColor(), flipX, flipY, blend};
+  const bool cell = sheetCell.width > 0 && sheetCell.height > 0;
   if (image) {
+    if (cell) _imageSprite.region = DrawnRegion(image->width, image->height);
     DrawSpriteTexture(context.list, context.order, _imageSprite, image->texture(), t, look);
   } else if (!sprite.empty()) {
+    if (cell) {
+      const std::shared_ptr<Texture> texture = context.device.textures().Get(sprite);
+      if (texture) _imageSprite.region = DrawnRegion(texture->width(), texture->height());
+    }
     DrawSprite(context.list, context.order, _imageSprite, t, context.device.textures(), look);
   }
 }
@@ -105,4 +130,18 @@ void SpriteRenderer::ValidateContent(ContentIssues& issues) {
   if (!found && !found.missing) issues.Report("sprite", "the image name \"" + sprite + "\" " + found.problem);
 }
 
+}  // namespace eng
+
+namespace eng {
+namespace {
+// Clips and tweens reach a sprite's tint by "color" and its fade by "dissolve".
+const bool kAnimatedProperties = [] {
+  AnimatedProperty::Register<SpriteRenderer, Color>(
+      "color", [](SpriteRenderer& s) { return s.color; }, [](SpriteRenderer& s, const Color& c) { s.color = c; });
+  AnimatedProperty::Register<SpriteRenderer, float>(
+      "dissolve", [](SpriteRenderer& s) { return s.dissolve; },
+      [](SpriteRenderer& s, const float& d) { s.dissolve = d; });
+  return true;
+}();
+}  // namespace
 }  // namespace eng

@@ -29,6 +29,11 @@ class SpriteRenderer : public Renderer, public ContentValidated {
   bool flipX = false;
   bool flipY = false;
   BlendMode blend = BlendMode::Alpha;
+  // Sprite-sheet cell: the part of the image (or of `region`) drawn, as fractions of it from its
+  // top-left; empty draws all of it. Images only; shapes ignore it.
+  Rect sheetCell;
+  // Fades the sprite out: 0 draws it as it is, 1 not at all (alpha times 1 - dissolve).
+  float dissolve = 0;
 
   void Fields(FieldVisitor& v);
   // An image named by content is a file under the content folder: a name the content root's guard
@@ -44,6 +49,10 @@ class SpriteRenderer : public Renderer, public ContentValidated {
   Vec2 size();
 
   void Submit(RenderContext& context) override;
+  // The pixels of an image of that size drawn with `region` and `sheetCell`.
+  Rect DrawnRegion(int imageWidth, int imageHeight) const;
+  // `color` with the dissolve applied.
+  Color DrawnColor() const;
 
  private:
   void RebuildShapes();

@@ -22,7 +22,7 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-// In, out and in-out forms from one "in" curve.
+// In, out and in-out forms from one "in" curve (back and elastic have in-out curves of their own).
 template <class F>
 float Out(F in, float t) {
   return 1 - in(1 - t);
@@ -99,14 +99,22 @@ float EaseValue(Ease ease, float t) {
       return back(t);
     case Ease::OutBack:
       return Out(back, t);
-    case Ease::InOutBack:
-      return InOut(back, t);
+    case Ease::InOutBack: {
+      // The overshoot of each half is scaled by 1.525 so the curve pulls back as far as the in ease.
+      constexpr float s = BACK * 1.525f;
+      const float u = 2 * t;
+      return t < 0.5f ? u * u * ((s + 1) * u - s) / 2 : ((u - 2) * (u - 2) * ((s + 1) * (u - 2) + s) + 2) / 2;
+    }
     case Ease::InElastic:
       return elastic(t);
     case Ease::OutElastic:
       return Out(elastic, t);
-    case Ease::InOutElastic:
-      return InOut(elastic, t);
+    case Ease::InOutElastic: {
+      // One continuous wave with a period of 0.45 across both halves.
+      constexpr float w = 2 * PI / 4.5f;
+      const float wave = std::sin((20 * t - 11.125f) * w);
+      return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * wave / 2 : std::pow(2.0f, -20 * t + 10) * wave / 2 + 1;
+    }
     case Ease::InBounce:
       return bounce(t);
     case Ease::OutBounce:

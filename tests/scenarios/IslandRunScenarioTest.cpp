@@ -321,7 +321,7 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   eng::Transform* menuButton = scoreScreen->transform().Find("Panel/Menu");
   ASSERT_NE(menuButton, nullptr);
   menuButton->gameObject().GetComponent<UIButton>()->OnPointerClick();
-  engine.RunFrames(3);
+  engine.RunSeconds(1.0f);  // the island's wheel covers the screen before the menu loads
   EXPECT_NE(eng::GameObject::Find("MenuStandIn"), nullptr) << "the run ends at the menu";
 
   // The progress through the island stays on the same data folder.

@@ -5,25 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/QualitySettings.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 float CameraShaderTransition::StepTime() {
   const int rate = eng::QualitySettings::targetFrameRate();
   return rate > 0 ? 1.0f / static_cast<float>(rate) : 1.0f / 30.0f;
-}
-
-void CameraShaderTransition::OnEnable() {
-  if (eng::RenderSystem* render = eng::RenderSystem::Current()) {
-    render->AddOverlay(this);
-    _overlayAdded = true;
-  }
-}
-
-void CameraShaderTransition::OnDisable() {
-  if (_overlayAdded) {
-    if (eng::RenderSystem* render = eng::RenderSystem::Current()) render->RemoveOverlay(this);
-    _overlayAdded = false;
-  }
 }
 
 void CameraShaderTransition::OnStart() {
@@ -68,13 +54,29 @@ void CameraShaderTransition::SwitchCamera() {
 }
 
 void CameraShaderTransition::UpdateShaderParams() {
-  _pass.cover = std::clamp(ratio, 0.0f, 1.0f);
-  _pass.backgroundColor = backgroundColor;
-  _pass.sections = std::max(1, numberOfSections);
+  CameraShader::UpdateShaderParams();
+  if (eng::ScreenTransitionPass* pass = Material()) pass->SetFloat("cover", std::clamp(ratio, 0.0f, 1.0f));
 }
 
-void CameraShaderTransition::DrawOverScreen(eng::RenderDevice& screen) {
-  if (ratio <= 0) return;
-  UpdateShaderParams();
-  _pass.Draw(screen);
+void CameraShaderTransitonShutter::UpdateShaderParams() {
+  CameraShaderTransition::UpdateShaderParams();
+  if (eng::ScreenTransitionPass* pass = Material()) {
+    pass->SetColor("backgroundColor", backgroundColor);
+    pass->SetInt("fadeToBackgroundColour", fadeToBackgroundColour);
+  }
+}
+
+void CameraShaderTransitonShutterWithLogo::UpdateShaderParams() {
+  CameraShaderTransitonShutter::UpdateShaderParams();
+  if (eng::SpriteRenderer* logo = _logo.Get())
+    logo->color = eng::Color::Lerp(_colorStart, _colorEnd, std::clamp(ratio, 0.0f, 1.0f));
+}
+
+void CameraShaderTransitonWheel::UpdateShaderParams() {
+  CameraShaderTransition::UpdateShaderParams();
+  if (eng::ScreenTransitionPass* pass = Material()) {
+    pass->SetColor("backgroundColor", backgroundColor);
+    pass->SetInt("fadeToBackgroundColour", fadeToBackgroundColour);
+    pass->SetInt("sections", std::max(1, numberOfSections));
+  }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
 using animtest::Call;
@@ -148,6 +150,42 @@ TEST_F(AnimationFixture, SpeedZeroHoldsThePoseAndNormalizedTimeScrubsIt) {
   state->SetSpeed(2);
   engine.RunFrames(30);  // 0.5 s at double speed: 1.5 -> 2.5 s of clip time
   EXPECT_NEAR(go->transform().localPosition().x, 2.5f, 0.2f);
+}
+
+// Colour tracks reach the sprite and line renderers: "color" tints a sprite and both ends of a line,
+// "endColor" one end, and a sprite's "dissolve" fades it.
+TEST_F(AnimationFixture, ColourTracksPlayOnSpritesAndLines) {
+  auto* sprite = go->AddComponent<eng::SpriteRenderer>();
+  auto* lineObject = engine.CreateObject("Line");
+  lineObject->transform().SetParent(&go->transform());
+  auto* line = lineObject->AddComponent<eng::LineRenderer>();
+  auto clip = MakeClip("Tint", 1.0f, WrapMode::ClampForever);
+  auto track = [](const char* path, const char* name, eng::TrackProperty p, std::vector<eng::AnimationCurve> curves) {
+    eng::AnimationTrack t;
+    t.path = path;
+    t.name = name;
+    t.property = p;
+    t.curves = std::move(curves);
+    return t;
+  };
+  using eng::AnimationCurve;
+  const AnimationCurve down = AnimationCurve::Linear(0, 1, 1, 0);
+  clip->tracks.push_back(track("", "", eng::TrackProperty::Color, {down, {}, {}, {}}));
+  clip->tracks.push_back(track("Line", "", eng::TrackProperty::Color, {{}, down, {}, {}}));
+  clip->tracks.push_back(track("Line", "endColor", eng::TrackProperty::Color, {{}, {}, down, {}}));
+  clip->tracks.push_back(track("", "dissolve", eng::TrackProperty::Float, {AnimationCurve::Linear(0, 0, 1, 1)}));
+  anim->clip = clip.get();
+
+  eng::LogCapture log;
+  engine.RunSeconds(0.5f);
+  EXPECT_NEAR(sprite->color.r, 0.5f, 0.03f);
+  EXPECT_FLOAT_EQ(sprite->color.g, 1) << "channels without keys are left alone";
+  EXPECT_NEAR(line->startColor.g, 0.5f, 0.03f);
+  EXPECT_NEAR(line->endColor.g, 0.5f, 0.03f) << "\"color\" sets both ends";
+  EXPECT_NEAR(line->endColor.b, 0.5f, 0.03f);
+  EXPECT_FLOAT_EQ(line->startColor.b, 1);
+  EXPECT_NEAR(sprite->dissolve, 0.5f, 0.03f);
+  EXPECT_FALSE(log.ContainsPart("skipped"));
 }
 
 TEST_F(AnimationFixture, TracksDriveChildrenAndRegisteredProperties) {

@@ -51,3 +51,22 @@ TEST(Ease, ShapesInOutAndOvershoot) {
   EXPECT_GT(EaseValue(Ease::OutBack, 0.8f), 1.0f) << "and overshoots on the way out";
   EXPECT_GT(EaseValue(Ease::OutElastic, 0.1f), 1.0f);
 }
+
+// In-out back and in-out elastic have curves of their own, not the in ease mirrored: back scales its
+// overshoot by 1.525, elastic waves with a period of 0.45.
+TEST(Ease, InOutBackAndElasticFollowTheStandardCurves) {
+  struct Case {
+    Ease ease;
+    float t, expected;
+  };
+  const Case cases[] = {
+      {Ease::InOutBack, 0.1f, -0.0375186f},     {Ease::InOutBack, 0.2f, -0.0925557f},
+      {Ease::InOutBack, 0.3f, -0.0788335f},     {Ease::InOutBack, 0.7f, 1.0788335f},
+      {Ease::InOutBack, 0.9f, 1.0375186f},      {Ease::InOutElastic, 0.1f, 0.000339157f},
+      {Ease::InOutElastic, 0.2f, -0.00390625f}, {Ease::InOutElastic, 0.3f, 0.0239389f},
+      {Ease::InOutElastic, 0.7f, 0.9760611f},   {Ease::InOutElastic, 0.9f, 0.9996608f},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 2e-5f)
+        << eng::EnumNames<Ease>::Get()->NameOf(int(c.ease)) << " at " << c.t;
+}
