@@ -2,8 +2,18 @@
 
 #include <vector>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+
+namespace {
+// The letter's colour alpha to 0 at once (a tween writes only from its first step).
+void HideAlpha(eng::GameObject& letter) {
+  const eng::AnimatedProperty::Entry<eng::Color>* entry = nullptr;
+  eng::Component* c = eng::AnimatedProperty::FindOn<eng::Color>(letter, "", "color", entry);
+  if (c && entry && entry->get && entry->set) entry->set(*c, entry->get(*c).WithAlpha(0));
+}
+}  // namespace
 
 void TextBreaker::OnStart() {
   Breaker::OnStart();
@@ -27,7 +37,7 @@ void TextBreaker::PlayAnimation() {
       const float angle = children[i]->localRotation();
       children[i]->SetLocalScale(eng::Vec2(0, 0));
       children[i]->SetLocalRotation(angle + 60);
-      eng::Tweens::Fade(letter, 0, 0).Complete();
+      HideAlpha(letter);
       eng::Tweens::Scale(letter, 1, _animSpeed).SetDelay(delay).SetEase(eng::Ease::OutBack);
       eng::Tweens::LocalRotate(letter, angle, _animSpeed).SetDelay(delay).SetEase(eng::Ease::OutBack);
       eng::Tweens::Fade(letter, 1, _animSpeed).SetDelay(delay).SetEase(eng::Ease::OutBack);

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/storage/Prefs.h"
 #include "game/modes/GameRules.h"
 #include "game/modes/StartLogo.h"
@@ -19,7 +19,7 @@ struct StartEffectsTest : ::testing::Test {
   StartEffectsTest() { eng::Prefs::Open(dir.Path()); }
   ~StartEffectsTest() override { eng::Prefs::Close(); }
 
-  // A breaker whose word has `n` letters, each a sprite at rest (scale 1, angle 10).
+  // A breaker whose word has `n` letters, each a UI text at rest (scale 1, angle 10).
   TextBreaker* Word(int n) {
     eng::GameObject* go = engine.CreateObject("Word");
     go->SetActive(false);
@@ -28,7 +28,7 @@ struct StartEffectsTest : ::testing::Test {
     letters->transform().SetParent(&go->transform());
     for (int i = 0; i < n; ++i) {
       eng::GameObject* letter = engine.CreateObject("L" + std::to_string(i));
-      letter->AddComponent<eng::SpriteRenderer>();
+      letter->AddComponent<eng::Text>();
       letter->transform().SetParent(&letters->transform());
       letter->transform().SetLocalRotation(10);
     }
@@ -58,14 +58,14 @@ TEST_F(StartEffectsTest, LettersPopInOneAfterAnotherStayAndShrinkAwayThenDoneFol
   eng::GameObject& third = Letter(word, 3);  // starts 0.5 / 5 * 3 = 0.3 s in
   EXPECT_EQ(third.transform().localScale().x, 0);
   EXPECT_FLOAT_EQ(third.transform().localRotation(), 70);
-  EXPECT_EQ(third.GetComponent<eng::SpriteRenderer>()->color.a, 0);
+  EXPECT_EQ(third.GetComponent<eng::Text>()->color().a, 0);
   engine.RunSeconds(0.28f);
   EXPECT_EQ(third.transform().localScale().x, 0) << "not yet";
   EXPECT_GT(Letter(word, 0).transform().localScale().x, 0.5f);
   engine.RunSeconds(0.48f);  // 0.76 s: in, and resting
   EXPECT_NEAR(third.transform().localScale().x, 1, 1e-3);
   EXPECT_NEAR(third.transform().localRotation(), 10, 1e-3);
-  EXPECT_NEAR(third.GetComponent<eng::SpriteRenderer>()->color.a, 1, 1e-3);
+  EXPECT_NEAR(third.GetComponent<eng::Text>()->color().a, 1, 1e-3);
   engine.RunSeconds(0.5f);  // 1.26 s: still there
   EXPECT_NEAR(third.transform().localScale().x, 1, 1e-3);
   EXPECT_EQ(done, 0);
