@@ -303,10 +303,11 @@ TEST_F(HudWidgetsTest, PlatformOnlyObjectsStayOnlyWhereTheirSettingsAreActive) {
     eng::GameObject* go = engine.CreateObject("PlatformOnly");
     go->SetActive(false);
     go->AddComponent<ShowIfUseTheseSettings>()->_settings = c.listed;
+    eng::Ref<eng::GameObject> kept(go);
     go->SetActive(true);
     engine.Frame();
-    EXPECT_EQ(eng::IsAlive(go), c.kept) << c.listed.size();
-    if (eng::IsAlive(go)) eng::DestroyImmediate(go);
+    EXPECT_EQ(kept.Get() != nullptr, c.kept) << c.listed.size();
+    if (eng::GameObject* still = kept.Get()) eng::DestroyImmediate(still);
   }
 }
 
@@ -393,8 +394,10 @@ TEST_F(HudWidgetsTest, MenuReadoutsShowTheUpgradesLifeAttackAndAttackLevel) {
   EXPECT_EQ(attackText->_textAttack->text(), "10");
   EXPECT_EQ(panel->_textAttack->text(), "1");
 
-  life.SetCurrStep(4);
+  life.SetCurrStep(4);  // a purchase stores the step, then tells its listeners
+  life.Changed.Invoke();
   attack.SetCurrStep(2);
+  attack.Changed.Invoke();
   EXPECT_EQ(health->_textAttack->text(), "4 HP");
   EXPECT_EQ(attackText->_textAttack->text(), "20");
   EXPECT_EQ(panel->_textAttack->text(), "1") << "the panel is written once, when it starts";
