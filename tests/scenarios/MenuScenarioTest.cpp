@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BuildPaths.h"
 #include "engine/assets/ContentDatabase.h"
@@ -37,6 +38,7 @@
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StartScene.h"
 #include "game/framework/StateController.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/modes/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
@@ -409,6 +411,26 @@ TEST_F(MenuScenario, MouseAndTouchBothReachTheFingerLayer) {
   session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 1, {700, 300}));
   engine().Frame();
   EXPECT_EQ(downs, (std::vector<int>{eng::MOUSE_FINGER_ID, 1}));
+}
+
+TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
+  StartGame();
+  EXPECT_EQ(Shown("ModeSelect/Panel/Buttons/TrainingButton/Label"), "Training");
+  Screenshot("modes-en");
+  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+  engine().RunFrames(2);
+  EXPECT_EQ(Shown("ModeSelect/Panel/Buttons/CriteriaButton/Label"), "挑战");
+  Screenshot("modes-zh");
+  const std::pair<const char*, const char*> entries[] = {
+      {"VersusButton", "Versus"}, {"TrainingButton", "Training"}, {"CriteriaButton", "Criteria"}};
+  for (const auto& [button, scene] : entries) {
+    SCOPED_TRACE(scene);
+    Tap(std::string("ModeSelect/Panel/Buttons/") + button);
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == scene; }, 3));
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
+    engine().RunSeconds(0.6f);
+  }
 }
 
 }  // namespace
