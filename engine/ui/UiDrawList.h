@@ -3,6 +3,7 @@
 // space (screen pixels, origin bottom left, for screen-space canvases); texts carry their box and
 // are laid out by the text renderer.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,16 @@
 #include "engine/ui/UiMesh.h"
 
 namespace eng {
+class Texture;
+}
+
+namespace eng {
 
 struct UiDrawCommand {
   enum class Kind { Mesh, Text };
   Kind kind = Kind::Mesh;
   std::string sprite;  // Mesh: the texture; empty for plain colour
+  std::shared_ptr<Texture> texture;  // Mesh: a texture given directly (an off-screen image); wins over sprite
   UiMesh mesh;         // Mesh: world-space triangles with colours and texture coordinates
   std::string text;    // Text: UTF-8
   std::string font;

@@ -103,11 +103,13 @@ void UiDrawer::DrawSome(const std::vector<UiDrawCommand>& commands, const Filter
           _device.glyphs().Draw(list, order, cmd.text, StyleFor(cmd), at);
           continue;
         }
-        const Sprite* sprite = (_sprites && !cmd.sprite.empty()) ? _sprites(cmd.sprite) : nullptr;
+        const Sprite* sprite =
+            (!cmd.texture && _sprites && !cmd.sprite.empty()) ? _sprites(cmd.sprite) : nullptr;
         std::shared_ptr<Texture> tex =
-            (sprite && !sprite->shape) ? _device.textures().Get(sprite->texturePath) : nullptr;
+            cmd.texture ? cmd.texture
+                        : ((sprite && !sprite->shape) ? _device.textures().Get(sprite->texturePath) : nullptr);
         Rect region{0, 0, 1, 1};
-        if (tex) {
+        if (tex && sprite) {
           float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
           region = sprite->region.width > 0 && sprite->region.height > 0
                        ? Rect{sprite->region.x / tw, sprite->region.y / th, sprite->region.width / tw,

@@ -4,11 +4,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElements.h"
@@ -91,6 +93,7 @@ std::vector<UiDrawCommand> UiSystem::BuildCommands() {
     for (auto& v : mesh.vertices) v.position = t.TransformPoint(v.position);
     if (auto* image = dynamic_cast<Image*>(g)) cmd.sprite = image->sprite;
     if (auto* mg = dynamic_cast<MeshGraphic*>(g)) cmd.sprite = mg->sprite;
+    if (auto* raw = dynamic_cast<RawImage*>(g); raw && raw->texture) cmd.texture = raw->texture->texture();
     cmd.mesh = std::move(mesh);
     mesh = UiMesh{};
     out.push_back(std::move(cmd));

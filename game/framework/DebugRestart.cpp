@@ -6,7 +6,7 @@
 
 void DebugRestart::OnUpdate() {
   if (!eng::Input::GetKeyUp(eng::KeyCode::R)) return;
-  if (eng::Scene* active = eng::SceneManager::GetActiveScene())
+  if (eng::Scene* active = eng::SceneManager::activeScene())
     eng::SceneManager::LoadScene(active->name(), eng::LoadSceneMode::Single);
 }
 #endif

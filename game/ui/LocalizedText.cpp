@@ -5,6 +5,7 @@
 
 void LocalizedText::OnCreate() {
   if (!text) text = GetComponent<eng::Text>();
+  if (!text && !worldText) worldText = GetComponent<eng::TextRenderer>();
   if (LanguageManager* manager = LanguageManager::script()) manager->RegisterCustomLocalization(this);
 }
 
@@ -18,8 +19,10 @@ void LocalizedText::OnDestroy() {
 }
 
 void LocalizedText::Translate() {
-  if (!text) return;
+  if (!text && !worldText) return;
   const eng::Localization* service = eng::Localization::TryCurrent();
   std::string translated = service ? service->GetTranslation(term) : std::string();
-  text->SetText(translated.empty() ? term : translated);
+  if (translated.empty()) translated = term;
+  if (eng::Text* ui = text.Get()) ui->SetText(translated);
+  if (eng::TextRenderer* world = worldText.Get()) world->text = translated;
 }

@@ -21,25 +21,34 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/LanguageStore.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderImage.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
+#include "game/fighters/controls/MultitouchManager.h"
 #include "game/framework/Resources.h"
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StartScene.h"
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/modes/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/menu/IntroBreaker.h"
+#include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenuIsland.h"
+#include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/overlays/OverlayManager.h"
+#include "game/ui/overlays/screens/OverlayMessage.h"
 #include "game/world/camera/CameraShaderTransition.h"
 #include "support/TempDir.h"
 
@@ -172,6 +181,13 @@ struct MenuScenario : ::testing::Test {
     ASSERT_NE(Find("OverlaySettings(Clone)"), nullptr);
   }
   static constexpr const char* SETTINGS = "OverlaySettings(Clone)/Panel/";
+  // Through the settings screen, and back to the menu.
+  void SwitchToChinese() {
+    OpenSettings();
+    Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
+    Press(eng::KeyCode::Escape);
+    engine().RunSeconds(0.5f);
+  }
 
   test::TempDir dir{"brumlo-menu"};
   eng::FixedSystemLanguage english{"en-US"};
@@ -198,6 +214,16 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   EXPECT_TRUE(Find("MenuUI/MainMenuPanel")->activeInHierarchy());
   EXPECT_FALSE(Find("MenuUI/Logo")->activeInHierarchy());
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "PLAY");
+  EXPECT_EQ(Shown("VersionCorner/Version"), "V" + eng::Platform::appVersion());
+  // The level selector's figure, filmed by its own camera, shows in its window.
+  eng::GameObject* window = Find("LevelSelector/SelectorUI/Card/Window");
+  ASSERT_NE(window, nullptr);
+  auto* raw = window->GetComponent<eng::RawImage>();
+  ASSERT_NE(raw, nullptr);
+  ASSERT_NE(raw->texture, nullptr);
+  EXPECT_GT(raw->texture->framesDrawn(), 0u);
+  EXPECT_NEAR(raw->uvRect.x, 0.5f, 1e-4);
+  EXPECT_NEAR(raw->uvRect.width, 200.0f / 1920, 1e-5);
   EXPECT_EQ(StartScene::script()->StartSceneName(), "Menu");
   for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
 
@@ -212,6 +238,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   OpenSettings();
   Screenshot("settings-en");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Header/Title"), "Settings");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Version"), "Version " + eng::Platform::appVersion());
   EXPECT_FALSE(SoundManager::script()->GetIsMuted());
   EXPECT_FALSE(VibrationManager::script()->GetIsMuted());
 
@@ -225,6 +252,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   Screenshot("settings-zh");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Header/Title"), "设置");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Sound/SoundSwitch/State0/Label"), "关");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Version"), "版本 " + eng::Platform::appVersion());
 
   // Escape goes back one step: the pop-up closes, the menu (in Chinese) stays.
   Press(eng::KeyCode::Escape);
@@ -274,14 +302,115 @@ TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
   EXPECT_EQ(OpenOverlays(), 0);
 
   // In Chinese, the picker's texts follow.
-  OpenSettings();
-  Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
-  Press(eng::KeyCode::Escape);
-  engine().RunSeconds(0.5f);
+  SwitchToChinese();
   Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
   engine().RunSeconds(0.5f);
   EXPECT_EQ(Shown("OverlaySkinPicker(Clone)/Panel/Header/Title"), "皮肤");
   Screenshot("skins-zh");
+}
+
+// The run greets its start with the letter-by-letter logo (and its sound), in the player's language.
+TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
+  for (const char* language : {"en", "zh"}) {
+    StartGame();
+    if (std::string(language) == "zh") {
+      SwitchToChinese();
+    }
+    Tap("MenuUI/MainMenuPanel/PlayButton");
+    const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2));
+    if (game != "Island") GTEST_SKIP() << "no island run in this content";
+    auto* word = eng::FindObjectOfType<TextBreaker>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_TRUE(word->gameObject().activeInHierarchy()) << "the run started and the logo plays";
+    int done = 0;
+    word->Done.Add([&] { ++done; });
+    engine().RunSeconds(0.8f);
+    Screenshot(std::string("start-logo-") + language);
+    EXPECT_EQ(Shown("StartLogo/Word/Letters/Letter1"), std::string(language) == "zh" ? "开" : "G");
+    // The hit labels over the fighters speak the player's language too.
+    eng::GameObject* critical = Find("LevelHitFeedback/Critical");
+    ASSERT_NE(critical, nullptr);
+    critical->SetActive(true);
+    EXPECT_EQ(critical->GetComponent<eng::TextRenderer>()->text, std::string(language) == "zh" ? "暴击！" : "CRITICAL!");
+    critical->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }, 2));
+    engine().RunSeconds(0.3f);
+    Screenshot(std::string("run-") + language);
+    Restart();
+  }
+}
+
+// The tutorial's own buttons: restart turns its arrow and reloads the tutorial; skip goes to the
+// game without marking the intro seen.
+TEST_F(MenuScenario, TheTutorialCanBeRestartedAndSkipped) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Tutorial"));
+  engine().RunSeconds(0.8f);
+  Screenshot("tutorial-buttons-en");
+  EXPECT_EQ(Shown("TutorialButtons/SkipButton/Label"), "Skip");
+  eng::GameObject* arrow = Find("TutorialButtons/RestartButton/Arrow");
+  ASSERT_NE(arrow, nullptr);
+  const float before = arrow->transform().localRotation();
+  Tap("TutorialButtons/RestartButton");
+  EXPECT_NE(arrow->transform().localRotation(), before) << "the arrow turns";
+  ASSERT_TRUE(RunUntil([&] { return SceneLoader::LoadedSequence() == std::vector<std::string>{"Tutorial"}; }, 2));
+  engine().RunSeconds(0.8f);
+
+  Tap("TutorialButtons/SkipButton");
+  const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2));
+  auto* intro = session->content.Load<IntroData>("data/tutorial/IntroSwipe.json");
+  ASSERT_NE(intro, nullptr);
+  EXPECT_FALSE(intro->HasSeen()) << "a skipped tutorial is still offered next time";
+
+  ASSERT_TRUE(session->localization.SetLanguageAndCode("Simplified Chinese", "zh-CN"));
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Tutorial"));
+  engine().RunSeconds(0.8f);
+  EXPECT_EQ(Shown("TutorialButtons/SkipButton/Label"), "跳过");
+  Screenshot("tutorial-buttons-zh");
+}
+
+// The menu's help button opens the message screen with the help text in the player's language; a
+// term without translation shows "null" instead of failing.
+TEST_F(MenuScenario, TheHelpButtonShowsTheHelpInThePlayersLanguage) {
+  StartGame();
+  auto message = [] { return eng::FindObjectOfType<OverlayMessage>(); };
+  for (const char* language : {"en", "zh"}) {
+    if (std::string(language) == "zh") {
+      SwitchToChinese();
+    }
+    Tap("HelpButton/Button");
+    engine().RunSeconds(0.5f);
+    ASSERT_NE(message(), nullptr);
+    EXPECT_EQ(message()->header->text(), std::string(language) == "zh" ? "怎么玩" : "How to play");
+    EXPECT_NE(message()->body->text(), "null");
+    Screenshot(std::string("help-") + language);
+    Press(eng::KeyCode::Escape);
+    engine().RunSeconds(0.5f);
+    EXPECT_EQ(OpenOverlays(), 0);
+  }
+  Find("HelpButton/Button")->GetComponent<ButtonOpenHelpOverlay>()->headerText = "Menu/NoSuchTerm";
+  Tap("HelpButton/Button");
+  engine().RunSeconds(0.5f);
+  ASSERT_NE(message(), nullptr);
+  EXPECT_EQ(message()->header->text(), "null");
+}
+
+// The game's finger layer, as content sets it up, hears the mouse and the touch screen alike.
+TEST_F(MenuScenario, MouseAndTouchBothReachTheFingerLayer) {
+  StartGame();
+  MultitouchResolver* resolver = MultitouchManager::script()->GetResolver();
+  ASSERT_NE(resolver, nullptr);
+  std::vector<int> downs;
+  resolver->onFingerDown.Add([&](FingerData& f) { downs.push_back(f.GetFingerId()); });
+  session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseDown, 0, {600, 300}));
+  engine().Frame();
+  session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseUp, 0, {600, 300}));
+  session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, 1, {700, 300}));
+  engine().Frame();
+  session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 1, {700, 300}));
+  engine().Frame();
+  EXPECT_EQ(downs, (std::vector<int>{eng::MOUSE_FINGER_ID, 1}));
 }
 
 TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {

@@ -44,13 +44,14 @@ void PlayerHealth::UpdateLife() {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.
   double shown = std::nearbyint(static_cast<double>(life));
   if (!std::isfinite(shown) || std::fabs(shown) > 1e15) shown = 0;
-  if (_textAttack) {
-    const eng::Localization* texts = eng::Localization::TryCurrent();
-    std::string format = texts ? texts->GetTranslation(LIFE_TERM) : std::string();
-    if (format.empty()) format = "[VALUE] HP";
-    _textAttack->SetText(Tarnwick::Utils::StringUtils::ReplaceAll(
-        format, "[VALUE]", std::to_string(static_cast<long long>(shown))));
-  }
+  if (_textAttack) _textAttack->SetText(LifeText(static_cast<long long>(shown)));
   if (_barStrength)
     _barStrength->SetFillAmount(force->GetFullLife() > 0 ? life / force->GetFullLife() : 0.0f);
+}
+
+std::string PlayerHealth::LifeText(long long life) {
+  const eng::Localization* texts = eng::Localization::TryCurrent();
+  std::string format = texts ? texts->GetTranslation(LIFE_TERM) : std::string();
+  if (format.empty()) format = "[VALUE] HP";
+  return Tarnwick::Utils::StringUtils::ReplaceAll(format, "[VALUE]", std::to_string(life));
 }

@@ -2,6 +2,8 @@
 // The in-run life readout: "<life> HP" (rounded, halves to the even neighbour) and a bar filled by
 // life / full life, redrawn when it starts and on every life change of the followed fighter. The
 // fighter is `_pushForce` when authored, else the scene player controller's current player.
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/ICustomLocalization.h"
@@ -29,6 +31,8 @@ class PlayerHealth : public eng::Component, public ICustomLocalization {
   void OnStart() override;
   void OnDestroy() override;
   void UpdateLife();
+  // "<life> HP" in the current language (the English form without a translation).
+  static std::string LifeText(long long life);
   // The language changed: the life text again, in the new language.
   void Translate() override { UpdateLife(); }
 

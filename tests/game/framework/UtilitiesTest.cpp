@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/utils/CameraUtils.h"
 #include "game/framework/EnableOnPlay.h"
+#include "game/framework/MovementTest.h"
 #include "game/framework/utils/MathUtils.h"
 #include "game/framework/utils/ScreenUtils.h"
 #include "game/framework/utils/ScrollRectHandlers.h"
@@ -149,6 +150,37 @@ TEST_F(ScrollFixture, BeginDragIsRelayed) {
   handlers->BeginDragHandler.Add([&] { ++begun; });
   Gesture({0, 0}, {{0, 60}, {0, 120}});
   EXPECT_EQ(begun, 1);
+}
+
+TEST_F(UtilitiesTest, MovementTestPushesSidewaysUnderItsLimitAndJumpsOnlyWhenAllowed) {
+  eng::GameObject* go = engine.CreateObject("Mover");
+  auto* body = go->AddComponent<eng::Rigidbody2D>();
+  body->SetGravityScale(0);
+  auto* mover = go->AddComponent<MovementTest>();
+  mover->_rigidbody.Reset(body);
+  mover->_maxVelocityX = 2;
+  input.Push(eng::InputEvent::Key(true, eng::KeyCode::D));
+  engine.RunSeconds(2);
+  const float pushed = body->velocity().x;
+  EXPECT_GT(pushed, 1.5f);
+  engine.RunSeconds(2);
+  EXPECT_LE(body->velocity().x, pushed + 0.01f) << "no push while at the limit";
+  // Both held: each force under its own limit; the leftward one brings the speed back down.
+  input.Push(eng::InputEvent::Key(true, eng::KeyCode::LeftArrow));
+  engine.RunSeconds(1);
+  EXPECT_LT(body->velocity().x, pushed);
+  input.Push(eng::InputEvent::Key(false, eng::KeyCode::D));
+  input.Push(eng::InputEvent::Key(false, eng::KeyCode::LeftArrow));
+
+  input.Push(eng::InputEvent::Key(true, eng::KeyCode::W));
+  engine.RunFrames(3);
+  EXPECT_EQ(body->velocity().y, 0) << "no jump without _useJump";
+  input.Push(eng::InputEvent::Key(false, eng::KeyCode::W));
+  engine.Frame();
+  mover->_useJump = true;
+  input.Push(eng::InputEvent::Key(true, eng::KeyCode::W));
+  engine.RunFrames(3);
+  EXPECT_GT(body->velocity().y, 0);
 }
 
 #ifdef BRUMLO_DEBUG_BUILD

@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,19 @@
 #include "game/ui/ShowIfHaveNewCharacter.h"
 #include "game/ui/hud/TextScoreUpdater.h"
 #include "game/ui/hud/UIStatText.h"
+#include "game/ui/hud/CoinsGiveAnimation.h"
+#include "game/ui/hud/PlayerAttackMainMenu.h"
+#include "game/ui/hud/PlayerAttackPanel.h"
+#include "game/ui/hud/PlayerHealthMainMenu.h"
+#include "game/progression/upgrades/CharacterUpgrades.h"
+#include "game/progression/upgrades/UpgradeAttack.h"
+#include "game/ui/ColorIfHighscore.h"
+#include "game/ui/ShowIfUseTheseSettings.h"
+#include "game/framework/managers/SettingsManager.h"
+#include "game/framework/StateController.h"
+#include "game/modes/RulesSinglePlayerWithHighscore.h"
+#include "game/ui/hud/VersionNumber.h"
+#include "game/ui/hud/VersionText.h"
 
 namespace {
 
@@ -252,3 +267,143 @@ TEST_F(HudWidgetsTest, GainIndicatorsSpawnApartAndCallBackOnEachArrival) {
 }
 
 }  // namespace
+
+TEST_F(HudWidgetsTest, VersionLinesShowTheAppVersionTheNumberInTheCurrentLanguage) {
+  eng::Platform::SetAppVersion("2.3.4");
+  eng::Localization localization;
+  ASSERT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
+  ASSERT_TRUE(localization.SetLanguageAndCode("English", "en", false));
+  auto* number = engine.CreateObject("Number")->AddComponent<VersionNumber>();
+  number->_text.Reset(Label("numberText"));
+  auto* missing = engine.CreateObject("Missing")->AddComponent<VersionNumber>();
+  missing->_text.Reset(Label("missingText"));
+  missing->_translatedText = "Settings/NoSuchTerm";
+  auto* plain = engine.CreateObject("Plain")->AddComponent<VersionText>();
+  plain->_versionText.Reset(Label("plainText"));
+  engine.Frame();
+  EXPECT_EQ(number->_text->text(), "Version 2.3.4");
+  EXPECT_EQ(missing->_text->text(), "TRANSLATE");
+  EXPECT_EQ(plain->_versionText->text(), "V2.3.4");
+
+  ASSERT_TRUE(localization.SetLanguageAndCode("Simplified Chinese", "zh-CN", false));
+  number->Translate();  // what the language manager calls on every change
+  EXPECT_EQ(number->_text->text(), "版本 2.3.4");
+  eng::Platform::SetAppVersion("1.0.0");
+}
+
+TEST_F(HudWidgetsTest, PlatformOnlyObjectsStayOnlyWhereTheirSettingsAreActive) {
+  TarnwickSettings& android = Asset<TarnwickSettings>("android");
+  TarnwickSettings& ios = Asset<TarnwickSettings>("ios");
+  engine.CreateObject("Settings")->AddComponent<SettingsManager>()->android_settings = &android;
+  struct Case {
+    std::vector<TarnwickSettings*> listed;
+    bool kept;
+  } cases[] = {{{&android}, true}, {{&ios, &android}, true}, {{&ios}, false}, {{}, false}};
+  for (const Case& c : cases) {
+    eng::GameObject* go = engine.CreateObject("PlatformOnly");
+    go->SetActive(false);
+    go->AddComponent<ShowIfUseTheseSettings>()->_settings = c.listed;
+    eng::Ref<eng::GameObject> kept(go);
+    go->SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(kept.Get() != nullptr, c.kept) << c.listed.size();
+    if (eng::GameObject* still = kept.Get()) eng::DestroyImmediate(still);
+  }
+}
+
+TEST_F(HudWidgetsTest, TheHighscoreTintComesWithTheScreenOnlyAfterANewHighscore) {
+  using S = StateController::UIState;
+  auto* states = engine.CreateObject("States")->AddComponent<StateController>();
+  auto* rules = engine.CreateObject("Rules")->AddComponent<RulesSinglePlayerWithHighscore>();
+  eng::GameObject* go = engine.CreateObject("Title");
+  go->SetActive(false);
+  auto* image = go->AddComponent<eng::Image>();
+  image->SetColor(eng::Color::White());
+  auto* tint = go->AddComponent<ColorIfHighscore>();
+  tint->states = {S::SCORE};
+  tint->_rules.Reset(rules);
+  tint->_image.Reset(image);
+  tint->_color = eng::Color{1, 0.8f, 0, 1};
+  go->SetActive(true);
+  engine.Frame();
+  states->ChangeState(S::SCORE, true, true);
+  EXPECT_EQ(image->color(), eng::Color::White()) << "no new highscore: untouched";
+  states->ChangeState(S::IN_GAME, true, true);
+  rules->isNewHighscore = true;
+  states->ChangeState(S::SCORE, true, true);
+  EXPECT_EQ(image->color(), (eng::Color{1, 0.8f, 0, 1}));
+  states->ChangeState(S::IN_GAME, true, true);
+  EXPECT_EQ(image->color(), (eng::Color{1, 0.8f, 0, 1})) << "never put back";
+}
+
+TEST_F(HudWidgetsTest, TheCoinClipFollowsTheDirectionOfEachChange) {
+  eng::AnimationClip& give = Asset<eng::AnimationClip>("GiveCoins");
+  eng::AnimationClip& take = Asset<eng::AnimationClip>("TakeCoins");
+  for (eng::AnimationClip* clip : {&give, &take}) {
+    clip->length = 10;
+    clip->wrapMode = eng::WrapMode::Loop;
+  }
+  coins.SetAmount(50);
+  eng::GameObject* go = engine.CreateObject("CoinsIcon");
+  go->SetActive(false);
+  auto* animation = go->AddComponent<eng::Animation>();
+  animation->clips = {&give, &take};
+  auto* reaction = go->AddComponent<CoinsGiveAnimation>();
+  reaction->_animation.Reset(animation);
+  reaction->_currency = &coins;
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_FALSE(animation->isPlaying());
+  coins.SetAmount(50);  // the same amount: nothing
+  EXPECT_FALSE(animation->isPlaying());
+  coins.SetAmount(80);
+  EXPECT_TRUE(animation->IsPlaying("GiveCoins"));
+  coins.SetAmount(10);
+  EXPECT_TRUE(animation->IsPlaying("TakeCoins"));
+  EXPECT_FALSE(animation->IsPlaying("GiveCoins"));
+}
+
+TEST_F(HudWidgetsTest, MenuReadoutsShowTheUpgradesLifeAttackAndAttackLevel) {
+  eng::Localization localization;
+  ASSERT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
+  ASSERT_TRUE(localization.SetLanguageAndCode("English", "en", false));
+  UpgradeAttack& attack = Asset<UpgradeAttack>("attack");
+  attack.baseValue = 10;
+  attack.stepValue = 5;
+  CharacterUpgrades& tree = Asset<CharacterUpgrades>("tree");
+  tree.attack = &attack;
+  UpgradeAttack& life = Asset<UpgradeAttack>("life");
+  life.SetCurrStep(3);
+  eng::GameObject* go = engine.CreateObject("Readouts");
+  go->SetActive(false);
+  auto* health = go->AddComponent<PlayerHealthMainMenu>();
+  health->_textAttack.Reset(Label("hp"));
+  health->_barStrength.Reset(engine.CreateObject("bar")->AddComponent<eng::Image>());
+  health->_barStrength->SetFillAmount(0.2f);
+  health->_upgrade = &life;
+  auto* attackText = go->AddComponent<PlayerAttackMainMenu>();
+  attackText->_textAttack.Reset(Label("attack"));
+  attackText->_upgrade = &attack;
+  auto* panel = go->AddComponent<PlayerAttackPanel>();
+  panel->_textAttack.Reset(Label("level"));
+  panel->_upgrades = &tree;
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(health->_textAttack->text(), "3 HP");
+  EXPECT_EQ(health->_barStrength->fillAmount(), 1);
+  EXPECT_EQ(attackText->_textAttack->text(), "10");
+  EXPECT_EQ(panel->_textAttack->text(), "1");
+
+  life.SetCurrStep(4);  // a purchase stores the step, then tells its listeners
+  life.Changed.Invoke();
+  attack.SetCurrStep(2);
+  attack.Changed.Invoke();
+  EXPECT_EQ(health->_textAttack->text(), "4 HP");
+  EXPECT_EQ(attackText->_textAttack->text(), "20");
+  EXPECT_EQ(panel->_textAttack->text(), "1") << "the panel is written once, when it starts";
+
+  ASSERT_TRUE(localization.SetLanguageAndCode("Simplified Chinese", "zh-CN", false));
+  health->Translate();
+  EXPECT_EQ(health->_textAttack->text(), PlayerHealth::LifeText(4));
+  EXPECT_NE(health->_textAttack->text(), "4 HP") << "the life unit follows the language";
+}

@@ -13,6 +13,7 @@
 #include "game/framework/StateController.h"
 #include "game/progression/venue/VenueProgressData.h"
 #include "game/ui/menu/IntroBreaker.h"
+#include "game/ui/notifications/InstertCourageNotification.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenu.h"
 #include "game/ui/menu/MainMenuHints.h"
@@ -27,6 +28,14 @@ class RecordedHints : public MainMenuHints {
  public:
   std::vector<std::pair<std::string, float>> sent;
   void SendMessage() override { sent.emplace_back(message, eng::Time::time()); }
+};
+
+// A word of courage that keeps what it would send.
+class RecordedCourage : public InstertCourageNotification {
+  ENG_TYPE(RecordedCourage, InstertCourageNotification)
+ public:
+  int sent = 0;
+  void SendMessage() override { ++sent; }
 };
 
 namespace {
@@ -67,6 +76,22 @@ TEST_F(MainMenuTest, TheLogosEndOpensTheMainMenuAndHintsFollowEveryEightSeconds)
     EXPECT_NEAR(hints->sent[i].second - doneAt, 8.0f * static_cast<float>(i + 1), 0.05f) << i;
   }
   EXPECT_TRUE(silent->sent.empty());
+}
+
+TEST_F(MainMenuTest, TheWordOfCourageComesWhenTheLogoIsDoneNotAtStart) {
+  eng::GameObject* go = engine.CreateObject("Courage");
+  go->SetActive(false);
+  auto* logo = go->AddComponent<Breaker>();
+  auto* courage = go->AddComponent<RecordedCourage>();
+  courage->_logo.Reset(logo);
+  go->AddComponent<RecordedCourage>();  // without a logo it never sends, and nothing fails
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(courage->sent, 0);
+  logo->AnimationDone();
+  EXPECT_EQ(courage->sent, 1);
+  eng::DestroyImmediate(courage);
+  logo->AnimationDone();  // destroyed: no longer following the logo
 }
 
 TEST_F(MainMenuTest, TheLogoInterludeWithoutAnAnimationEndsAtOnceInsteadOfHanging) {

@@ -1,0 +1,7 @@
+#include "game/modes/StartLogo.h"
+
+#include "game/modes/TextBreaker.h"
+
+void StartLogo::OnStartGame() {
+  if (TextBreaker* breaker = _textBreaker.Get()) breaker->PlayAnimation();
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/framework/GameBlockingLogic.h"
+#include "game/framework/SceneLoader.h"
+#include "game/online/AnalyticsManager.h"
+#include "game/ui/buttons/ButtonRestartLevel.h"
+#include "game/ui/buttons/ButtonSkipTutorial.h"
+#include "game/ui/menu/IntroData.h"
+#include "game/world/camera/CameraShaderTransition.h"
+#include "game/support/EconomyFixture.h"
+
+namespace {
+
+// A bare scene "Next"; each loader opens it alongside the test's objects, so a load shows at once.
+struct SceneButtonsTest : test::EconomyFixture {
+  void SetUp() override {
+    EconomyFixture::SetUp();
+    SceneLoader::LoadedSequence().clear();
+    CameraShaderTransition::DO_IN_TRANSITION = false;
+    eng::SceneManager::RegisterScene("Next", [](eng::Scene&) {});
+  }
+  void TearDown() override {
+    SceneLoader::LoadedSequence().clear();
+    EconomyFixture::TearDown();
+  }
+  SceneLoader* Loader(eng::GameObject* go) {
+    auto* loader = go->AddComponent<SceneLoader>();
+    loader->_level.name = "Next";
+    loader->_mode = eng::LoadSceneMode::Additive;
+    loader->_function = SceneLoader::Function::None;
+    return loader;
+  }
+  bool Loaded() {
+    engine.Frame();
+    return SceneLoader::IsSceneLoaded("Next");
+  }
+};
+
+TEST_F(SceneButtonsTest, SkippingTheTutorialRecordsTheSkipLoadsAndLeavesTheIntroUnseen) {
+  IntroData& intro = Asset<IntroData>("IntroSwipe");
+  intro.id = "intro_swipe";
+  eng::GameObject* go = engine.CreateObject("Skip");
+  go->SetActive(false);
+  Loader(go);
+  auto* skip = go->AddComponent<ButtonSkipTutorial>();
+  skip->_introData = &intro;
+  go->SetActive(true);
+  engine.Frame();
+  skip->Click();
+  ASSERT_NE(AnalyticsManager::script(), nullptr);
+  EXPECT_EQ(AnalyticsManager::script()->LastEventName(), "tutorial:intro_swipe:skipped");
+  EXPECT_FALSE(AnalyticsManager::script()->LastEventValue().has_value());
+  EXPECT_TRUE(Loaded());
+  EXPECT_FALSE(intro.HasSeen()) << "the next start still leads to the tutorial";
+  EXPECT_EQ(skip->GetTrackingId(), std::vector<std::string>{"tutorial:[TUTORIAL_NAME]:[SUCCESS]"});
+}
+
+TEST_F(SceneButtonsTest, RestartTurnsItsArrowOnceRoundAndIsRefusedWhileTheGameIsBlocked) {
+  eng::GameObject* go = engine.CreateObject("Restart");
+  go->SetActive(false);
+  auto* restart = go->AddComponent<ButtonRestartLevel>();
+  restart->_loader.Reset(Loader(go));
+  eng::GameObject* arrow = engine.CreateObject("Arrow");
+  arrow->transform().SetLocalRotation(30);
+  restart->retryArrow.Reset(arrow);
+  auto* blocking = engine.CreateObject("Blocking")->AddComponent<GameBlockingLogic>();
+  go->SetActive(true);
+  engine.Frame();
+
+  blocking->Block();
+  restart->Click();
+  EXPECT_FALSE(Loaded()) << "blocked: nothing loads";
+  EXPECT_FLOAT_EQ(arrow->transform().localRotation(), 30);
+
+  blocking->UnBlock();
+  restart->Click();
+  engine.RunSeconds(0.2f);
+  const float early = arrow->transform().localRotation();
+  EXPECT_LT(early, 30 - 180) << "out-quint: most of the turn comes first, and clockwise";
+  engine.RunSeconds(1);
+  EXPECT_NEAR(arrow->transform().localRotation(), 30 - 360, 0.01f);
+  EXPECT_TRUE(SceneLoader::IsSceneLoaded("Next"));
+
+  // A second click first completes the running turn, so the arrow always ends a whole turn on.
+  restart->Click();
+  engine.RunSeconds(0.05f);
+  restart->Click();
+  engine.RunSeconds(1.2f);
+  EXPECT_NEAR(arrow->transform().localRotation(), 30 - 3 * 360, 0.01f);
+}
+
+}  // namespace
