@@ -349,7 +349,8 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
   auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(ClearSegment(*rules)) << "level " << i;
   EXPECT_EQ(bossReached, 1) << "the boss level has come";
-  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingBoss");
+  EXPECT_EQ(creator->GetCurrentSegment()->data->name.rfind("Segment_RingBoss", 0), 0u)
+      << "one of the lagoon's bosses: " << creator->GetCurrentSegment()->data->name;
   EXPECT_NEAR(rules->GetWorldProgress(), 1.0f, 1e-4f);
 
   // Falling on the boss level offers the boss retry first; a watched video brings the player back.

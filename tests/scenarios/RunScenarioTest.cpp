@@ -112,8 +112,9 @@ TEST_F(RunScenario, AWorldOfSegmentsStreamsInAsTheirEnemiesAreShovedOut) {
   // Every level segment is played before any repeats.
   EXPECT_EQ(std::set<std::string>({run[0].segment, run[1].segment, run[2].segment, run[3].segment}).size(),
             4u);
-  EXPECT_EQ(run[10].segment, "Segment_RingBoss");
-  EXPECT_EQ(run[10].enemies, 3u);
+  const std::set<std::string> bosses = {"Segment_RingBoss1", "Segment_RingBoss2", "Segment_RingBoss3"};
+  EXPECT_EQ(bosses.count(run[10].segment), 1u) << "one of the lagoon's bosses: " << run[10].segment;
+  EXPECT_EQ(run[10].enemies, 1u) << "the boss fights alone";
   EXPECT_EQ(run[11].segment, "Segment_RingBreather");
   EXPECT_EQ(levels.count(run[12].segment), 1u) << "the next world begins";
 

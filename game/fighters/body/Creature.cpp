@@ -13,6 +13,7 @@
 #include "game/fighters/body/PushForce.h"
 #include "game/fighters/effects/CreatureEffect.h"
 #include "game/publisher/BrumloEvent.h"
+#include "game/sound/RandomSound.h"
 #include "game/world/props/MaskContainer.h"
 
 void Creature::Fields(eng::FieldVisitor& v) {
@@ -24,6 +25,7 @@ void Creature::Fields(eng::FieldVisitor& v) {
   v("centerOfMass", centerOfMass);
   v("animator", animator);
   v("pushForce", pushForce);
+  v("_dieSound", _dieSound);
 }
 
 bool Creature::Active() {
@@ -53,7 +55,10 @@ void Creature::OnCreate() {
   if (!thisRigidbody) thisRigidbody.Reset(gameObject().GetComponent<eng::Rigidbody2D>());
   _originalLayer = gameObject().layer();
   if (eng::Transform* parent = transform().parent()) _originalParent.Reset(&parent->gameObject());
-  if (auto* body = thisRigidbody.Get()) _originalCollisionDetectionMode = body->collisionDetectionMode();
+  if (auto* body = thisRigidbody.Get()) {
+    _originalCollisionDetectionMode = body->collisionDetectionMode();
+    _originalGravityScale = body->gravityScale();
+  }
   _resetables.Collect(gameObject(), true);
   _hitItems.Collect(gameObject(), true);
   if (auto* com = centerOfMass.Get(); com && thisRigidbody)
@@ -109,6 +114,7 @@ void Creature::OnTriggerEnter(eng::Collider2D& other) {
 void Creature::Died(eng::Vec2 pos) {
   if (hasDied) return;
   hasDied = true;
+  if (RandomSound* sound = _dieSound.Get()) sound->Play();
   if (auto* a = animator.Get()) a->SetTrigger(DEAD_TRIGGER);
   if (auto* body = thisRigidbody.Get())
     body->SetCollisionDetectionMode(eng::CollisionDetectionMode2D::Discrete);
@@ -132,8 +138,8 @@ void Creature::Resurect(eng::Vec2 pos, float time) {
     body->SetAngularVelocity(0);
     body->SetRotation(0);
     body->SetCollisionDetectionMode(_originalCollisionDetectionMode);
-    // Whatever a poison or a power-up left, a fighter comes back falling down.
-    body->SetGravityScale(1);
+    // Whatever a poison or a power-up left, a fighter comes back with the gravity it was made with.
+    body->SetGravityScale(_originalGravityScale);
   }
   transform().SetRotation(0);
   eng::Tweens::KillTarget(gameObject());

@@ -31,6 +31,7 @@ class Transform;
 
 class LevelSegment;
 class PushForce;
+class RandomSound;
 
 class Creature : public Pauseable {
   ENG_TYPE(Creature, Pauseable)
@@ -56,6 +57,7 @@ class Creature : public Pauseable {
   eng::Ref<eng::GameObject> centerOfMass;
   eng::Ref<eng::Animator> animator;
   eng::Ref<PushForce> pushForce;  // taken from the same object when empty
+  eng::Ref<RandomSound> _dieSound;  // played when the creature dies; may be empty
   float groundedTime = 0;
   bool wasDeadUponResurect = false;
   // The play segment the creature belongs to; written by the segment when it gathers its enemies.
@@ -123,6 +125,7 @@ class Creature : public Pauseable {
   int _originalLayer = 0;
   eng::Ref<eng::GameObject> _originalParent;
   eng::CollisionDetectionMode2D _originalCollisionDetectionMode = eng::CollisionDetectionMode2D::Discrete;
+  float _originalGravityScale = 1;
   InterfaceList<IResetableEffect> _resetables;
   InterfaceList<IHit> _hitItems;
   eng::RoutineHandle _ease{};

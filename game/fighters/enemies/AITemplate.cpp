@@ -177,7 +177,10 @@ void AITemplate::GroundingForce(float power) {
   const PushForce* push = pushForce.Get();
   eng::Rigidbody2D* body = thisRigidbody.Get();
   if (!body || (push && push->GetLifeRatioRaw() <= 0)) return;
-  if (eng::RaycastHit2D hit = GetGroundHit({0, 0}, -1)) body->AddForce(hit.normal * -power);
+  // A body standing inside its ground (the ring seen from above) has no surface under it to be
+  // pressed onto: the ray's start-inside normal would only drag it across the floor.
+  if (eng::RaycastHit2D hit = GetGroundHit({0, 0}, -1); hit && hit.distance > 0)
+    body->AddForce(hit.normal * -power);
 }
 
 void AITemplate::StayOnLand(float force, float interval, bool mustBeGrounded) {

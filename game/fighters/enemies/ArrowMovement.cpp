@@ -13,7 +13,9 @@
 #include "game/fighters/controls/SwipeControls.h"
 #include "game/economy/CountedObject.h"
 #include "game/framework/utils/MathUtils.h"
+#include "game/fighters/effects/PowerPunchEffect.h"
 #include "game/framework/pause/PauseManager.h"
+#include "game/sound/RandomSound.h"
 #include "game/modes/Stat.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
 
@@ -22,6 +24,8 @@ void ArrowMovement::Fields(eng::FieldVisitor& v) {
   v("_marker", _marker);
   v("_creature", _creature);
   v("_directHit", _directHit);
+  v("_soundCharge", _soundCharge);
+  v("_powerPunchEffect", _powerPunchEffect);
   v("_pushForce", _pushForce);
   v("enemyLevel", enemyLevel);
   v("upgrades", upgrades);
@@ -159,6 +163,9 @@ void ArrowMovement::ApplyMoveForce(eng::Vec2 f) {
       eng::Tweens::PunchScale(*marker, {2.5f, 2.5f}, 0.3f, 2, 0);
     }
   }
+  if (RandomSound* sound = _soundCharge.Get()) sound->Play();
+  if (PowerPunchEffect* flash = _powerPunchEffect.Get(); flash && totalTime - _previousMoveTime < QUICK_PUSH_TIME)
+    flash->On();
   _previousMoveTime = totalTime;
 }
 

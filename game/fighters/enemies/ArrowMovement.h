@@ -19,7 +19,9 @@ class CharacterUpgrades;
 class Controls;
 class CountedObject;
 class Creature;
+class PowerPunchEffect;
 class PushForce;
+class RandomSound;
 class Stat;
 
 namespace eng {
@@ -33,6 +35,7 @@ class ArrowMovement : public Pauseable, public IPoison, public IDeath {
 
   static constexpr float TIME_TO_EXECUTE_POWER_MOVE = 0.5f;
   static constexpr float POISON_GRAVITY_FACTOR = -0.6f;
+  static constexpr float QUICK_PUSH_TIME = 0.5f;  // a push this soon after the previous one flashes
 
   eng::Event<> Move;
   eng::Event<> PowerMoveStartCharge;
@@ -44,6 +47,8 @@ class ArrowMovement : public Pauseable, public IPoison, public IDeath {
   eng::Ref<eng::GameObject> _marker;
   eng::Ref<Creature> _creature;
   eng::Ref<eng::Animation> _directHit;
+  eng::Ref<RandomSound> _soundCharge;              // played on every push; may be empty
+  eng::Ref<PowerPunchEffect> _powerPunchEffect;    // flashed when pushes follow quickly; may be empty
   eng::Ref<PushForce> _pushForce;
   CountedObject* enemyLevel = nullptr;
   CharacterUpgrades* upgrades = nullptr;

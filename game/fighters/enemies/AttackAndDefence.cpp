@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/fighters/body/PushForce.h"
+#include "game/fighters/enemies/AITemplateBoss.h"
 #include "game/world/effects/LevelHitFeedback.h"
 #include "game/world/effects/LevelHitFeedbackWithText.h"
 
@@ -27,8 +28,17 @@ void AttackAndDefence::OnCreate() {
 
 void AttackAndDefence::OnStart() {
   Pauseable::OnStart();
-  if (_textAttack && _pushForce) _textAttack->SetText("LVL " + std::to_string(_pushForce->GetEnemyLevel()));
+  if (_textAttack && _pushForce) _textAttack->SetText("LVL " + std::to_string(ShownLevel()));
   UpdateBar();
+}
+
+int AttackAndDefence::ShownLevel() const {
+  const PushForce* push = _pushForce.Get();
+  if (!push) return 0;
+  // A boss's strength grows by only 1/30 per level, so the level read back from it would show 1 for
+  // a level-5 boss: a boss shows its own level.
+  if (const auto* boss = push->gameObject().GetComponent<AITemplateBoss>()) return boss->level;
+  return push->GetEnemyLevel();
 }
 
 void AttackAndDefence::OnDestroy() {

@@ -31,6 +31,8 @@ class AttackAndDefence : public Pauseable, public IDeath, public IResetableEffec
   void Died(Creature* creature, eng::Vec2 pos) override;
   void Revert() override;
   PushForce* GetPushForce() const { return _pushForce.Get(); }
+  // The level after "LVL ": a boss's own level; any other fighter's read back from its strength.
+  int ShownLevel() const;
 
  private:
   void OnLifeChanged() { UpdateBar(); }

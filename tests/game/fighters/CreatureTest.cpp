@@ -89,7 +89,7 @@ TEST_F(CreatureTest, ResurrectionAtOnceTeleportsRefillsAndRestoresGravity) {
     eng::GameObject* go = engine.CreateObject("fresh");
     go->SetActive(false);
     go->transform().SetPosition(Vec2{5, 0});
-    go->AddComponent<eng::Rigidbody2D>();
+    go->AddComponent<eng::Rigidbody2D>()->SetGravityScale(0);  // as every fighter template stores it
     go->AddComponent<eng::CircleCollider2D>();
     go->AddComponent<PushForce>();
     fresh = go->AddComponent<Creature>();
@@ -111,7 +111,7 @@ TEST_F(CreatureTest, ResurrectionAtOnceTeleportsRefillsAndRestoresGravity) {
   EXPECT_EQ(done, 1);
   EXPECT_EQ(fresh->transform().position2(), Vec2(2, 3));
   EXPECT_EQ(fresh->thisRigidbody->velocity(), Vec2(0, 0));
-  EXPECT_EQ(fresh->thisRigidbody->gravityScale(), 1) << "a resurrected fighter falls down again";
+  EXPECT_EQ(fresh->thisRigidbody->gravityScale(), 0) << "a resurrected fighter gets the gravity it was made with";
   EXPECT_EQ(fresh->pushForce->GetLife(), 100);
   EXPECT_EQ(probe->reverts, 1);
 }

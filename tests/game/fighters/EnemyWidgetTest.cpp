@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/fighters/enemies/AITemplateBoss.h"
 #include "game/fighters/enemies/AttackAndDefence.h"
 #include "game/fighters/enemies/LevelSeletorAI.h"
 
@@ -46,6 +47,26 @@ TEST_F(EnemyWidgetTest, TheWidgetShowsLevelAndStrengthHidesAtDeathAndComesBackFu
   Step();
   push->NoLife();
   push->LifeChanged();
+}
+
+// The label read back from the strength would show 1 for a level-5 boss (its strength grows by 1/30
+// per level): a boss shows its own level, an animal the level its strength reads.
+TEST_F(EnemyWidgetTest, ABossShowsItsOwnLevelAnAnimalItsStrengthsLevel) {
+  for (int level : {4, 8, 12}) {
+    SCOPED_TRACE(level);
+    auto* boss = Fighter<AITemplateBoss>("Boss", {0, 0}, "Enemy", false);
+    boss->level = level;  // the boss adds one when it is created
+    eng::GameObject* widgetObject = engine.CreateObject("Widget");
+    widgetObject->transform().SetParent(&boss->transform());
+    auto* label = engine.CreateObject("Label")->AddComponent<eng::Text>();
+    auto* widget = widgetObject->AddComponent<AttackAndDefence>();
+    widget->_textAttack.Reset(label);
+    boss->gameObject().SetActive(true);
+    Step();
+    EXPECT_EQ(boss->level, level + 1);
+    EXPECT_EQ(label->text(), "LVL " + std::to_string(level + 1));
+    EXPECT_LE(boss->pushForce->GetEnemyLevel(), 2) << "what the strength alone would have shown";
+  }
 }
 
 TEST_F(EnemyWidgetTest, TheMenuCreatureWandersSidewaysEveryTwoToThreeSeconds) {
