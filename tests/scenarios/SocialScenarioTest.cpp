@@ -35,6 +35,7 @@
 #include "game/framework/Resources.h"
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StateController.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/online/social/ClipShareManager.h"
 #include "game/online/social/OverlayJoinSocial.h"
 #include "game/online/social/OverlayReferralReward.h"
@@ -130,8 +131,9 @@ struct SocialScenario : ::testing::Test {
     ASSERT_TRUE(session->render.device()->SavePng(png.string())) << png;
   }
   void Chinese() {
-    session->localization.SetLanguageAndCode("", "zh-CN", false);
+    LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
     engine().RunFrames(2);
+    ASSERT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   }
   static bool InState(UIState state) {
     StateController* states = StateController::script();
@@ -282,7 +284,9 @@ TEST_F(SocialScenario, TheLastSecondsOfPlayAreSharedAsAnAnimatedImage) {
   EXPECT_EQ(shares[0]["text"], "Look at this!");
   std::optional<eng::AnimatedImageInfo> info = eng::AnimatedImage::ReadWebpInfo(file);
   ASSERT_TRUE(info) << file;
-  EXPECT_EQ(info->frames, 125) << "the last five seconds at 25 frames a second";
+  EXPECT_EQ(session->services.clipShare.RecordedFrames(), 125u) << "the last five seconds at 25 frames a second";
+  EXPECT_EQ(info->durationMs, 5000) << "five seconds of play";
+  EXPECT_GE(info->frames, 2) << "the menu moves (the encoder merges frames that did not change)";
   EXPECT_EQ(info->width, 320);
   EXPECT_EQ(info->height, 180);
 }

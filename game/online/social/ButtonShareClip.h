@@ -8,9 +8,10 @@
 
 #include "engine/core/Ref.h"
 #include "game/online/NativeLeaderboard.h"
+#include "game/online/social/ClipPreview.h"
 #include "game/ui/buttons/UIButton.h"
 
-class ClipPreview;
+
 
 class ButtonShareClip : public UIButton {
   ENG_TYPE(ButtonShareClip, UIButton)

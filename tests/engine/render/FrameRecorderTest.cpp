@@ -46,7 +46,10 @@ TEST_F(FrameRecorderTest, AClipIsWrittenAsAnAnimatedImageOfItsFramesAndLength) {
   recorder.SetFrameRate(25);
   recorder.SetMaxFrames(125);
   recorder.Start();
-  engine.RunSeconds(6.0f);
+  for (int i = 0; i < 360; ++i) {  // six seconds of a screen that changes every frame
+    render.emptyColor = eng::Color{static_cast<float>(i % 60) / 60.0f, 0.2f, 0.4f, 1};
+    engine.Frame();
+  }
   ASSERT_EQ(recorder.frames().size(), 125u);
   const auto file = dir.Path() / "clips" / "clip.webp";
   ASSERT_TRUE(eng::AnimatedImage::WriteWebp(file, recorder.frames(), 25));
@@ -55,7 +58,7 @@ TEST_F(FrameRecorderTest, AClipIsWrittenAsAnAnimatedImageOfItsFramesAndLength) {
   EXPECT_EQ(info->frames, 125);
   EXPECT_EQ(info->width, 320);
   EXPECT_EQ(info->height, 180);
-  EXPECT_EQ(info->durationMs, 124 * 40) << "the last frame starts 124 frames of 40 ms in";
+  EXPECT_EQ(info->durationMs, 125 * 40) << "125 frames of 40 ms each";
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }
 
