@@ -17,24 +17,11 @@ void LocalAnalytics::Initialize(const std::string& build, const std::string& gam
   _gameKey = gameKey;
   _secretKey = secretKey;
   Submit({{"call", "initialize"}, {"build", build}});
-  // Events sent while the service was starting go out now, in the order they were sent.
-  std::vector<nlohmann::json> waiting = std::move(_waiting);
-  _waiting.clear();
-  for (nlohmann::json& record : waiting) Submit(std::move(record));
+  Started();
 }
 
 void LocalAnalytics::Send(nlohmann::json record) {
-  if (_initialized) {
-    Submit(std::move(record));
-    return;
-  }
-  if (_waiting.size() < MAX_WAITING) {
-    _waiting.push_back(std::move(record));
-  } else if (!_warnedFull) {
-    _warnedFull = true;
-    eng::Debug::LogWarning("[sdk] analytics: " + std::to_string(MAX_WAITING) +
-                           " events wait for the service to start; later ones are dropped");
-  }
+  SubmitWhenStarted(std::move(record));
 }
 
 void LocalAnalytics::DesignEvent(const std::string& eventName) {

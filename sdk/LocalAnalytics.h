@@ -4,7 +4,8 @@
 // "amount", "itemType", "itemId"; a design event with a value adds "value"; "business" with
 // "currency", "amount", "itemType", "itemId", "cartType"; "progression" with "status" (start,
 // complete, fail), "level1", "level2" and "score" when given; "error" with "severity", "message").
-// Events sent before Initialize wait (up to MAX_WAITING) and are delivered right after it.
+// Events sent before Initialize wait (up to LocalService's MAX_WAITING) and are delivered right
+// after it.
 #include "sdk/AnalyticsService.h"
 #include "sdk/LocalService.h"
 
@@ -32,11 +33,8 @@ class LocalAnalytics : public AnalyticsService, public LocalService {
   const std::string& SecretKey() const { return _secretKey; }
 
  private:
-  static constexpr size_t MAX_WAITING = 1000;
   void Send(nlohmann::json record);
   bool _initialized = false;
-  bool _warnedFull = false;
-  std::vector<nlohmann::json> _waiting;
   std::string _gameKey;
   std::string _secretKey;
 };

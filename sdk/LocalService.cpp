@@ -41,4 +41,27 @@ bool LocalService::Submit(nlohmann::json record, std::function<void()> delivered
   return true;
 }
 
+void LocalService::SubmitWhenStarted(nlohmann::json record) {
+  if (_started) {
+    Submit(std::move(record));
+    return;
+  }
+  if (_waiting.size() < MAX_WAITING) {
+    _waiting.push_back(std::move(record));
+  } else if (!_warnedFull) {
+    _warnedFull = true;
+    eng::Debug::LogWarning("[sdk] " + _name + ": " + std::to_string(MAX_WAITING) +
+                           " events wait for the service to start; later ones are dropped");
+  }
+}
+
+void LocalService::Started() {
+  if (_started) return;
+  _started = true;
+  // Events sent while the service was starting go out now, in the order they were sent.
+  std::vector<nlohmann::json> waiting = std::move(_waiting);
+  _waiting.clear();
+  for (nlohmann::json& record : waiting) Submit(std::move(record));
+}
+
 }  // namespace sdk

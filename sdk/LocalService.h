@@ -42,12 +42,21 @@ class LocalService {
   // False, logged, when the service is failing.
   bool Submit(nlohmann::json record, std::function<void()> delivered = {});
   ServiceQueue& Queue() { return _queue; }
+  // For services that start before they take events: before Started(), records wait (up to
+  // MAX_WAITING; the first one over is warned about once) and go out in order when it is called.
+  void SubmitWhenStarted(nlohmann::json record);
+  void Started();
+  bool IsStarted() const { return _started; }
 
  private:
   ServiceQueue& _queue;
   JsonLineSink _sink;
   std::string _name;
+  static constexpr size_t MAX_WAITING = 1000;
   int _delayFrames = 1;
+  bool _started = false;
+  bool _warnedFull = false;
+  std::vector<nlohmann::json> _waiting;
   bool _failing = false;
   std::vector<nlohmann::json> _delivered;
   std::vector<nlohmann::json> _refused;

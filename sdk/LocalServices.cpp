@@ -13,6 +13,8 @@ LocalServices::LocalServices(const std::filesystem::path& dir)
     : analytics(queue, Under(dir, "analytics.jsonl")),
       eventStats(queue, Under(dir, "eventstats.jsonl")),
       attribution(queue, Under(dir, "attribution.jsonl")),
+      social(queue, Under(dir, "social.jsonl")),
+      clipShare(queue, Under(dir, "clipshare.jsonl"), dir),
       publisher(queue, messages),
       backend(queue, Under(dir, LocalBackend::FILE_NAME)),
       backendClient(backend),
@@ -20,6 +22,8 @@ LocalServices::LocalServices(const std::filesystem::path& dir)
   Services::SetAnalytics(&analytics);
   Services::SetEventStats(&eventStats);
   Services::SetAttribution(&attribution);
+  Services::SetSocial(&social);
+  Services::SetClipShare(&clipShare);
   Services::SetPublisher(&publisher);
   Services::SetDevice(&device);
   Services::SetBackend(&backendClient);
@@ -36,6 +40,8 @@ LocalServices::~LocalServices() {
   if (Services::Analytics() == &analytics) Services::SetAnalytics(nullptr);
   if (Services::EventStats() == &eventStats) Services::SetEventStats(nullptr);
   if (Services::Attribution() == &attribution) Services::SetAttribution(nullptr);
+  if (Services::Social() == &social) Services::SetSocial(nullptr);
+  if (Services::ClipShare() == &clipShare) Services::SetClipShare(nullptr);
   if (Services::Publisher() == &publisher) Services::SetPublisher(nullptr);
   if (Services::Device() == &device) Services::SetDevice(nullptr);
   if (Services::Backend() == &backendClient) Services::SetBackend(nullptr);

@@ -9,6 +9,8 @@ struct Slots {
   PublisherSdk* publisher = nullptr;
   DeviceBridge* device = nullptr;
   BackendClient* backend = nullptr;
+  SocialSdk* social = nullptr;
+  ClipShareService* clipShare = nullptr;
 };
 Slots& Current() {
   static Slots slots;
@@ -51,6 +53,18 @@ BackendClient* Services::Backend() {
 }
 void Services::SetBackend(BackendClient* client) {
   Current().backend = client;
+}
+SocialSdk* Services::Social() {
+  return Current().social;
+}
+void Services::SetSocial(SocialSdk* service) {
+  Current().social = service;
+}
+ClipShareService* Services::ClipShare() {
+  return Current().clipShare;
+}
+void Services::SetClipShare(ClipShareService* service) {
+  Current().clipShare = service;
 }
 void Services::Clear() {
   Current() = Slots{};

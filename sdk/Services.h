@@ -11,6 +11,8 @@ class AttributionService;
 class PublisherSdk;
 class DeviceBridge;
 class BackendClient;
+class SocialSdk;
+class ClipShareService;
 
 class Services {
  public:
@@ -20,6 +22,8 @@ class Services {
   static PublisherSdk* Publisher();
   static DeviceBridge* Device();
   static BackendClient* Backend();
+  static SocialSdk* Social();
+  static ClipShareService* ClipShare();
 
   static void SetAnalytics(AnalyticsService* service);
   static void SetEventStats(EventStatsService* service);
@@ -27,6 +31,8 @@ class Services {
   static void SetPublisher(PublisherSdk* service);
   static void SetDevice(DeviceBridge* service);
   static void SetBackend(BackendClient* client);
+  static void SetSocial(SocialSdk* service);
+  static void SetClipShare(ClipShareService* service);
   // Empties every slot.
   static void Clear();
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <SDL.h>
+
 namespace eng {
 
 namespace {
@@ -42,6 +44,10 @@ const std::string& Platform::appVersion() {
 }
 void Platform::SetAppVersion(const std::string& version) {
   S().version = version;
+}
+
+std::string Platform::operatingSystem() {
+  return SDL_GetPlatform();
 }
 
 }  // namespace eng

@@ -22,6 +22,8 @@ class Platform {
   // The application's version text ("1.0.0" unless the program or a test sets another).
   static const std::string& appVersion();
   static void SetAppVersion(const std::string& version);
+  // The operating system's name ("Linux", "Windows", "Mac OS X", "Android").
+  static std::string operatingSystem();
 
   static bool OpenURL(const std::string& url) { return urlOpener().OpenURL(url); }
   static std::string deviceUniqueIdentifier() { return deviceId().uniqueId(); }

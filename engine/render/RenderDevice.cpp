@@ -76,4 +76,9 @@ GlyphCache& RenderDevice::glyphs() {
   return *_glyphs;
 }
 
+bool RenderDevice::ReadFrame(std::vector<uint32_t>& argb) {
+  argb.clear();
+  return false;
+}
+
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -61,6 +62,9 @@ class RenderDevice {
   virtual Color ReadPixel(int x, int y) = 0;
   // Writes what has been drawn so far as PNG. Returns false (logged) on failure and on the null device.
   virtual bool SavePng(const std::string& path) = 0;
+  // Copies what has been drawn so far into argb (width() x height() pixels, row by row from the
+  // top, each 0xAARRGGBB). False when the device keeps no image (the null device) or the copy fails.
+  virtual bool ReadFrame(std::vector<uint32_t>& argb);
 
   // Makes a texture from pixels (converted to ARGB8888), or a blank transparent one. Returns null
   // (logged) on failure.

@@ -109,6 +109,17 @@ bool SdlRendererDevice::SavePng(const std::string& path) {
   return saved;
 }
 
+bool SdlRendererDevice::ReadFrame(std::vector<uint32_t>& argb) {
+  argb.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+  if (argb.empty()) return false;
+  if (SDL_RenderReadPixels(_owner->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), _width * 4) != 0) {
+    Debug::LogError(std::string("Frame copy failed: ") + SDL_GetError());
+    argb.clear();
+    return false;
+  }
+  return true;
+}
+
 std::shared_ptr<Texture> SdlRendererDevice::CreateTexture(SDL_Surface* pixels) {
   SDL_Surface* argb = ToArgb(pixels);
   if (!argb) return nullptr;

@@ -18,6 +18,7 @@ class SdlRendererDevice : public RenderDevice {
   void SetClip(std::optional<PixelRect> clip) override;
   Color ReadPixel(int x, int y) override;
   bool SavePng(const std::string& path) override;
+  bool ReadFrame(std::vector<uint32_t>& argb) override;
   std::shared_ptr<Texture> CreateTexture(SDL_Surface* pixels) override;
   std::shared_ptr<Texture> CreateBlankTexture(int width, int height) override;
 

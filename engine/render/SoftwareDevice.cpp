@@ -91,6 +91,15 @@ bool SoftwareDevice::SavePng(const std::string& path) {
   return WritePng(_surface, path);
 }
 
+bool SoftwareDevice::ReadFrame(std::vector<uint32_t>& argb) {
+  argb.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
+  const auto* pixels = static_cast<const uint32_t*>(_surface->pixels);
+  const size_t stride = static_cast<size_t>(_surface->pitch / 4);
+  for (int y = 0; y < _height; ++y)
+    std::copy_n(pixels + static_cast<size_t>(y) * stride, _width, argb.begin() + static_cast<ptrdiff_t>(y) * _width);
+  return true;
+}
+
 std::shared_ptr<Texture> SoftwareDevice::CreateTexture(SDL_Surface* pixels) {
   SDL_Surface* argb = ToArgb(pixels);
   return argb ? std::make_shared<Texture>(argb) : nullptr;

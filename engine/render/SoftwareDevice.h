@@ -28,6 +28,7 @@ class SoftwareDevice : public RenderDevice {
   void SetVSync(bool) override {}
   Color ReadPixel(int x, int y) override;
   bool SavePng(const std::string& path) override;
+  bool ReadFrame(std::vector<uint32_t>& argb) override;
   std::shared_ptr<Texture> CreateTexture(SDL_Surface* pixels) override;
   std::shared_ptr<Texture> CreateBlankTexture(int width, int height) override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
+#include "game/online/social/SocialAppEvents.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/framework/SceneLoader.h"
 #include "game/modes/tutorial/HowToPlayStep.h"
@@ -125,4 +126,5 @@ void RulesHowToPlay::AllStepsDone() {
 void RulesHowToPlay::LogCompletedTuturialEvent() {
   const std::string id = _introData ? _introData->id : std::string();
   if (AnalyticsManager* analytics = AnalyticsManager::script()) analytics->TrackEvent("tutorial:" + id + ":success");
+  SocialAppEvents::TutorialCompleted(id, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/economy/PersistentTimers.h"
+#include "game/online/social/SocialAppEvents.h"
 #include "game/progression/presentation/RewardAnimation.h"
 #include "game/progression/rewards/Reward.h"
 #include "game/progression/rewards/RewardCurrencyTimer.h"
@@ -100,6 +101,7 @@ void OverlayTimeReward::Claim() {
   rewards->ClaimAll(1, 1);
   SetRewardsClaimed(RewardsClaimed() + 1);
   Present(rewards->GetRewards());
+  SocialAppEvents::ClaimReward(RewardsClaimed());
 }
 
 void OverlayTimeReward::wasClaimed(Reward* reward) {

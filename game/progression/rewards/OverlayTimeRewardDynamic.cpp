@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "game/online/social/SocialAppEvents.h"
 #include "game/progression/presentation/RewardAnimation.h"
 #include "game/progression/rewards/ClaimRewardButton.h"
 #include "game/progression/rewards/ClaimRewardWithAdsButton.h"
+#include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/progression/rewards/Reward.h"
 #include "game/progression/rewards/Rewards.h"
 #include "game/publisher/EventTool.h"
@@ -50,6 +52,7 @@ void OverlayTimeRewardDynamic::OnClaimed(ClaimRewardButton* button) {
   if (claimButton) claimButton->Disable();
   if (claimWithAdsButton) claimWithAdsButton->Disable();
   _wasClaimed = true;
+  SocialAppEvents::ClaimReward(OverlayTimeReward::RewardsClaimed());
   if (!sequence) return;
   sequence->SequenceEnd.Remove(this, &OverlayTimeRewardDynamic::OnSequenceEnd);
   sequence->SequenceEnd.Add(this, &OverlayTimeRewardDynamic::OnSequenceEnd);

@@ -10,6 +10,7 @@
 #include "game/economy/Currency.h"
 #include "game/economy/PersistentTimers.h"
 #include "game/online/AnalyticsManager.h"
+#include "game/online/social/SocialAppEvents.h"
 
 namespace {
 std::string Key(const char* suffix) {
@@ -62,6 +63,7 @@ int RewardCurrencyTimer::GetAmount(int multiplier) {
 void RewardCurrencyTimer::Claim(int multiplier, float claimRatio) {
   SetTimesClaimed(TimesClaimed() < std::numeric_limits<int>::max() ? TimesClaimed() + 1 : TimesClaimed());
   const int minutes = TimeSinceLastClaimInMinutes();
+  SocialAppEvents::Log("TimedReward", {{"TimeSinceLastClaim", minutes}, {"TimesClaimed", std::to_string(TimesClaimed())}});
   AnalyticsManager* analytics = AnalyticsManager::script();
   if (analytics) {
     analytics->TrackEvent("timed_reward:time_since_last_claim", static_cast<float>(minutes));

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/online/AnalyticsManager.h"
+#include "game/online/social/SocialAppEvents.h"
 #include "game/progression/rewards/Reward.h"
 #include "game/progression/rewards/RewardCharacter.h"
 #include "game/progression/rewards/RewardUpgradeUnlock.h"
@@ -42,6 +43,7 @@ void RewardLadder::SetOldIndex(int value) {
 void RewardLadder::ClimbAStep() {
   const int index = Index();
   if (index < GetMaxIndex()) SetIndex(index + 1);
+  SocialAppEvents::Log("level", nlohmann::json::object(), static_cast<float>(Index()));
   if (AnalyticsManager* analytics = AnalyticsManager::script())
     analytics->TrackEvent("level:reached", static_cast<float>(Index()));
 }
