@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -44,7 +45,14 @@ float AbstractLeaderboard::TimeSinceLastRefresh() const {
 
 std::string AbstractLeaderboard::GetWellFormattedUserScore() {
   const float score = GetUserScore();
+  // A lower-is-better board without a best shows a dash, never its placeholder value.
+  if (scoreType == TYPE::LOWER_IS_BETTER && IsNoScore(score)) return "-";
   return formatter ? formatter->GetWellFormatted(score) : TextCulture::FormatGeneral(score);
+}
+
+bool AbstractLeaderboard::IsNoScore(float score) const {
+  if (std::isnan(score) || score == EmptyScore()) return true;
+  return scoreType == TYPE::LOWER_IS_BETTER && static_cast<double>(score) >= static_cast<double>(INT32_MAX);
 }
 
 bool AbstractLeaderboard::HasUserScore() {
@@ -62,7 +70,7 @@ bool AbstractLeaderboard::IsBetter(float score, float than) const {
 }
 
 bool AbstractLeaderboard::SaveLocally(float score) {
-  if (std::isnan(score) || score == EmptyScore() ||
+  if (IsNoScore(score) ||
       (scoreType != TYPE::HIGHER_IS_BETTER && scoreType != TYPE::LOWER_IS_BETTER))
     return false;
   if (scoreType == TYPE::LOWER_IS_BETTER && score == 0.0f) return false;  // 0 is read as no score

@@ -63,6 +63,10 @@ class AbstractLeaderboard : public eng::Asset {
   bool IsBetter(float score, float than) const;
   // The board's "no score" value: 0, or the largest float on a lower-is-better board.
   float EmptyScore() const { return scoreType == TYPE::LOWER_IS_BETTER ? NO_LOWER_SCORE : 0.0f; }
+  // True for a value that stands for "no score" and is never shown or sent as one: NaN, the board's
+  // empty score, and on a lower-is-better board anything at or above the largest 32-bit statistic
+  // (what an empty best becomes once it went through the service).
+  bool IsNoScore(float score) const;
   // Writes the local best when `score` beats it; true when written. A "no score" value or NaN is
   // never written, so a stored best cannot be wiped by one.
   bool SaveLocally(float score);

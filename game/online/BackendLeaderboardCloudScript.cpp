@@ -43,7 +43,9 @@ int BackendLeaderboardCloudScript::ToStatistic(float score) {
 }
 
 float BackendLeaderboardCloudScript::ScoreOf(int statValue) const {
-  if (scoreType == TYPE::LOWER_IS_BETTER && statValue == 0) return NO_LOWER_SCORE;
+  // The service's "no value" (0) and a placeholder that once went up as a score read as no score.
+  if (scoreType == TYPE::LOWER_IS_BETTER && (statValue == 0 || statValue == std::numeric_limits<int>::max()))
+    return NO_LOWER_SCORE;
   return static_cast<float>(statValue);
 }
 
@@ -70,7 +72,7 @@ void BackendLeaderboardCloudScript::OnLoginSuccess() {
   }
   sdk::BackendClient* client = sdk::Services::Backend();
   const float best = GetLocally();
-  if (!saveLocally || best == EmptyScore() || !client) {
+  if (!saveLocally || IsNoScore(best) || !client) {
     Reload();
     return;
   }
@@ -187,6 +189,7 @@ float BackendLeaderboardCloudScript::GetUserScore() {
 }
 
 void BackendLeaderboardCloudScript::SetUserScore(float score) {
+  if (IsNoScore(score)) return;  // never shown, stored or sent as a score
   auto user = GetUserEntry();
   if (user && IsBetter(score, user->score)) {
     user->score = score;

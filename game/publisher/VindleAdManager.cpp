@@ -40,6 +40,10 @@ VindleAdManager* VindleAdManager::Instance() {
   return s_instance.Get();
 }
 
+VindleAdManager* VindleAdManager::Existing() {
+  return s_instance.Get();
+}
+
 void VindleAdManager::OnDestroy() {
   if (s_instance == this) s_instance.Reset();
 }

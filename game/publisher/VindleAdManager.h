@@ -33,6 +33,8 @@ class VindleAdManager : public eng::Component {
   // The stored manager; else the first in the loaded scenes (with an error: there should be
   // none); else a new unnamed object with the manager, kept across scene loads.
   static VindleAdManager* Instance();
+  // The manager once Instance made or found it; null before (never creates one).
+  static VindleAdManager* Existing();
 
   // Once per run (a second call returns at once), in this order: the launch counter, the login
   // days (Check2DaysLogin), the first-run time, the last-interstitial time = now; then the native

@@ -2,10 +2,15 @@
 
 #include <string>
 
-Rewards* RankedRewards::GetRewardsForRank(int rank) const {
+const RankedRewards::Item* RankedRewards::GetItemForRank(int rank) const {
   for (const Item& item : items)
-    if (item.startRank <= rank && rank <= item.endRank) return item.rewards;
+    if (item.startRank <= rank && rank <= item.endRank) return &item;
   return nullptr;
+}
+
+Rewards* RankedRewards::GetRewardsForRank(int rank) const {
+  const Item* item = GetItemForRank(rank);
+  return item ? item->rewards : nullptr;
 }
 
 void RankedRewards::ValidateContent(eng::ContentIssues& issues) {

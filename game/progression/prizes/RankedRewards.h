@@ -27,5 +27,7 @@ class RankedRewards : public eng::Asset, public eng::ContentValidated {
 
   // The bundle of the first item, in list order, whose range holds the rank; nullptr when none does.
   Rewards* GetRewardsForRank(int rank) const;
+  // The first item, in list order, whose range holds the rank; nullptr when none does.
+  const Item* GetItemForRank(int rank) const;
   void ValidateContent(eng::ContentIssues& issues) override;
 };

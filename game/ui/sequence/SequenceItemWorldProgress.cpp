@@ -6,11 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/progression/venue/VenueProgressData.h"
 
 void SequenceItemWorldProgress::Activate() {
   if (_progressFillLine) _progressFillLine->SetFillAmount(0);
   SetAmount(0);
-  UpdateProgress(_progressSource ? _progressSource() : 0.0f, [this] { SetTombStone(); });
+  UpdateProgress(_progressData ? _progressData->Progress() : 0.0f, [this] { SetTombStone(); });
 }
 
 void SequenceItemWorldProgress::SetAmount(float value) {

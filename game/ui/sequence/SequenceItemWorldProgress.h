@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class VenueProgressData;
+
 #include "engine/audio/SoundSource.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -21,13 +23,10 @@ class SequenceItemWorldProgress : public SequenceItem {
     v("_progressFillLine", _progressFillLine);
     v("_tombStone", _tombStone);
     v("_dotsArr", _dotsArr);
+    v("_progressData", _progressData);
     v("_countSound", _countSound);
     v("_tombStoneSound", _tombStoneSound);
   }
-
-  // Where the live progress comes from (the venue's progress record); read on Activate. Without a
-  // source the progress is 0.
-  void SetProgressSource(std::function<float()> source) { _progressSource = std::move(source); }
 
   // Empties the line, then fills it to the live progress; SetTombStone at the end.
   void Activate() override;
@@ -51,11 +50,13 @@ class SequenceItemWorldProgress : public SequenceItem {
   eng::Ref<eng::Image> _progressFillLine;
   eng::Ref<eng::Image> _tombStone;
   std::vector<eng::Ref<ProgressStepGfx>> _dotsArr;
+  // The venue's progress record, whose live progress is shown (read on Activate); without one the
+  // progress is 0.
+  VenueProgressData* _progressData = nullptr;
   eng::Ref<eng::SoundSource> _countSound;
   eng::Ref<eng::SoundSource> _tombStoneSound;
 
  private:
-  std::function<float()> _progressSource;
   float _amountEased = 0;
   eng::Tween _tweenAmount;
   int32_t _index = 0;

@@ -11,6 +11,7 @@
 #include "game/ui/hud/ProgressStepGfx.h"
 #include "game/ui/sequence/Sequence.h"
 #include "game/ui/sequence/SequenceItemStats.h"
+#include "game/progression/venue/VenueProgressData.h"
 #include "game/ui/sequence/SequenceItemWorldProgress.h"
 
 namespace {
@@ -233,7 +234,9 @@ TEST_F(SequenceTest, WorldProgressStepPassesDotsFillsTheLineAndBouncesTheTombSto
       dots.push_back(dot);
       step->_dotsArr.emplace_back(dot);
     }
-    step->SetProgressSource([&] { return c.progress; });
+    VenueProgressData venue;
+    venue.SetProgress(c.progress);
+    step->_progressData = &venue;
     sequence->AddItem(step);
     sequence->NextItem();
     engine.RunSeconds(2.1f);

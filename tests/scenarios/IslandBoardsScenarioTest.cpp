@@ -1,0 +1,348 @@
+// The island run's boards, world progress and chest, from content, headless on the virtual clock
+// with the local outside services: the highscore screen after a run lists the daily board with the
+// player's row, rank and countdown; the menu shows the saved world's name and numbers; the reef's
+// reward stop is a chest that the first push breaks open, its reward screen ending the world. Each
+// screen is saved in English and Chinese under the build folder's screenshots/boards/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/assets/ContentDatabase.h"
+#include "engine/assets/ContentPollSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareDevice.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SecurePrefs.h"
+#include "engine/ui/GlyphTextMeasurer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
+#include "game/economy/ContentResources.h"
+#include "game/fighters/body/PushForceReceiver.h"
+#include "game/fighters/enemies/AIChest.h"
+#include "game/fighters/enemies/AITemplate.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/framework/Resources.h"
+#include "game/framework/StateController.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/modes/StatHighNumber.h"
+#include "game/modes/RulesIsland.h"
+#include "game/online/BackendManager.h"
+#include "game/online/NativeLeaderboard.h"
+#include "game/progression/venue/VenueProgressData.h"
+#include "game/publisher/PublisherSettings.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "game/ui/buttons/UIButton.h"
+#include "game/ui/highscore/HighscoreList.h"
+#include "game/ui/highscore/HighscoreListItem.h"
+#include "game/ui/hud/WordProgressPanel.h"
+#include "game/ui/overlays/OverlayManager.h"
+#include "game/ui/overlays/run/OverlayGameOver.h"
+#include "game/ui/overlays/run/OverlayHighscore.h"
+#include "game/ui/overlays/screens/OverlayBossReward.h"
+#include "game/world/segments/ChestSegment.h"
+#include "game/world/segments/LevelCacher.h"
+#include "game/world/segments/LevelSegment.h"
+#include "game/world/segments/LevelSegmentData.h"
+#include "game/world/segments/SegmentCreator.h"
+#include "game/world/segments/World.h"
+#include "sdk/LocalServices.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct IslandBoardsScenario : ::testing::Test {
+  IslandBoardsScenario() {
+    eng::Prefs::Open(dir.Path());
+    eng::SecurePrefs::Open(dir.Path());
+    eng::ContentDatabase::Install(&content);
+    Resources::SetSource(&resources);
+    settings.publisherAppId = "APP0000042";
+    PublisherSettings::Use(&settings);
+    LevelCacher::ClearCache();
+    input.SetScreen(WIDTH, HEIGHT, 96);
+    eng::TextMeasurer::Set(&measurer);
+    localization.LoadTables(eng::Localization::DefaultTextsDir());
+    localization.SetLanguageAndCode("English", "en", false);
+  }
+  ~IslandBoardsScenario() override {
+    eng::SceneManager::LoadSceneNow("Empty");
+    VindleSDKAdapter::DestroyInstance();
+    eng::TextMeasurer::Set(nullptr);
+    LevelCacher::ClearCache();
+    uiOverlay.reset();
+    render.reset();
+    PublisherSettings::Use(nullptr);
+    Resources::SetSource(nullptr);
+    eng::ContentDatabase::Install(nullptr);
+    eng::SecurePrefs::Close();
+    eng::Prefs::Close();
+    eng::Physics2D::ResetSettings();
+    eng::LayerMask::ResetLayerNames();
+  }
+
+  RulesIsland* LoadIsland() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+    engine.RunFrames(2);
+    return dynamic_cast<RulesIsland*>(GameRules::script());
+  }
+  // Shoves every living enemy of the live segment out of the ring; true once the next one came.
+  bool ClearSegment(RulesIsland& rules, float seconds = 6) {
+    SegmentCreator* creator = rules.segmentCreator.Get();
+    LevelSegment* segment = creator ? creator->GetCurrentSegment() : nullptr;
+    if (!segment) return false;
+    engine.Frame();
+    for (const auto& ref : segment->GetLivingEnemies()) {
+      AITemplate* enemy = ref.Get();
+      if (!enemy || !enemy->thisRigidbody) continue;
+      eng::Vec2 out = enemy->transform().position2();
+      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
+      enemy->thisRigidbody->SetVelocity(out * 60.0f);
+    }
+    const eng::Ref<LevelSegment> before(segment);
+    for (float t = 0; t < seconds; t += 1.0f / 60) {
+      engine.Frame();
+      if (creator->GetCurrentSegment() && creator->GetCurrentSegment() != before.Get()) return true;
+    }
+    return false;
+  }
+  static eng::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    eng::Transform* at = root->transform().Find(path.substr(slash + 1));
+    return at ? &at->gameObject() : nullptr;
+  }
+  static std::string Shown(const std::string& path) {
+    eng::GameObject* go = Find(path);
+    eng::Text* text = go ? go->GetComponent<eng::Text>() : nullptr;
+    return text ? text->text() : "<missing " + path + ">";
+  }
+  void Click(const std::string& path) {
+    eng::GameObject* go = Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    UIButton* button = go->GetComponent<UIButton>();
+    ASSERT_NE(button, nullptr) << path;
+    button->OnPointerClick();
+    engine.RunFrames(3);
+  }
+  void Chinese() {
+    localization.SetLanguageAndCode("Chinese", "zh-CN", false, true);
+    engine.RunFrames(2);
+  }
+  // Draws one frame (world and UI) and saves it; drawing is on only for that frame.
+  void Shoot(const std::string& name) {
+    render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
+    uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
+    engine.Frame();
+    const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "boards";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(render->device()->SavePng((out / (name + ".png")).string()));
+    uiOverlay.reset();
+    render.reset();
+  }
+
+  void PlayTheReefToItsChest(const std::string& lang);
+
+  static constexpr int WIDTH = 1280;
+  static constexpr int HEIGHT = 720;
+  test::TempDir dir{"brumlo-boards"};
+  eng::Engine engine;
+  eng::ContentDatabase content;
+  eng::ContentPollSystem poll{engine, content};
+  ContentResources resources{content};
+  eng::LogCapture log;
+  PublisherSettings settings;
+  sdk::LocalServices services{dir.Path() / "services"};
+  eng::InputSystem input{engine};
+  eng::UiSystem ui{engine};
+  std::unique_ptr<eng::RenderDevice> glyphDevice = eng::SoftwareDevice::Create(8, 8, 1);
+  eng::GlyphTextMeasurer measurer{glyphDevice->glyphs()};
+  std::unique_ptr<eng::RenderSystem> render;
+  std::unique_ptr<eng::UiOverlay> uiOverlay;
+  eng::Localization localization;
+};
+
+TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithThePlayersRow) {
+  // Twelve players on the service's daily board.
+  const char* names[] = {"Quick Fox", "Sea Otter", "Brave Crab", "Lazy Seal", "Old Turtle", "Red Parrot",
+                         "Tiny Shrimp", "Grey Heron", "Wild Boar", "Blue Whale", "Sand Crab", "Jelly Fish"};
+  int points = 140;
+  for (const char* name : names) {
+    const std::string id = services.backend.AddPlayer(name);
+    services.backend.SetStatistic(id, "highscore_daily", points);
+    services.backend.SetStatistic(id, "highscore", points + 50);
+    points -= 11;
+  }
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  engine.RunSeconds(1);
+  ASSERT_TRUE(BackendManager::HasInstance() && BackendManager::script()->IsClientLoggedIn());
+  ASSERT_TRUE(ClearSegment(*rules));
+  // A level's time is game time: three seconds in the pause do not count.
+  PauseManager* pause = PauseManager::script();
+  ASSERT_NE(pause, nullptr);
+  engine.RunSeconds(0.5f);
+  pause->Pause(pause->GetDefaultLayer());
+  engine.RunSeconds(3);
+  pause->Resume(pause->GetDefaultLayer());
+  ASSERT_TRUE(ClearSegment(*rules));
+  auto* slowest = content.Load<StatHighNumber>("data/run/slowest_level.json");
+  ASSERT_NE(slowest, nullptr);
+  EXPECT_GT(slowest->GetAmount(), 0.0f);
+  EXPECT_LT(slowest->GetAmount(), 3.0f) << "the pause is not part of the level's time";
+
+  // The run ends at once: no revive is offered.
+  rules->reviveAttempts = 0;
+  PlayerController::script()->GetPlayer()->Die();
+  engine.RunSeconds(1.5f);
+  ASSERT_TRUE(rules->IsGameOver());
+  auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+  ASSERT_NE(gameOver, nullptr);
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(Shown(gameOver->gameObject().name + "/Panel/Rank").rfind("GLOBAL RANK #", 0), 0u)
+      << Shown(gameOver->gameObject().name + "/Panel/Rank");
+  Click(gameOver->gameObject().name + "/Panel/Continue");
+  engine.RunSeconds(0.5f);
+  Click("ScoreScreen/Panel/Highscores");
+  engine.RunSeconds(1.5f);
+
+  auto* screen = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+  ASSERT_NE(screen, nullptr);
+  auto lists = screen->gameObject().GetComponentsInChildren<HighscoreList>();
+  ASSERT_EQ(lists.size(), 1u);
+  HighscoreList* list = lists[0];
+  HighscoreListItem* mine = list->YourRow();
+  ASSERT_NE(mine, nullptr) << "the player's score reached the daily board";
+  const int score = static_cast<int>(rules->score ? rules->score->GetAmount() : 0);
+  EXPECT_EQ(mine->textScore->text(), std::to_string(score));
+  EXPECT_NE(mine->textName->text().find("(you)"), std::string::npos);
+  EXPECT_EQ(list->Items().size(), 13u) << "twelve players and the player, ranked without a gap";
+  const std::string base = screen->gameObject().name + "/Panel/HighscoreList/";
+  EXPECT_EQ(Shown(base + "Rank").rfind("TODAY'S RANK #", 0), 0u) << Shown(base + "Rank");
+  EXPECT_NE(Shown(base + "TimeLeft").find("h "), std::string::npos) << Shown(base + "TimeLeft");
+  EXPECT_FALSE(Find(base + "Preloader")->activeSelf());
+  Shoot("highscore_list_en");
+
+  // In Chinese: the screen opened again redraws its rows and rank in the new language.
+  Chinese();
+  screen->Close();
+  engine.RunSeconds(0.5f);
+  Click("ScoreScreen/Panel/Highscores");
+  engine.RunSeconds(1.5f);
+  ASSERT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>(), nullptr);
+  EXPECT_EQ(Shown(base + "Rank").rfind("今日排名 #", 0), 0u) << Shown(base + "Rank");
+  ASSERT_NE(list->YourRow(), nullptr);
+  EXPECT_NE(list->YourRow()->textName->text().find("（你）"), std::string::npos);
+  Shoot("highscore_list_zh");
+}
+
+TEST_F(IslandBoardsScenario, TheMenuShowsTheSavedWorldAndItsNumbers) {
+  auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
+  ASSERT_NE(progress, nullptr);
+  // A first launch: no world left yet.
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+  engine.RunSeconds(4);
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), "Getting started");
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/Current/Number"), "1");
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/Next/Number"), "2");
+
+  // The lagoon is behind the player: the menu names the reef and counts it as world 2.
+  progress->SetSavedVenueId("reef");
+  progress->SetWorldsCleared(2);
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+  engine.RunSeconds(4);
+  auto* reef = content.Load<World>("data/world/Reef.json");
+  ASSERT_NE(reef, nullptr);
+  const std::string reefName = reef->GetCurrentNameTranslated();
+  EXPECT_FALSE(reefName.empty());
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), reefName);
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/Current/Number"), "2");
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/Next/Number"), "3");
+  EXPECT_TRUE(Find("MenuWorldProgress/Panel")->activeInHierarchy());
+  Shoot("menu_world_progress_en");
+  Chinese();
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+  engine.RunSeconds(4);
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/Current/Label"), "世界");
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), reef->GetCurrentNameTranslated());
+  Shoot("menu_world_progress_zh");
+}
+
+// The reef's last stop, in the given language (screenshots named after it).
+void IslandBoardsScenario::PlayTheReefToItsChest(const std::string& lang) {
+  if (lang == "zh") Chinese();
+  auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
+  progress->SetSavedVenueId("reef");
+  progress->SetWorldsCleared(2);
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_EQ(rules->GetWorld()->id, "reef");
+  SegmentCreator* creator = rules->segmentCreator.Get();
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(ClearSegment(*rules)) << "segment " << i;
+  auto* chestSegment = dynamic_cast<ChestSegment*>(creator->GetCurrentSegment());
+  ASSERT_NE(chestSegment, nullptr) << creator->GetCurrentSegment()->data->name;
+  engine.RunSeconds(1.2f);
+  AIChest* chest = chestSegment->chest.Get();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_FALSE(chest->HasDied());
+  eng::GameObject* panelObject = Find("WorldProgressPanel");
+  auto* panel = panelObject ? panelObject->GetComponent<WordProgressPanel>() : nullptr;
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->Markers().size(), 11u);
+  EXPECT_TRUE(panel->Markers().back()->WasPassed()) << "the boss marker is behind the player";
+  Shoot("chest_segment_" + lang);
+
+  int killed = 0, cleared = 0;
+  rules->EnemyKilled.Add([&] { ++killed; });
+  rules->BossCleared.Add([&] { ++cleared; });
+  // Two pushes reach the chest within the 0.4 s: one kill, one reward screen.
+  eng::GameObject* pusher = &PlayerController::script()->GetPlayer()->gameObject();
+  chestSegment->chestPushForceReceiver->ApplyForce(0, {8, 0}, 900, 1, pusher);
+  engine.RunSeconds(0.1f);
+  chestSegment->chestPushForceReceiver->ApplyForce(0, {8, 0}, 900, 1, pusher);
+  EXPECT_TRUE(chest->HasDied());
+  EXPECT_EQ(killed, 1);
+  EXPECT_FALSE(chestSegment->WasCompleted()) << "the chest's death does not end the segment";
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>(), nullptr);
+  engine.RunSeconds(0.4f);
+  auto* reward = OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(OverlayManager::script()->GetNumberOfVisibleOverlays(), 1);
+  engine.RunSeconds(1.0f);
+  Shoot("chest_reward_" + lang);
+  EXPECT_FALSE(chestSegment->WasCompleted());
+  EXPECT_EQ(cleared, 0);
+
+  const eng::Ref<LevelSegment> chestRef(chestSegment);
+  reward->Close();
+  engine.RunFrames(3);
+  EXPECT_EQ(cleared, 1) << "the closed reward screen ends the world";
+  EXPECT_EQ(progress->WorldsCleared(), 3);
+  EXPECT_NE(creator->GetCurrentSegment(), chestRef.Get());
+  engine.RunSeconds(1.2f);
+  Shoot("chest_next_world_" + lang);
+}
+
+TEST_F(IslandBoardsScenario, TheReefEndsInAChestThatTheFirstPushOpensAndItsRewardEndsTheWorld) {
+  PlayTheReefToItsChest("en");
+}
+
+TEST_F(IslandBoardsScenario, TheChestInChinese) {
+  PlayTheReefToItsChest("zh");
+}
+
+}  // namespace
