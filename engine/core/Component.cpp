@@ -7,6 +7,17 @@ namespace eng {
 
 Component::~Component() = default;
 
+// Reached only for a type without its own hook (they are private: no override calls them).
+void Component::OnUpdate() {
+  if (Engine* engine = Engine::TryCurrent()) engine->SkipFrameHook(*this, FrameHook::Update);
+}
+void Component::OnAfterFrame() {
+  if (Engine* engine = Engine::TryCurrent()) engine->SkipFrameHook(*this, FrameHook::AfterFrame);
+}
+void Component::OnPhysicsStep() {
+  if (Engine* engine = Engine::TryCurrent()) engine->SkipFrameHook(*this, FrameHook::PhysicsStep);
+}
+
 Transform& Component::transform() const {
   return _gameObject->transform();
 }

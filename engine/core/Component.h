@@ -12,6 +12,14 @@
 //   OnQuit        when the program quits, before teardown.
 // Contact hooks run after the physics step that found the contact, on the collider's object and on
 // its body's object. Overrides of a framework class call the base first unless documented otherwise.
+//
+// The three per-frame hooks (OnUpdate, OnAfterFrame, OnPhysicsStep) are walked only for components
+// whose type overrides them: Component's own versions are private and tell the engine, the first
+// time one runs, that the component's type has none, so the frame's cost grows with the components
+// that do work in it, not with every component in the scenes. They are private so that no override
+// can call them as a base (that would take its own type off the walk).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Reflection.h"
@@ -23,6 +31,10 @@ class GameObject;
 class Transform;
 class Collision2D;
 class Collider2D;
+
+// The per-frame hooks the engine walks a list of components for.
+enum class FrameHook : uint8_t { Update, AfterFrame, PhysicsStep };
+inline constexpr size_t FRAME_HOOKS = 3;
 
 class Component : public Object {
   ENG_TYPE(Component, Object)
@@ -67,9 +79,6 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnAfterFrame() {}
-  virtual void OnPhysicsStep() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnQuit() {}
@@ -84,6 +93,12 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  virtual void OnUpdate();
+  virtual void OnAfterFrame();
+  virtual void OnPhysicsStep();
+  // Where this component sits in the engine's walk of each per-frame hook (NOT_WALKED: nowhere).
+  static constexpr size_t NOT_WALKED = static_cast<size_t>(-1);
+  size_t _hookIndex[FRAME_HOOKS] = {NOT_WALKED, NOT_WALKED, NOT_WALKED};
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _created = false;    // OnCreate has run

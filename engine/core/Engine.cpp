@@ -213,10 +213,7 @@ void Engine::Frame() {
   RunStarts();
 
   // 4. per-frame hooks. Components created during the loop are not visited (they start first).
-  for (size_t i = 0, n = _components.size(); i < n; ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->isActiveAndEnabled()) c->OnUpdate();
-  }
+  WalkFrameHook(FrameHook::Update);
 
   // 5. routines, then delayed calls.
   _routines->Resume(RoutinePhase::Frame);
@@ -226,10 +223,7 @@ void Engine::Frame() {
   ForEachSystem([](EngineSystem& s) { s.OnAnimate(); });
 
   // 7. after-frame hooks: cameras and followers see final positions.
-  for (size_t i = 0, n = _components.size(); i < n; ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->isActiveAndEnabled()) c->OnAfterFrame();
-  }
+  WalkFrameHook(FrameHook::AfterFrame);
 
   // 8. drawing.
   ForEachSystem([](EngineSystem& s) { s.OnDraw(); });
@@ -261,14 +255,36 @@ void Engine::RunSeconds(float seconds) {
 void Engine::RunFixedStep() {
   RunStarts();
   _time.inFixedStep = true;
-  for (size_t i = 0, n = _components.size(); i < n; ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->isActiveAndEnabled()) c->OnPhysicsStep();
-  }
+  WalkFrameHook(FrameHook::PhysicsStep);
   const float dt = _time.fixedDeltaTime;
   ForEachSystem([dt](EngineSystem& s) { s.OnPhysicsStep(dt); });
   _routines->Resume(RoutinePhase::PhysicsStep);
   _time.inFixedStep = false;
+}
+
+// Components created during the walk are not visited (they start first).
+void Engine::WalkFrameHook(FrameHook hook) {
+  const std::vector<Component*>& walk = _hookWalks[static_cast<size_t>(hook)];
+  for (size_t i = 0, n = walk.size(); i < n; ++i) {
+    Component* c = walk[i];
+    if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
+    switch (hook) {
+      case FrameHook::Update: c->OnUpdate(); break;
+      case FrameHook::AfterFrame: c->OnAfterFrame(); break;
+      case FrameHook::PhysicsStep: c->OnPhysicsStep(); break;
+    }
+  }
+}
+
+void Engine::SkipFrameHook(Component& c, FrameHook hook) {
+  const size_t h = static_cast<size_t>(hook);
+  _typesWithoutHook[std::type_index(typeid(c))] |= static_cast<uint8_t>(1u << h);
+  std::vector<Component*>& walk = _hookWalks[h];
+  if (c._hookIndex[h] < walk.size() && walk[c._hookIndex[h]] == &c) {
+    walk[c._hookIndex[h]] = nullptr;
+    ++_hookNullSlots;
+  }
+  c._hookIndex[h] = Component::NOT_WALKED;
 }
 
 void Engine::RunStarts() {
@@ -332,9 +348,23 @@ bool Engine::HasInvoke(const Component& c, const std::string* method) const {
 }
 
 // ---- components and activation -------------------------------------------------------------------
-void Engine::OnComponentAttached(Component& c) {
+void Engine::Register(Component& c) {
   c._registryIndex = _components.size();
-  _components.push_back(&c);  // found by queries from here on, also inside its creation hook
+  _components.push_back(&c);
+  auto known = _typesWithoutHook.find(std::type_index(typeid(c)));
+  const uint8_t without = known == _typesWithoutHook.end() ? 0 : known->second;
+  for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+    if (without & (1u << h)) {
+      c._hookIndex[h] = Component::NOT_WALKED;
+      continue;
+    }
+    c._hookIndex[h] = _hookWalks[h].size();
+    _hookWalks[h].push_back(&c);
+  }
+}
+
+void Engine::OnComponentAttached(Component& c) {
+  Register(c);  // found by queries from here on, also inside its creation hook
   SyncComponent(c);
 }
 
@@ -388,10 +418,7 @@ void Engine::NotifyLayerChanged(GameObject& object) {
 
 void Engine::RegisterTree(GameObject& go) {
   go._inScene = true;
-  for (auto& c : go._components) {
-    c->_registryIndex = _components.size();
-    _components.push_back(c.get());
-  }
+  for (auto& c : go._components) Register(*c);
   for (Transform* t : go.transform().children()) RegisterTree(t->gameObject());
 }
 
@@ -526,6 +553,14 @@ void Engine::Unregister(Component& c) {
     _components[c._registryIndex] = nullptr;
     ++_nullSlots;
   }
+  for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+    std::vector<Component*>& walk = _hookWalks[h];
+    if (c._hookIndex[h] < walk.size() && walk[c._hookIndex[h]] == &c) {
+      walk[c._hookIndex[h]] = nullptr;
+      ++_hookNullSlots;
+    }
+    c._hookIndex[h] = Component::NOT_WALKED;
+  }
   _routines->StopAll(c);
   CancelInvokes(c, nullptr);
 }
@@ -621,16 +656,31 @@ void Engine::SweepDestroyed() {
 }
 
 void Engine::CompactRegistry() {
-  if (_nullSlots == 0) return;
-  size_t w = 0;
-  for (size_t r = 0; r < _components.size(); ++r) {
-    Component* c = _components[r];
-    if (!c) continue;
-    c->_registryIndex = w;
-    _components[w++] = c;
+  if (_nullSlots > 0) {
+    size_t w = 0;
+    for (size_t r = 0; r < _components.size(); ++r) {
+      Component* c = _components[r];
+      if (!c) continue;
+      c->_registryIndex = w;
+      _components[w++] = c;
+    }
+    _components.resize(w);
+    _nullSlots = 0;
   }
-  _components.resize(w);
-  _nullSlots = 0;
+  if (_hookNullSlots > 0) {
+    for (size_t h = 0; h < FRAME_HOOKS; ++h) {
+      std::vector<Component*>& walk = _hookWalks[h];
+      size_t w = 0;
+      for (size_t r = 0; r < walk.size(); ++r) {
+        Component* c = walk[r];
+        if (!c) continue;
+        c->_hookIndex[h] = w;
+        walk[w++] = c;
+      }
+      walk.resize(w);
+    }
+    _hookNullSlots = 0;
+  }
 }
 
 void Engine::FreeGraveyard() {
@@ -769,6 +819,7 @@ void Engine::Shutdown() {
   _pendingStarts.clear();
   FreeGraveyard();
   _components.clear();
+  for (auto& walk : _hookWalks) walk.clear();
 }
 
 }  // namespace eng

@@ -21,6 +21,8 @@
 // step (a key-frame event that makes the first body of a run adopts the physics world) takes part
 // from the next step on; a system removed during a step is not called again, even in that step.
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,13 @@ class Engine {
 
   // Live components in registration (creation) order, oldest first.
   const std::vector<Component*>& registeredComponents() const { return _components; }
+  // Called by Component's own per-frame hook, which only a type without its own reaches: `c` and,
+  // from now on, every component of its type are left out of the walk of `hook`.
+  void SkipFrameHook(Component& c, FrameHook hook);
+  // The components walked for `hook` (registration order; null slots until the end-of-frame sweep).
+  const std::vector<Component*>& frameHookWalk(FrameHook hook) const {
+    return _hookWalks[static_cast<size_t>(hook)];
+  }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <class T>
@@ -195,6 +204,13 @@ class Engine {
 
   std::vector<Component*> _components;  // registry; null slots are compacted at the sweep
   size_t _nullSlots = 0;
+  // Per frame hook, the registered components whose type may override it, in registry order.
+  std::vector<Component*> _hookWalks[FRAME_HOOKS];
+  size_t _hookNullSlots = 0;
+  // Per component type, the bits (1 << FrameHook) of the hooks it was found not to override.
+  std::unordered_map<std::type_index, uint8_t> _typesWithoutHook;
+  void Register(Component& c);
+  void WalkFrameHook(FrameHook hook);
   std::vector<Ref<Component>> _pendingStarts;
   std::vector<Ref<GameObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;

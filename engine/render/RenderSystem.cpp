@@ -140,10 +140,14 @@ void RenderSystem::CollectRenderers() {
     std::sort(_entries.begin(), _entries.end(), less);
 }
 
+bool RenderSystem::drawsFrames() const {
+  return _device && _device->backend() != RenderBackend::None;
+}
+
 void RenderSystem::OnDraw() {
   _stats = {};
   AdvanceOrphans();
-  if (!_device) return;
+  if (!drawsFrames()) return;
   for (RenderOverlay* overlay : _overlays) overlay->BeforeDraw();
 
   auto cams = Camera::allCameras();

@@ -6,6 +6,9 @@
 // screen, each followed by its overlays' part and its post-draw hooks. Then the overlays draw over
 // the whole screen, and it presents.
 //
+// On the null device nothing takes the frames, so the drawing step skips collecting, submitting
+// and flushing altogether; only the orphaned particles advance, as they do on game time.
+//
 // It owns the device the program chose (window, software headless, or none) and the sorting
 // layers. Only one render system exists at a time; components reach it through Current(). The
 // frame's memory (draw list, sort entries, camera list) is kept from frame to frame, so a steady
@@ -47,6 +50,8 @@ class RenderSystem final : public EngineSystem {
   static Vec2 screenSize();
 
   RenderDevice* device() const { return _device.get(); }
+  // True when the drawing step draws: there is a device and it is not the null device.
+  bool drawsFrames() const;
   SortingLayers& layers() { return _layers; }
   // Frame rate and vsync: the pacer is what the program waits on between frames; vsync is passed
   // to the device.

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Image.h"
@@ -37,13 +38,24 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::OnDraw() {
+  const RenderSystem* render = RenderSystem::Current();
+  if (!_renderer && render && !render->drawsFrames()) {
+    LayOut();  // pointer hits and the game read the layout; nothing reads the commands
+    return;
+  }
   RefreshCommands();
   if (_renderer) _renderer->DrawUi(_commands);
 }
 
+void UiSystem::LayOut() {
+  if (_layoutFrame == Time::frameCount()) return;
+  CanvasLayout::Run();
+  _layoutFrame = Time::frameCount();
+}
+
 void UiSystem::RefreshCommands() {
   if (_commandsFrame == Time::frameCount()) return;
-  CanvasLayout::Run();
+  LayOut();
   _commands = BuildCommands();
   _commandsFrame = Time::frameCount();
 }

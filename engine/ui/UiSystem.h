@@ -27,9 +27,12 @@ class UiSystem final : public EngineSystem {
   void SetRenderer(UiRenderer* renderer) { _renderer = renderer; }
 
   void OnInput() override;
+  // Lays the canvases out once per frame. Builds the draw commands too, except when no renderer is
+  // set and the running render system draws nothing (the null device): then nobody reads them,
+  // and lastCommands keeps the last ones built.
   void OnDraw() override;
 
-  // The commands of the last drawing step.
+  // The commands of the last drawing step that built them.
   const std::vector<UiDrawCommand>& lastCommands() const { return _commands; }
   // Lays out and rebuilds lastCommands now, unless that was already done in this frame's drawing
   // step (for drawers that may run before this system's OnDraw).
@@ -38,11 +41,14 @@ class UiSystem final : public EngineSystem {
   static std::vector<UiDrawCommand> BuildCommands();
 
  private:
+  void LayOut();
+
   Engine& _engine;
   EventSystem _events;
   UiRenderer* _renderer = nullptr;
   std::vector<UiDrawCommand> _commands;
   uint64_t _commandsFrame = UINT64_MAX;  // Time::frameCount of the last build
+  uint64_t _layoutFrame = UINT64_MAX;    // Time::frameCount of the drawing step's layout
 };
 
 }  // namespace eng

@@ -41,5 +41,5 @@ float Price::GetProgress() const {
 
 int Price::AmountRemainingToBuy() const {
   const int owned = _currency ? _currency->Amount() : 0;
-  return std::max(0, CountedObject::SaturatingSubtract(_amount, owned));
+  return std::max(0, CountedObject::SaturatingSubtract(GetCostAmount(), owned));
 }

@@ -5,3 +5,11 @@ bool Product::Buy(bool giveForFree) {
   Bought.Invoke();
   return true;
 }
+
+int Product::GetCostAmount() {
+  return purchaseInfo ? purchaseInfo->GetPrice().GetCostAmount() : 0;
+}
+
+std::string Product::GetFormattedPrice() {
+  return purchaseInfo ? purchaseInfo->GetPrice().GetFormattedPrice() : Price().GetFormattedPrice();
+}

@@ -2,6 +2,8 @@
 // Something the player can buy with soft currency. Its purchase rule takes the price; the kinds
 // grant their goods after a completed purchase. A product can also be given for free (a pack's
 // contents, a reward after a video).
+#include <string>
+
 #include "engine/core/Asset.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -25,4 +27,7 @@ class Product : public eng::Asset {
   // charges.
   virtual bool Buy(bool giveForFree);
   virtual bool IsAvailable() { return true; }
+  // The cost of the rule's current price (0 without a rule) and its coin text.
+  int GetCostAmount();
+  std::string GetFormattedPrice();
 };

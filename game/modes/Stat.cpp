@@ -32,7 +32,9 @@ void Stat::SetAmount(float value) {
 }
 
 void Stat::Reset() {
+  _resetting = true;
   SetAmount(0);
+  _resetting = false;
 }
 
 std::string Stat::GetAmountWellFormattedWithMultiplier(float useAmount, float useMultiplier) {

@@ -33,6 +33,8 @@ class Stat : public eng::Asset {
 
   // Amount = 0 through the property (stored when persistent, Change raised).
   virtual void Reset();
+  // True while Reset raises Change: the handlers can tell a reset from play.
+  bool IsResetting() const { return _resetting; }
   // floor(multiplier x amount) as an integer, then " (x" + multiplier with one decimal + ")" when
   // the multiplier is above 1. The screens pass eased values, not the stored amount.
   virtual std::string GetAmountWellFormattedWithMultiplier(float useAmount, float useMultiplier);
@@ -45,4 +47,5 @@ class Stat : public eng::Asset {
  protected:
   float oldAmount = 0;
   float deltaAmount = 0;
+  bool _resetting = false;
 };

@@ -4,37 +4,39 @@
 // the arena mid-fight with the software renderer and saves the picture. A third checks that the
 // arena's HUD follows the player's life and score, the coins earned in the run and the combo label.
 #include <gtest/gtest.h>
-#include "BuildPaths.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/assets/ContentDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/fighters/enemies/AITemplate.h"
-#include "game/fighters/enemies/ArrowMovement.h"
-#include "game/fighters/controls/Controls.h"
-#include "game/fighters/player/Player.h"
-#include "game/fighters/player/PlayerController.h"
-#include "game/fighters/body/PushForce.h"
 #include "game/economy/ContentResources.h"
 #include "game/economy/CountedObject.h"
-#include "game/framework/utils/MathUtils.h"
+#include "game/fighters/body/PushForce.h"
+#include "game/fighters/controls/Controls.h"
+#include "game/fighters/enemies/AITemplate.h"
+#include "game/fighters/enemies/ArrowMovement.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
 #include "game/framework/Resources.h"
+#include "game/framework/utils/MathUtils.h"
 #include "game/modes/ScoreItem.h"
-#include "game/world/segments/ArenaFight.h"
 #include "game/world/camera/Camera2D.h"
 #include "game/world/camera/Camera2DTargets.h"
+#include "game/world/segments/ArenaFight.h"
 #include "scenarios/ContentSceneFixture.h"
 
 namespace {
@@ -105,6 +107,52 @@ TEST_F(ArenaFightScenario, AScreenshotMidFight) {
   ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("arena screenshot: %s\n", png.c_str());
   EXPECT_GT(std::filesystem::file_size(png), 10000u);
+}
+
+// The fight's state frame by frame: every body's position, angle and velocity.
+std::vector<float> BodiesNow() {
+  std::vector<float> out;
+  for (eng::Rigidbody2D* body : eng::FindObjectsOfType<eng::Rigidbody2D>()) {
+    const eng::Vec2 p = body->position(), v = body->velocity();
+    out.insert(out.end(), {p.x, p.y, body->rotation(), v.x, v.y});
+  }
+  return out;
+}
+
+// Drawing is only looked at: a run whose frames are drawn into pixels and one on the null device,
+// which skips the drawing step, play the same fight frame for frame. Each run has its own engine,
+// records and content, as two program runs would.
+struct ArenaRun : ArenaFightScenario {
+  void TestBody() override {}
+  std::vector<std::vector<float>> Play(eng::RenderBackend backend, bool& drew) {
+    std::vector<std::vector<float>> frames;
+    eng::RenderSystem render(engine, eng::RenderDevice::Create(backend, 320, 180, "Brumlo"),
+                             eng::FrameRateSettings{-1, 0});
+    eng::Random::InitState(11);
+    Player* player = LoadArena();
+    if (!player) return frames;
+    for (int push = 0; push < 3; ++push) {
+      PushTowards(player, {push - 1.0f, 3}, 10, 0);
+      for (int i = 0; i < 40; ++i) {
+        engine.Frame();
+        frames.push_back(BodiesNow());
+      }
+    }
+    drew = render.drawsFrames() && render.lastFrame().renderers > 0;
+    return frames;
+  }
+};
+
+TEST(ArenaFightDrawing, TheNullDeviceSkipsDrawingAndTheFightPlaysTheSame) {
+  bool drewSoftware = false, drewNull = true;
+  std::vector<std::vector<float>> software, null;
+  { ArenaRun run; software = run.Play(eng::RenderBackend::Software, drewSoftware); }
+  { ArenaRun run; null = run.Play(eng::RenderBackend::None, drewNull); }
+  EXPECT_TRUE(drewSoftware);
+  EXPECT_FALSE(drewNull);
+  ASSERT_EQ(software.size(), 120u);
+  ASSERT_EQ(software.size(), null.size());
+  for (size_t i = 0; i < software.size(); ++i) ASSERT_EQ(software[i], null[i]) << "frame " << i;
 }
 
 // The text at `path` below the arena HUD's root.

@@ -3,6 +3,8 @@
 // longer hears the player.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/Animation.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
@@ -10,6 +12,7 @@
 #include "game/modes/inactivity/InactivityDetection.h"
 #include "game/modes/inactivity/InactivityMarker.h"
 #include "scenarios/ContentSceneFixture.h"
+#include "scenarios/ModesSceneFixture.h"
 
 namespace {
 
@@ -73,6 +76,40 @@ TEST_F(InactivityScenario, ADestroyedDetectorNoLongerHearsThePlayer) {
   engine.Frame();
   Push();
   EXPECT_EQ(active, 0);
+}
+
+}  // namespace
+
+// The idle hint as placed in the run and mode scenes: shown after four seconds without a push,
+// hidden by the next swipe.
+namespace {
+
+struct InactivityInScenes : test::ModesSceneFixture {
+  InactivityInScenes() : ModesSceneFixture("brumlo-inactivity-scenes", "modes") {}
+  static eng::GameObject* Marker() {
+    eng::GameObject* hint = eng::GameObject::Find("InactivityHint");
+    eng::Transform* marker = hint ? hint->transform().Find("Marker") : nullptr;
+    return marker ? &marker->gameObject() : nullptr;
+  }
+};
+
+TEST_F(InactivityInScenes, TheHintShowsAfterTheIdleTimeAndASwipeHidesIt) {
+  for (const char* scene : {"Training", "Island"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow(scene));
+    engine.RunFrames(3);
+    ASSERT_NE(Marker(), nullptr);
+    EXPECT_FALSE(Marker()->activeSelf());
+    engine.RunSeconds(3.5f);
+    EXPECT_FALSE(Marker()->activeSelf());
+    engine.RunSeconds(0.7f);
+    EXPECT_TRUE(Marker()->activeSelf()) << "after four idle seconds";
+    if (std::string(scene) == "Training") Shot("IdleHint");
+    const eng::Vec2 middle{W / 2.0f, H / 2.0f};
+    Swipe(middle, middle + eng::Vec2{0, 150});
+    engine.RunFrames(6);
+    EXPECT_FALSE(Marker()->activeSelf()) << "the swipe hides it";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BuildPaths.h"
 #include "engine/assets/ContentDatabase.h"
@@ -32,6 +33,7 @@
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StartScene.h"
 #include "game/framework/StateController.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
@@ -282,6 +284,26 @@ TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
   engine().RunSeconds(0.5f);
   EXPECT_EQ(Shown("OverlaySkinPicker(Clone)/Panel/Header/Title"), "皮肤");
   Screenshot("skins-zh");
+}
+
+TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
+  StartGame();
+  EXPECT_EQ(Shown("ModeSelect/Panel/Buttons/TrainingButton/Label"), "Training");
+  Screenshot("modes-en");
+  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+  engine().RunFrames(2);
+  EXPECT_EQ(Shown("ModeSelect/Panel/Buttons/CriteriaButton/Label"), "挑战");
+  Screenshot("modes-zh");
+  const std::pair<const char*, const char*> entries[] = {
+      {"VersusButton", "Versus"}, {"TrainingButton", "Training"}, {"CriteriaButton", "Criteria"}};
+  for (const auto& [button, scene] : entries) {
+    SCOPED_TRACE(scene);
+    Tap(std::string("ModeSelect/Panel/Buttons/") + button);
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == scene; }, 3));
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
+    engine().RunSeconds(0.6f);
+  }
 }
 
 }  // namespace

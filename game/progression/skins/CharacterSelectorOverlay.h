@@ -7,7 +7,6 @@
 // It is a pop-up screen: the overlay base opens, stacks and closes it.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

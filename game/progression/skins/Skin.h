@@ -8,8 +8,9 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Event.h"
 #include "game/framework/IHaveUniqueId.h"
+#include "game/progression/skins/ICollectable.h"
 
-class Skin : public eng::Asset, public IHaveUniqueId {
+class Skin : public eng::Asset, public IHaveUniqueId, public ICollectable {
   ENG_TYPE(Skin, eng::Asset)
 
   std::string _id;
@@ -26,8 +27,8 @@ class Skin : public eng::Asset, public IHaveUniqueId {
   std::string GetId() override { return _id; }
   // Does nothing and answers false when always available or already collected; otherwise sets the
   // new flag (raising IsNewChange), stores collected, raises OnCollected and answers true.
-  virtual bool Collect();
-  virtual bool IsCollected();
+  bool Collect() override;
+  bool IsCollected() override;
 
   bool IsNew();
   void SetIsNew(bool value);

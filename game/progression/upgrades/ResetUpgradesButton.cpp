@@ -9,7 +9,6 @@ bool ResetUpgradesButton::CanClick() {
 }
 
 void ResetUpgradesButton::ClickAction() {
-  if (ladder) ladder->ClimbAStep();
   if (!_upgrades) return;
   for (UpgradeTemplate* upgrade : _upgrades->upgrades)
     if (upgrade) upgrade->ResetUpgrade();

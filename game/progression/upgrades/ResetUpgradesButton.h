@@ -1,7 +1,6 @@
 #pragma once
-// A testing button: one level up on the reward ladder, then every upgrade of the tree back to step 0
-// (in list order). Refused while the game is blocked. The overlay resolver that would then offer the
-// level-up screen does not exist yet, so nothing is offered after the click.
+// A testing button: every upgrade of the tree back to step 0 (in list order). Refused while the game
+// is blocked. It only resets: the reward ladder is left as it is (a press is never a free level).
 #include "game/ui/buttons/UIButton.h"
 
 class RewardLadder;
@@ -11,7 +10,7 @@ class ResetUpgradesButton : public UIButton {
   ENG_TYPE(ResetUpgradesButton, UIButton)
 
   UpgradeTreeTemplate* _upgrades = nullptr;
-  RewardLadder* ladder = nullptr;
+  RewardLadder* ladder = nullptr;  // authored with the button; a reset leaves it alone
   void Fields(eng::FieldVisitor& v);
 
   bool CanClick() override;

@@ -5,7 +5,11 @@
 
 #include "game/progression/upgrades/UpgradeIntEndless.h"
 
-Price& UpgradePurchaseInfo::GetPrice() {
+int UpgradeStepPrice::GetCostAmount() const {
+  return rule ? rule->GetStepCost() : _amount;
+}
+
+int UpgradePurchaseInfo::GetStepCost() const {
   const double step = upgrade ? upgrade->CurrStep() : 0;
   // In double: a step near the 32-bit limit times the step amount does not fit a float's mantissa.
   // nearbyint in the default rounding mode sends halves to the even neighbour.
@@ -13,10 +17,8 @@ Price& UpgradePurchaseInfo::GetPrice() {
       std::nearbyint(static_cast<double>(baseAmount) + static_cast<double>(stepAmount) * step);
   constexpr double MAX = std::numeric_limits<int>::max();
   constexpr double MIN = std::numeric_limits<int>::min();
-  const int price = std::isnan(amount) ? 0
-                                       : static_cast<int>(amount > MAX   ? MAX
-                                                          : amount < MIN ? MIN
-                                                                         : amount);
-  if (price != _basePrize._amount) _basePrize.SetAmount(price);
-  return _basePrize;
+  return std::isnan(amount) ? 0
+                            : static_cast<int>(amount > MAX   ? MAX
+                                               : amount < MIN ? MIN
+                                                              : amount);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "support/Recorder.h"
 
@@ -286,4 +288,46 @@ TEST(Lifecycle, AsyncLoadIsDoneAtTheEndOfTheNextFrame) {
   engine.Frame();
   EXPECT_TRUE(op->isDone);
   EXPECT_EQ(eng::SceneManager::activeScene()->name(), "bg");
+}
+
+// The per-frame hooks are walked only for the types that have them, in creation order, and a type
+// found without one is not walked for it again: neither its components made earlier nor later.
+TEST(Lifecycle, PerFrameHooksWalkOnlyTheTypesThatHaveThem) {
+  test::HookLogScope logs;
+  Engine engine;
+  auto contains = [&](eng::FrameHook hook, const eng::Component* c) {
+    const auto& walk = engine.frameHookWalk(hook);
+    return std::find(walk.begin(), walk.end(), c) != walk.end();
+  };
+  auto recorder = [&](const std::string& label) {
+    auto* r = engine.CreateObject(label)->AddComponent<Recorder>();
+    r->label = label;
+    r->recordUpdates = true;
+    return r;
+  };
+  Recorder* a = recorder("a");
+  auto* quiet1 = engine.CreateObject("quiet1")->AddComponent<Redisabler>();
+  Recorder* b = recorder("b");
+  auto* quiet2 = engine.CreateObject("quiet2")->AddComponent<Redisabler>();
+  engine.Frame();
+  logs.log.Clear();
+  engine.Frame();
+  for (eng::FrameHook hook : {eng::FrameHook::Update, eng::FrameHook::AfterFrame, eng::FrameHook::PhysicsStep}) {
+    EXPECT_TRUE(contains(hook, a) && contains(hook, b));
+    EXPECT_FALSE(contains(hook, quiet1) || contains(hook, quiet2));
+  }
+  // Each hook still reaches the components that have it, oldest first.
+  Lines updates;
+  for (const std::string& line : logs.log.lines)
+    if (line.find(".update") != std::string::npos) updates.push_back(line);
+  EXPECT_EQ(updates, (Lines{"a.update", "b.update"}));
+
+  auto* quiet3 = engine.CreateObject("quiet3")->AddComponent<Redisabler>();
+  EXPECT_FALSE(contains(eng::FrameHook::Update, quiet3));
+  Recorder* c = recorder("c");
+  EXPECT_TRUE(contains(eng::FrameHook::Update, c));
+  // A walked component that is destroyed leaves the walk.
+  eng::DestroyImmediate(&a->gameObject());
+  engine.Frame();
+  EXPECT_EQ(engine.frameHookWalk(eng::FrameHook::Update), (std::vector<eng::Component*>{b, c}));
 }

@@ -114,11 +114,11 @@ TEST_F(ProgressionContentTest, TheUpgradeTreeSellsEachFighterUpgradeForGrowingCo
     Price* price = upgrade->GetPrice();
     ASSERT_NE(price, nullptr) << upgrade->name;
     EXPECT_EQ(price->GetCurrency(), coins);
-    EXPECT_EQ(price->_amount, 500);
+    EXPECT_EQ(price->GetCostAmount(), 500);
     coins->SetAmount(1500);
     ASSERT_TRUE(upgrade->product->Buy(false)) << upgrade->name;
     EXPECT_EQ(upgrade->CurrStep(), 1);
-    EXPECT_EQ(upgrade->GetPrice()->_amount, 1000);
+    EXPECT_EQ(upgrade->GetPrice()->GetCostAmount(), 1000);
     EXPECT_EQ(coins->Amount(), 1000);
   }
   coins->SetAmount(999);

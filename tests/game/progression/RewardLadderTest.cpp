@@ -208,7 +208,7 @@ TEST_F(RewardLadderTest, LevelUpAnimationPlaysItsFirstStateOnEveryChange) {
   EXPECT_EQ(ladder.Changed.count(), 1u);  // the fixture's own recorder
 }
 
-TEST_F(RewardLadderTest, ResetUpgradesButtonClimbsAndResetsEveryUpgradeUnlessBlocked) {
+TEST_F(RewardLadderTest, ResetUpgradesButtonResetsEveryUpgradeUnlessBlockedAndGivesNoLevel) {
   UpgradeTreeTemplate& tree = Asset<UpgradeTreeTemplate>("tree");
   UpgradeBrumlo& attack = Asset<UpgradeBrumlo>("Attack");
   tree.upgrades = {&attack, nullptr, &punch};
@@ -229,9 +229,12 @@ TEST_F(RewardLadderTest, ResetUpgradesButtonClimbsAndResetsEveryUpgradeUnlessBlo
   EXPECT_EQ(resets, 0);
   blocking->UnBlock();
   button->ForceClick();
-  EXPECT_EQ(ladder.Index(), 1);
   EXPECT_EQ(resets, 2);
   EXPECT_EQ(eng::Prefs::GetInt("attack"), 0);
+  button->ForceClick();
+  button->ForceClick();
+  EXPECT_EQ(ladder.Index(), 0) << "a press resets; it never climbs the ladder (a free level each time)";
+  EXPECT_EQ(resets, 6);
 }
 
 }  // namespace

@@ -192,7 +192,10 @@ struct PickerTest : SkinTest {
       picker->buttons.emplace_back(button);
     }
     picker->OnCharacterSelected.Add([this] { ++selections; });
+    picker->Dismissed.Add([this](Overlay*) { ++dismissals; });
+    picker->isCached = true;  // a reusable instance: closing deactivates it
     picker->gameObject().SetActive(true);
+    picker->Open();
     engine.Frame();
     return *picker;
   }
@@ -200,6 +203,7 @@ struct PickerTest : SkinTest {
 
   CharacterSelectorOverlay* picker = nullptr;
   int selections = 0;
+  int dismissals = 0;
 };
 
 TEST_F(PickerTest, TilesAreACheckerboardOfFourColumnsAndTheActiveSkinIsSelected) {
@@ -239,6 +243,7 @@ TEST_F(PickerTest, TappingAnotherTileSwitchesTheSkinTappingTheSelectedOneCloses)
   Tile(3).Click();
   EXPECT_TRUE(dismissed);
   EXPECT_FALSE(picker->IsOpen());
+  EXPECT_FALSE(picker->gameObject().activeSelf());  // closed with the dismissal
   EXPECT_EQ(collection.ActiveSkin(), skins[3]);
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(selections, 2);

@@ -64,7 +64,7 @@ TEST_F(UpgradeTest, BuyingEndlessStepsSpendsAGrowingPrice) {
   ASSERT_EQ(static_cast<UpgradePurchaseInfo*>(product->purchaseInfo)->upgrade, &attack);
   int priceUpdates = 0;
   attack.GetPrice()->OnAmountUpdate.Add([&] { ++priceUpdates; });
-  EXPECT_EQ(attack.GetPrice()->_amount, 500);
+  EXPECT_EQ(attack.GetPrice()->GetCostAmount(), 500);
   EXPECT_EQ(attack.GetPrice()->GetCurrency(), &coins);
 
   coins.SetAmount(3000);
@@ -72,14 +72,14 @@ TEST_F(UpgradeTest, BuyingEndlessStepsSpendsAGrowingPrice) {
   EXPECT_TRUE(product->Buy(false));  // 1000
   EXPECT_EQ(attack.CurrStep(), 2);
   EXPECT_EQ(coins.Amount(), 1500);
-  EXPECT_EQ(attack.GetPrice()->_amount, 1500);
+  EXPECT_EQ(attack.GetPrice()->GetCostAmount(), 1500);
   EXPECT_TRUE(product->Buy(false));
   EXPECT_EQ(coins.Amount(), 0);
-  EXPECT_EQ(attack.GetPrice()->_amount, 2000);
+  EXPECT_EQ(attack.GetPrice()->GetCostAmount(), 2000);
   EXPECT_FALSE(product->Buy(false));  // cannot afford: nothing changes
   EXPECT_EQ(attack.CurrStep(), 3);
-  EXPECT_EQ(attack.GetPrice()->_amount, 2000);
-  EXPECT_EQ(priceUpdates, 3);  // 1000, 1500, 2000: only a new price is announced
+  EXPECT_EQ(attack.GetPrice()->GetCostAmount(), 2000);
+  EXPECT_EQ(priceUpdates, 0);  // the price is computed on reading: reading it writes nothing
 }
 
 TEST_F(UpgradeTest, UpgradePriceRoundsHalvesToEvenAndHoldsAtTheIntegerLimit) {
@@ -101,7 +101,7 @@ TEST_F(UpgradeTest, UpgradePriceRoundsHalvesToEvenAndHoldsAtTheIntegerLimit) {
     rule->baseAmount = c.base;
     rule->stepAmount = c.step;
     defence.SetCurrStep(c.currStep);
-    EXPECT_EQ(defence.GetPrice()->_amount, c.price) << c.base << " + " << c.step << " x " << c.currStep;
+    EXPECT_EQ(defence.GetPrice()->GetCostAmount(), c.price) << c.base << " + " << c.step << " x " << c.currStep;
   }
   defence.product = nullptr;
   EXPECT_EQ(defence.GetPrice(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(UpgradeTest, FiniteUpgradeWalksItsAuthoredSteps) {
   lucky.Upgrade();
   EXPECT_EQ(lucky.GetStep(), &lucky.steps[1]);
   EXPECT_EQ(lucky.GetNextStep(), &lucky.steps[2]);
-  EXPECT_EQ(lucky.GetPrice()->_amount, 40);
+  EXPECT_EQ(lucky.GetPrice()->GetCostAmount(), 40);
   EXPECT_FLOAT_EQ(lucky.GetProgress(), 0.5f);
   lucky.SetCurrStep(7);
   EXPECT_EQ(eng::Prefs::GetInt("lucky"), 2);

@@ -1,0 +1,26 @@
+#include "game/progression/upgrades/UpgradeInstantiator.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/progression/upgrades/UpgradeIntEndless.h"
+#include "game/progression/upgrades/UpgradeSection.h"
+#include "game/progression/upgrades/UpgradeTreeTemplate.h"
+
+void UpgradeInstantiator::OnCreate() {
+  UpgradeSection* section = _section.Get();
+  if (!_upgrades || !section) return;
+  for (UpgradeTemplate* upgrade : _upgrades->upgrades) {
+    auto* endless = dynamic_cast<UpgradeIntEndless*>(upgrade);
+    if (!endless) {
+      if (upgrade) eng::Debug::LogWarning("UpgradeInstantiator: " + upgrade->name + " is not an endless upgrade; no row");
+      continue;
+    }
+    if (_debug) eng::Debug::Log("Upgrade active: " + endless->title);
+    eng::GameObject* row = eng::Instantiate(section->gameObject(), &gameObject().transform(), false);
+    if (auto* copy = row->GetComponent<UpgradeSection>()) copy->SetUpgrade(endless);
+    upgradeSections.push_back(upgrade);
+    if (!row->activeSelf()) row->SetActive(true);
+  }
+  eng::Destroy(&section->gameObject());
+}

@@ -1,0 +1,247 @@
+// The criteria challenge from content with scripted fingers: the level stands frozen until the first
+// touch (whose release makes no push, and a waking tap keeps no push from the next swipe), the overlay lists the criteria with their tokens filled in, a
+// level is won by meeting its criteria (celebration, the default layer paused for 0.3 s) and lost by
+// breaking one or by dying, and leaving before the first touch leaves the next scene running.
+// In scenes of the test's own: the verdict of standing criteria does not depend on start order, and
+// the don't-touch criterion fails on a contact with a listed object and lets the level be won
+// without one. Screenshots go to build/screenshots/criteria/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/fighters/body/Creature.h"
+#include "game/fighters/body/PushForce.h"
+#include "game/fighters/enemies/ArrowMovement.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/modes/criteria/ConditionUIItem.h"
+#include "game/modes/criteria/ConditionsOverlay.h"
+#include "game/modes/criteria/CriteriaKill.h"
+#include "game/modes/criteria/Criterias.h"
+#include "game/modes/criteria/DontTouchCriteria.h"
+#include "game/modes/criteria/RulesAssasin.h"
+#include "game/modes/criteria/TapCriteria.h"
+#include "game/world/segments/LevelSegmentAssasin.h"
+#include "game/world/segments/SegmentStartPosition.h"
+#include "scenarios/ModesSceneFixture.h"
+
+namespace {
+
+struct CriteriaScenario : test::ModesSceneFixture {
+  CriteriaScenario() : ModesSceneFixture("brumlo-criteria", "criteria") {}
+
+  RulesAssasin* Start() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Criteria"));
+    engine.RunFrames(3);
+    rules = dynamic_cast<RulesAssasin*>(GameRules::script());
+    player = PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
+    if (rules && rules->levelSegment) criterias = rules->levelSegment->GetCriterias();
+    return rules;
+  }
+  void WakeUp() {
+    Tap({W / 2.0f, H / 2.0f});
+    engine.RunFrames(4);
+  }
+  void PushOnce(float dx) {
+    Swipe({W / 2.0f, H / 2.0f}, {W / 2.0f + dx, H / 2.0f + 40});
+    engine.RunFrames(5);
+  }
+  template <class T>
+  T* Criterion() const {
+    for (auto& c : criterias->GetList())
+      if (auto* t = dynamic_cast<T*>(c.Get())) return t;
+    return nullptr;
+  }
+  void KillTargets() {
+    for (auto& target : Criterion<CriteriaKill>()->targets)
+      if (target) target->Die();
+  }
+  bool DefaultLayerPaused() const {
+    const PauseManager* pause = PauseManager::script();
+    return pause && pause->IsPaused(pause->GetDefaultLayer());
+  }
+
+  RulesAssasin* rules = nullptr;
+  Player* player = nullptr;
+  Criterias* criterias = nullptr;
+};
+
+TEST_F(CriteriaScenario, TheFirstTouchWakesTheLevelAndMeetingTheCriteriaWinsIt) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(criterias, nullptr);
+  EXPECT_FALSE(Creature::Active()) << "frozen until the first touch";
+  eng::GameObject* overlayRoot = eng::GameObject::Find("ConditionsOverlay");
+  ASSERT_NE(overlayRoot, nullptr);
+  auto* conditions = overlayRoot->GetComponentInChildren<ConditionsOverlay>();
+  ASSERT_NE(conditions, nullptr);
+  ASSERT_EQ(conditions->items.size(), 2u);
+  EXPECT_EQ(conditions->items[0]->text->text(), "Knock Boar and its partner out");
+  EXPECT_EQ(conditions->items[1]->text->text(), "Use at most 2 pushes");
+  engine.RunSeconds(0.5f);
+  Shot("CriteriaLevel");
+
+  WakeUp();
+  EXPECT_TRUE(Creature::Active());
+  EXPECT_TRUE(rules->HasBegun());
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 0) << "the waking touch makes no push";
+  PushOnce(120);
+  PushOnce(-120);
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 2);
+  EXPECT_FALSE(rules->IsGameOver());
+  KillTargets();
+  EXPECT_TRUE(rules->IsGameOver());
+  EXPECT_TRUE(rules->ShouldCelebrate());
+  EXPECT_TRUE(DefaultLayerPaused()) << "the winning pause";
+  engine.RunSeconds(0.35f);
+  EXPECT_FALSE(DefaultLayerPaused());
+}
+
+TEST_F(CriteriaScenario, AThirdPushOrADeathLosesTheLevel) {
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "three pushes" : "death");
+    ASSERT_NE(Start(), nullptr);
+    WakeUp();
+    if (way == 0) {
+      for (float dx : {120.0f, -120.0f, 120.0f}) PushOnce(dx);
+      EXPECT_FALSE(Criterion<TapCriteria>()->IsFulfilled());
+    } else {
+      player->Die();
+      engine.Frame();
+    }
+    EXPECT_TRUE(rules->IsGameOver());
+    EXPECT_FALSE(rules->ShouldCelebrate());
+    KillTargets();
+    EXPECT_FALSE(rules->ShouldCelebrate()) << "the game ends once";
+  }
+}
+
+TEST_F(CriteriaScenario, LeavingBeforeTheFirstTouchLeavesTheNextSceneRunning) {
+  ASSERT_NE(Start(), nullptr);
+  EXPECT_FALSE(Creature::Active());
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
+  engine.RunFrames(2);
+  EXPECT_TRUE(Creature::Active());
+  for (Creature* c : Creature::LivingCreatures()) EXPECT_TRUE(c->isActive()) << c->gameObject().name;
+}
+
+TEST_F(CriteriaScenario, ASwipeThatWakesTheLevelPushesNothingInChineseToo) {
+  localization.SetLanguageAndCode("", "zh-CN", false);
+  ASSERT_NE(Start(), nullptr);
+  engine.RunSeconds(0.5f);
+  Shot("CriteriaLevel");
+  PushOnce(100);
+  EXPECT_TRUE(rules->HasBegun());
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 0) << "the waking swipe's release";
+  PushOnce(-100);
+  EXPECT_EQ(Criterion<TapCriteria>()->taps, 1);
+  engine.RunSeconds(0.5f);
+  Shot("CriteriaPlaying");
+}
+
+// A list in a scene of the test's own: standing criteria (a push limit, a don't-touch list) and a
+// kill criterion, created in either order.
+struct CriteriaListScene : test::ContentSceneFixture {
+  CriteriaListScene() : ContentSceneFixture("brumlo-criteria-list") {}
+
+  void Build(bool listFirst) {
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
+    engine.Frame();
+    player = PlayerController::script()->GetPlayer();
+    eng::GameObject* holder = engine.CreateObject("Criterias");
+    holder->SetActive(false);
+    if (listFirst) list = holder->AddComponent<Criterias>();
+    taps = holder->AddComponent<TapCriteria>();
+    taps->arrowMovement.Reset(player->movement.Get());
+    dontTouch = holder->AddComponent<DontTouchCriteria>();
+    eng::GameObject* friendObject = engine.CreateObject("Friend");
+    dontTouch->dontTouchList = {eng::Ref<eng::GameObject>(friendObject)};
+    kill = holder->AddComponent<CriteriaKill>();
+    target = engine.CreateObject("Target")->AddComponent<Creature>();
+    kill->targets = {eng::Ref<Creature>(target)};
+    if (!listFirst) list = holder->AddComponent<Criterias>();
+    list->list = {eng::Ref<Criteria>(taps), eng::Ref<Criteria>(dontTouch), eng::Ref<Criteria>(kill)};
+    list->Fulfilled.Add([this] { ++fulfilled; });
+    list->Failed.Add([this] { ++failed; });
+    holder->SetActive(true);
+    engine.Frame();
+  }
+  void PlayerPushedBy(eng::GameObject* pusher) {
+    player->gameObject().GetComponent<PushForce>()->ForceReceived(0, {}, 1000, 1, pusher);
+  }
+
+  Player* player = nullptr;
+  Criterias* list = nullptr;
+  TapCriteria* taps = nullptr;
+  DontTouchCriteria* dontTouch = nullptr;
+  CriteriaKill* kill = nullptr;
+  Creature* target = nullptr;
+  int fulfilled = 0, failed = 0;
+};
+
+TEST_F(CriteriaListScene, StandingCriteriaHoldWhateverTheStartOrderAndTheKillDecides) {
+  for (bool listFirst : {true, false}) {
+    SCOPED_TRACE(listFirst ? "list first" : "criteria first");
+    fulfilled = failed = 0;
+    Build(listFirst);
+    EXPECT_TRUE(taps->IsFulfilled());
+    EXPECT_TRUE(dontTouch->IsFulfilled());
+    EXPECT_EQ(fulfilled, 0) << "a standing criterion does not complete the set";
+    PlayerPushedBy(nullptr);
+    PlayerPushedBy(&player->gameObject());
+    EXPECT_EQ(failed, 0) << "only a listed object counts as a touch";
+    target->Die();
+    EXPECT_EQ(fulfilled, 1) << "the kill completes the set";
+    EXPECT_EQ(failed, 0);
+  }
+}
+
+TEST_F(CriteriaListScene, TouchingAListedObjectFailsTheSet) {
+  Build(true);
+  PlayerPushedBy(dontTouch->dontTouchList[0].Get());
+  EXPECT_EQ(failed, 1);
+  EXPECT_FALSE(dontTouch->IsFulfilled());
+  target->Die();
+  EXPECT_EQ(fulfilled, 0) << "a broken set is never fulfilled";
+}
+
+}  // namespace
+
+namespace {
+
+// The content check refuses a criteria segment that could never be won.
+struct CountedIssues : eng::ContentIssues {
+  void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+  eng::ContentDatabase& database() override { std::abort(); }
+  std::vector<std::string> fields;
+};
+
+TEST_F(CriteriaListScene, TheContentCheckRefusesALevelThatCannotBeWon) {
+  Build(true);
+  eng::GameObject* levelObject = engine.CreateObject("Level");
+  auto* level = levelObject->AddComponent<LevelSegmentAssasin>();
+  level->_startPositions = {eng::Ref<SegmentStartPosition>(levelObject->AddComponent<SegmentStartPosition>())};
+  const struct {
+    Criterias* list;
+    std::vector<Criteria*> criteria;
+    size_t issues;
+  } cases[] = {{nullptr, {}, 1}, {list, {taps, dontTouch}, 1}, {list, {taps, kill}, 0}};
+  for (const auto& c : cases) {
+    if (c.list) {
+      c.list->list.clear();
+      for (Criteria* criterion : c.criteria) c.list->list.emplace_back(criterion);
+    }
+    level->_criterias.Reset(c.list);
+    CountedIssues issues;
+    level->ValidateContent(issues);
+    EXPECT_EQ(issues.fields.size(), c.issues) << c.criteria.size() << " criteria";
+    for (const std::string& field : issues.fields) EXPECT_EQ(field, "_criterias");
+  }
+}
+
+}  // namespace

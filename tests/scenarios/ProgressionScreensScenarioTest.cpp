@@ -1,0 +1,189 @@
+// The progression screens from content, headless on the virtual clock: the upgrade tree, the daily
+// missions, the skin picker and the mission-complete screen drawn in both languages (saved under
+// screenshots/progress/); the upgrade tree used the way a player uses it (a step bought with coins
+// once and pushing harder in the next run, a refused purchase changing nothing); a completed
+// mission rewarded once by its screen; all of it surviving a restart on the same data folder.
+#include <gtest/gtest.h>
+#include "BuildPaths.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/SecurePrefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
+#include "game/economy/Currency.h"
+#include "game/fighters/body/PushForce.h"
+#include "game/fighters/player/Player.h"
+#include "game/modes/Stat.h"
+#include "game/progression/missions/Mission.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/MissionObjective.h"
+#include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/resolver/ConditionMissionComplete.h"
+#include "game/progression/upgrades/CharacterUpgrades.h"
+#include "game/progression/upgrades/UpgradeSection.h"
+#include "game/ui/buttons/BrumloPurchaseButtonUpgrades.h"
+#include "scenarios/ContentSceneFixture.h"
+
+namespace {
+
+struct ProgressionScreens : test::ContentSceneFixture {
+  ProgressionScreens() : ContentSceneFixture("brumlo-progress") {
+    eng::SecurePrefs::Open(dir.Path());
+    localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
+    localization.Start(nullptr, eng::FixedSystemLanguage("en-US"));
+  }
+  ~ProgressionScreens() override { eng::SecurePrefs::Close(); }
+
+  void Language(const char* name, const char* code) {
+    localization.SetLanguageAndCode(name, code, false, true);
+  }
+  // The screen's template opened in the empty scene.
+  eng::GameObject* Show(const char* path) {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
+    eng::GameObject* templ = content.LoadTemplate(path);
+    EXPECT_NE(templ, nullptr) << path;
+    if (!templ) return nullptr;
+    eng::GameObject* camera = engine.CreateObject("Main Camera");
+    camera->AddComponent<eng::Camera>()->backgroundColor = eng::Color(0.29f, 0.64f, 0.88f);
+    eng::GameObject* screen = eng::Instantiate(*templ);
+    engine.RunSeconds(1.5f);  // start-up counts and fills
+    return screen;
+  }
+  void Save(eng::RenderSystem& render, const std::string& name) {
+    engine.Frame();
+    const auto dirPath = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "progress";
+    std::filesystem::create_directories(dirPath);
+    const auto png = dirPath / (name + ".png");
+    ASSERT_NE(render.device(), nullptr);
+    ASSERT_TRUE(render.device()->SavePng(png.string()));
+    std::printf("screenshot: %s\n", png.c_str());
+  }
+  Currency* Coins() { return content.Load<Currency>("data/economy/coins.json"); }
+
+  eng::Localization localization;
+};
+
+TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
+  eng::UiSystem ui(engine);
+  eng::RenderSystem render(engine,
+                           // the screen the UI lays out for without an input system
+                           eng::RenderDevice::Create(eng::RenderBackend::Software, 1920, 1080, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0});
+  eng::UiOverlay overlay(ui, render);
+  Coins()->SetAmount(1200);
+  const struct {
+    const char* name;
+    const char* code;
+    const char* suffix;
+  } languages[] = {{"English", "en", "en"}, {"Chinese", "zh-CN", "zh"}};
+  for (const auto& language : languages) {
+    Language(language.name, language.code);
+    for (const char* screen : {"upgrades/OverlayUpgrades", "missions/OverlayMissions", "menu/OverlaySkinPicker",
+                               "missions/OverlayMissionComplete"}) {
+      eng::GameObject* shown = Show((std::string("templates/ui/") + screen + ".json").c_str());
+      ASSERT_NE(shown, nullptr);
+      if (std::string(screen) == "missions/OverlayMissionComplete") {  // its reward step comes with Open
+        shown->GetComponent<Overlay>()->Open();
+        engine.RunSeconds(1.5f);
+      }
+      const std::string file = std::filesystem::path(screen).filename().string() + "_" + language.suffix;
+      Save(render, file);
+    }
+  }
+  for (const auto& line : log.lines())
+    if (line.text.find("_currAdSigle") == std::string::npos)  // no publisher SDK in this test
+      EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+}
+
+TEST_F(ProgressionScreens, AnUpgradeBoughtWithCoinsOnceARefusalChangesNothingBothSurviveARestart) {
+  Language("English", "en");
+  auto* tree = content.Load<CharacterUpgrades>("data/fighters/CharacterUpgrades.json");
+  ASSERT_NE(tree, nullptr);
+  Coins()->SetAmount(700);
+  eng::GameObject* screen = Show("templates/ui/upgrades/OverlayUpgrades.json");
+  ASSERT_NE(screen, nullptr);
+  UpgradeSection* attackRow = nullptr;
+  for (UpgradeSection* row : screen->GetComponentsInChildren<UpgradeSection>())
+    if (row->brumloUpgrade == tree->attack) attackRow = row;
+  ASSERT_NE(attackRow, nullptr);
+  EXPECT_EQ(attackRow->title->text(), "Attack");
+  attackRow->purchaseButton->ForceClick();
+  EXPECT_EQ(Coins()->Amount(), 200) << "the coins drop once";
+  EXPECT_EQ(tree->attack->CurrStep(), 1);
+  attackRow->purchaseButton->ForceClick();  // 1000 now: refused
+  EXPECT_EQ(Coins()->Amount(), 200);
+  EXPECT_EQ(tree->attack->CurrStep(), 1);
+  engine.RunSeconds(1);
+  EXPECT_EQ(attackRow->levelText->text(), "2");
+
+  eng::Prefs::Close();
+  eng::SecurePrefs::Close();
+  eng::Prefs::Open(dir.Path());
+  eng::SecurePrefs::Open(dir.Path());
+  EXPECT_EQ(Coins()->Amount(), 200);
+  EXPECT_EQ(tree->attack->CurrStep(), 1);
+
+  // The next run: the island's fighter pushes with the bought attack step.
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+  engine.RunSeconds(2);
+  Player* fighter = nullptr;
+  for (Player* player : eng::FindObjectsOfType<Player>())
+    if (player->pushForce) fighter = player;
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_FLOAT_EQ(fighter->pushForce->stealStengthMultilplier, 1.5f) << "one attack step: half as strong again";
+}
+
+TEST_F(ProgressionScreens, ACompletedMissionShowsItsScreenWhichGrantsTheDayRewardOnceAcrossARestart) {
+  Language("English", "en");
+  Coins()->SetAmount(0);
+  MissionManager* manager = MissionManager::script();
+  ASSERT_NE(manager, nullptr);
+  Mission* mission = manager->GetActiveMission();
+  ASSERT_NE(mission, nullptr);
+  // The menu resolver's test, on an item of the scene loaded at the time.
+  auto missionComplete = [this] {
+    eng::GameObject* item = engine.CreateObject("menu resolver item");
+    const bool met = item->AddComponent<ConditionMissionComplete>()->MeetsCondition();
+    eng::DestroyImmediate(item);
+    return met;
+  };
+  EXPECT_FALSE(missionComplete());
+  for (MissionObjective* objective : mission->objectives) objective->stat->Add(100);  // a run's play
+  ASSERT_TRUE(mission->IsCompleted());
+  EXPECT_TRUE(missionComplete());
+
+  eng::Ref<eng::GameObject> screen(Show("templates/ui/missions/OverlayMissionComplete.json"));
+  ASSERT_TRUE(screen);
+  eng::Ref<Overlay> overlay(screen->GetComponent<Overlay>());
+  ASSERT_TRUE(overlay);
+  overlay->Open();  // as the menu's resolver opens it
+  engine.RunSeconds(3);
+  EXPECT_EQ(Coins()->Amount(), 50) << "the first day's reward";
+  EXPECT_TRUE(mission->WasRewarded());
+  EXPECT_FALSE(missionComplete());
+  EXPECT_TRUE(!overlay || !overlay->IsOpen()) << "the screen ends with its step";
+
+  eng::GameObject* again = Show("templates/ui/missions/OverlayMissionComplete.json");  // shown again
+  ASSERT_NE(again, nullptr);
+  again->GetComponent<Overlay>()->Open();
+  engine.RunSeconds(3);
+  EXPECT_EQ(Coins()->Amount(), 50) << "granted once";
+
+  eng::Prefs::Close();
+  eng::SecurePrefs::Close();
+  eng::Prefs::Open(dir.Path());
+  eng::SecurePrefs::Open(dir.Path());
+  EXPECT_EQ(Coins()->Amount(), 50);
+  EXPECT_TRUE(mission->WasRewarded());
+}
+
+}  // namespace
