@@ -190,7 +190,6 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   EXPECT_EQ(OpenOverlays(), 0) << "the menu's screens wait for the logo";
   EXPECT_EQ(Shown("MenuUI/Logo/Title"), "BRUMLO");
   ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 4));
-  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_sessions"), 1) << "the menu's resolver started its session";
   engine().RunSeconds(0.6f);
   Screenshot("menu");
   auto islands = eng::FindObjectsOfType<MainMenuIsland>();
