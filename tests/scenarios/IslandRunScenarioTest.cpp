@@ -47,9 +47,16 @@
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleAdManager.h"
 #include "game/publisher/VindleSDKAdapter.h"
+#include "game/framework/utils/TextCulture.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/run/OverlayGameOver.h"
+#include "game/ui/overlays/run/OverlayHighscore.h"
+#include "game/ui/overlays/screens/OverlayBossReward.h"
+#include "game/ui/overlays/screens/OverlayLevelUpReward.h"
+#include "game/progression/rewards/RewardLadder.h"
+#include "game/progression/xp/XPSystem.h"
+#include "game/ui/hud/XPBar.h"
 #include "game/ui/overlays/run/OverlayRetryBoss.h"
 #include "game/ui/overlays/run/OverlayRevive.h"
 #include "game/world/segments/LevelCollection.h"
@@ -148,6 +155,11 @@ struct IslandRunScenario : ::testing::Test {
     eng::Text* text = node ? node->gameObject().GetComponent<eng::Text>() : nullptr;
     return text ? text->text() : "<missing " + std::string(path) + ">";
   }
+  static bool ActiveAt(const char* root, const char* path) {
+    eng::GameObject* top = eng::GameObject::Find(root);
+    eng::Transform* node = top ? top->transform().Find(path) : nullptr;
+    return node && node->gameObject().activeInHierarchy();
+  }
   static UIButton* ButtonAt(Overlay& overlay, const char* path) {
     eng::Transform* node = overlay.transform().Find(path);
     return node ? node->gameObject().GetComponent<UIButton>() : nullptr;
@@ -204,6 +216,10 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   SpecialMeter* meter = SpecialMeter::script();
   ASSERT_NE(meter, nullptr);
   EXPECT_EQ(rules->GetWorld()->id, "lagoon");
+  // The run opens with the world's title: its number and its name in the player's language.
+  EXPECT_TRUE(ActiveAt("Interludes", "WorldTitle"));
+  EXPECT_EQ(TextAt("Interludes", "WorldTitle/Band/Count"), "1");
+  EXPECT_EQ(TextAt("Interludes", "WorldTitle/Band/Name"), rules->GetWorld()->GetCurrentNameTranslated());
 
   // Segments cleared: the score and the combo meter rise, and the HUD follows.
   bool meterWasOn = false;
@@ -308,14 +324,25 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   EXPECT_EQ(EventCount("stage1_7_fail"), 1);
   EXPECT_GE(EventCount("stage1_5_revive") + EventCount("stage1_6_revive"), 1);
 
-  // Continue: the score screen, then the menu.
+  // Continue: the highscore screen with the new best, then the score screen, then the menu.
   ButtonAt(*gameOver, "Panel/Continue")->OnPointerClick();
   engine.RunSeconds(0.5f);
+  auto* highscores = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+  ASSERT_NE(highscores, nullptr) << "the end-of-run screens go on with the highscores";
+  EXPECT_EQ(TextAt(highscores->gameObject().name.c_str(), "Panel/Best"), scoreText);
+  EXPECT_FALSE(StateController::script()->IsState({S::SCORE}));
+  highscores->Close();
+  engine.RunSeconds(0.5f);
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>(), nullptr);
   EXPECT_TRUE(StateController::script()->IsState({S::SCORE}));
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaygameover"), 1);
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlayhighscore"), 1);
   eng::GameObject* scoreScreen = eng::GameObject::Find("ScoreScreen");
   ASSERT_NE(scoreScreen, nullptr);
   EXPECT_TRUE(scoreScreen->activeInHierarchy());
+  engine.RunSeconds(3.6f);  // the score counts up (at most 3 s, after 0.5 s)
   EXPECT_EQ(TextAt("ScoreScreen", "Panel/Score"), scoreText);
+  EXPECT_EQ(TextAt("ScoreScreen", "Panel/BetterThan").find("Better than "), 0u);
   EXPECT_EQ(TextAt("ScoreScreen", "Panel/Best"), scoreText);
   Shoot("island_score");
   eng::Transform* menuButton = scoreScreen->transform().Find("Panel/Menu");
@@ -349,6 +376,7 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
   auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(ClearSegment(*rules)) << "level " << i;
   EXPECT_EQ(bossReached, 1) << "the boss level has come";
+  EXPECT_TRUE(ActiveAt("Interludes", "BossIncoming")) << "the boss is announced";
   EXPECT_EQ(creator->GetCurrentSegment()->data->name.rfind("Segment_RingBoss", 0), 0u)
       << "one of the lagoon's bosses: " << creator->GetCurrentSegment()->data->name;
   EXPECT_NEAR(rules->GetWorldProgress(), 1.0f, 1e-4f);
@@ -388,10 +416,35 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
       << "a world switch goes on without the pause between segments";
   EXPECT_EQ(framesToNext, 0);
   EXPECT_TRUE(rewardRef.Get() == nullptr || rewardRef.Get() != creator->GetCurrentSegment());
-  // The next world's name is drawn fresh and shown in the player's language.
+  // The next world's name is drawn fresh and shown in the player's language; the interlude names
+  // the world being entered.
   EXPECT_FALSE(rules->GetWorld()->GetCurrentNameTranslated().empty());
+  EXPECT_TRUE(ActiveAt("Interludes", "NewWorld"));
+  engine.Frame();
+  EXPECT_EQ(TextAt("Interludes", "NewWorld/Band/New/Name"), TextCulture::ToUpper(rules->GetWorld()->GetCurrentNameTranslated()));
+  EXPECT_EQ(TextAt("Interludes", "NewWorld/Band/Old/Name"), TextCulture::ToUpper(rules->GetOldWorld()->GetCurrentNameTranslated()));
+  EXPECT_EQ(TextAt("Interludes", "NewWorld/Band/Old/Count"), "1");
+  EXPECT_EQ(TextAt("Interludes", "NewWorld/Band/New/Count"), "2");
   ASSERT_TRUE(ClearSegment(*rules)) << "the new world plays on";
   EXPECT_EQ(rules->clearedLevelsInWorld, 1);
+
+  // The run ends: the boss that fell is rewarded first, its coins once, then the game over.
+  rules->reviveAttempts = 0;
+  rules->upgradeResurrect = nullptr;
+  auto* coins = content.Load<Currency>("data/economy/coins.json");
+  const int before = coins->Amount();
+  PlayerFalls();
+  ASSERT_TRUE(rules->IsGameOver());
+  auto* chest = OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>();
+  ASSERT_NE(chest, nullptr) << "a boss kill shows the boss reward";
+  eng::Ref<Overlay> alive(chest);
+  for (int i = 0; i < 900 && alive; ++i) engine.Frame();
+  EXPECT_FALSE(alive) << "the chest closes after its claim";
+  EXPECT_EQ(coins->Amount(), before + 70);
+  engine.RunSeconds(0.5f);
+  EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>(), nullptr) << "one chest per boss";
+  EXPECT_EQ(coins->Amount(), before + 70);
 }
 
 TEST_F(IslandRunScenario, TheLastEnemyAndThePlayerFallingInOneStepGiveNoFreeLife) {
@@ -457,6 +510,82 @@ TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {
   const SegmentStartPosition* start = creator->GetCurrentSegment()->GetFirstStartPosition();
   ASSERT_NE(start, nullptr);
   EXPECT_LT(eng::Vec2::Distance(ThePlayer()->transform().position2(), start->transform().position2()), 0.3f);
+}
+
+TEST_F(IslandRunScenario, ALevelUpInTheRunIsRewardedFirstAtItsEndAndItsCoinsArriveOnce) {
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(ClearSegment(*rules));
+  auto* xp = content.Load<XPSystem>("data/progression/XPSystem.json");
+  auto* ladder = content.Load<RewardLadder>("data/progression/RewardLadder.json");
+  auto* coins = content.Load<Currency>("data/economy/coins.json");
+  ASSERT_TRUE(xp && ladder && coins);
+  xp->GiveXP(120, false);  // the kills of the run climb one level
+  XPBar::SetLastTimeShowedXP(xp->GetXP());
+  ASSERT_TRUE(ladder->HasUnclaimedReward());
+  const int before = coins->Amount();
+  rules->reviveAttempts = 0;
+  rules->upgradeResurrect = nullptr;
+  PlayerFalls();
+  auto* reward = OverlayManager::script()->GetVisibleOverlayOfType<OverlayLevelUpReward>();
+  ASSERT_NE(reward, nullptr) << "the level-up reward comes first";
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  eng::Ref<Overlay> alive(reward);
+  for (int i = 0; i < 900 && alive; ++i) engine.Frame();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(coins->Amount(), before + 100) << "level 2 grants 100 coins";
+  EXPECT_FALSE(ladder->HasUnclaimedReward());
+  engine.RunSeconds(0.5f);
+  EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayLevelUpReward>(), nullptr);
+  EXPECT_EQ(coins->Amount(), before + 100) << "once";
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaylevelupreward"), 1);
+}
+
+TEST_F(IslandRunScenario, TheInterludesAndTheEndOfRunScreensInBothLanguages) {
+  for (const char* code : {"en", "zh-CN"}) {
+    localization.SetLanguageAndCode("", code, false);
+    const std::string suffix = std::string("-") + code;
+    RulesIsland* rules = LoadIsland();
+    ASSERT_NE(rules, nullptr);
+    PauseManager* pause = PauseManager::script();
+    pause->Pause(pause->GetDefaultLayer());  // the fight holds still while the interludes play
+    engine.RunSeconds(0.5f);
+    Shoot("interlude_world" + suffix);
+    engine.RunSeconds(2.0f);
+    rules->BossReached.Invoke();
+    engine.RunSeconds(0.6f);
+    Shoot("interlude_boss" + suffix);
+    engine.RunSeconds(1.6f);
+    rules->SetWorldByIndex(1);  // as after a cleared world: the finished one is the old world
+    rules->BossCleared.Invoke();
+    engine.RunSeconds(0.8f);
+    Shoot("interlude_new_world" + suffix);
+    engine.RunSeconds(2.0f);
+    EXPECT_FALSE(ActiveAt("Interludes", "NewWorld"));
+
+    pause->Resume(pause->GetDefaultLayer());
+    rules->reviveAttempts = 0;
+    rules->upgradeResurrect = nullptr;
+    PlayerFalls();
+    // The boss announced above fell as far as the end-of-run screens know: its chest comes first.
+    for (int i = 0; i < 900 && !OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(); ++i) engine.Frame();
+    auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+    ASSERT_NE(gameOver, nullptr);
+    engine.RunSeconds(0.5f);
+    Shoot("end_of_run_game_over" + suffix);
+    engine.RunSeconds(1.0f);
+    ButtonAt(*gameOver, "Panel/Continue")->OnPointerClick();
+    for (int i = 0; i < 180 && !OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>(); ++i) engine.Frame();
+    auto* highscores = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+    ASSERT_NE(highscores, nullptr);
+    Shoot("end_of_run_highscores" + suffix);
+    highscores->Close();
+    engine.RunSeconds(1.0f);
+    EXPECT_TRUE(StateController::script()->IsState({S::SCORE}));
+    engine.RunSeconds(3.0f);
+    Shoot("end_of_run_score" + suffix);
+  }
 }
 
 // Collects what a content rule reports.

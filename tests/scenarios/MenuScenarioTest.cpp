@@ -203,6 +203,7 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   engine().RunSeconds(0.9f);
   Screenshot("logo");
   EXPECT_TRUE(IntroBreaker::WasPlayed());
+  EXPECT_EQ(OpenOverlays(), 0) << "the menu's screens wait for the logo";
   EXPECT_EQ(Shown("MenuUI/Logo/Title"), "BRUMLO");
   ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 4));
   engine().RunSeconds(0.6f);

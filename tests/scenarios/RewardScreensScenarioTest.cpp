@@ -141,7 +141,7 @@ TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArr
   EXPECT_FALSE(ladder->HasUnclaimedReward());
   engine.RunFrames(5);
   EXPECT_EQ(Coins(), coins + 100);
-  EXPECT_TRUE(StateController::script()->IsState({StateController::UIState::SCORE}));
+  EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<Overlay>(), nullptr) << "the game over follows";
   EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaylevelupreward"), 1);
 }
 

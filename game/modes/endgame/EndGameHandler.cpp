@@ -1,6 +1,12 @@
 #include "game/modes/endgame/EndGameHandler.h"
 
+#include "game/fighters/player/PlayerController.h"
 #include "game/modes/GameRules.h"
+
+void EndGameHandler::Fields(eng::FieldVisitor& v) {
+  v("rules", rules);
+  v("playerController", playerController);
+}
 
 void EndGameHandler::OnStart() {
   Pauseable::OnStart();

@@ -7,13 +7,15 @@
 #include "game/modes/GameRules.h"
 
 class GameRules;
+class PlayerController;
 
 class EndGameHandler : public Pauseable {
   ENG_TYPE(EndGameHandler, Pauseable)
 
   eng::Ref<GameRules> rules;
+  eng::Ref<PlayerController> playerController;
 
-  void Fields(eng::FieldVisitor& v) { v("rules", rules); }
+  void Fields(eng::FieldVisitor& v);
 
   void OnStart() override;
   void OnDestroy() override;

@@ -23,5 +23,8 @@ void HighscoreUIText::UpdateToScore() {
   if (!board) return;
   if (board->IsReady())
     if (eng::GameObject* preloader = _preloaderGfx.Get()) preloader->SetActive(false);
-  if (eng::Text* text = _text.Get()) text->SetText(board->GetWellFormattedUserScore());
+  // A lower-is-better board without a best holds its "no score" value: never shown as a score.
+  const bool none = board->scoreType == Tarnwick::HighscoreV2::AbstractLeaderboard::TYPE::LOWER_IS_BETTER &&
+                    !board->HasUserScore();
+  if (eng::Text* text = _text.Get()) text->SetText(none ? std::string(NO_SCORE_TEXT) : board->GetWellFormattedUserScore());
 }

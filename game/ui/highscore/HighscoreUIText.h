@@ -1,6 +1,7 @@
 #pragma once
 // The player's best on one leaderboard, in the board's own format; refreshed whenever the board
-// reloads or reports a new best. The optional preloader hides once the board is ready.
+// reloads or reports a new best. The optional preloader hides once the board is ready. A
+// lower-is-better board without a best shows NO_SCORE_TEXT, never its "no score" value.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +12,8 @@ class NativeLeaderboard;
 
 class HighscoreUIText : public eng::Component {
   ENG_TYPE(HighscoreUIText, eng::Component)
+
+  static constexpr const char* NO_SCORE_TEXT = "-";
 
   eng::Ref<eng::Text> _text;
   Tarnwick::HighscoreV2::NativeLeaderboard* _leaderboard = nullptr;

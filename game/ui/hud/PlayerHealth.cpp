@@ -4,6 +4,7 @@
 
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
+#include "game/fighters/body/Creature.h"
 #include "game/fighters/body/PushForce.h"
 #include "engine/platform/Localization.h"
 #include "game/framework/managers/LanguageManager.h"
@@ -18,6 +19,11 @@ void PlayerHealth::Follow() {
   if (PushForce* force = _pushForce.Get()) {
     force->LifeChanged.Add(this, &PlayerHealth::UpdateLife);
     _followed = _pushForce;
+    if (Creature* creature = force->gameObject().GetComponent<Creature>()) {
+      creature->OnDead.Add(this, &PlayerHealth::OnFighterDead);
+      creature->ResurectDone.Add(this, &PlayerHealth::UpdateLife);
+      _creature.Reset(creature);
+    }
   }
 }
 
@@ -35,12 +41,17 @@ void PlayerHealth::OnDestroy() {
   if (LanguageManager::HasInstance())
     if (LanguageManager* manager = LanguageManager::script()) manager->RemoveCustomLoclization(this);
   if (PushForce* force = _followed.Get()) force->LifeChanged.Remove(this, &PlayerHealth::UpdateLife);
+  if (Creature* creature = _creature.Get()) {
+    creature->OnDead.Remove(this, &PlayerHealth::OnFighterDead);
+    creature->ResurectDone.Remove(this, &PlayerHealth::UpdateLife);
+  }
 }
 
 void PlayerHealth::UpdateLife() {
   const PushForce* force = _followed.Get();
   if (!force) return;
-  float life = force->GetLife();
+  const Creature* creature = _creature.Get();
+  float life = creature && creature->HasDied() ? 0.0f : force->GetLife();
   // nearbyint rounds halves to the even neighbour in the default rounding mode.
   double shown = std::nearbyint(static_cast<double>(life));
   if (!std::isfinite(shown) || std::fabs(shown) > 1e15) shown = 0;

@@ -1,13 +1,15 @@
 #pragma once
 // The in-run life readout: "<life> HP" (rounded, halves to the even neighbour) and a bar filled by
 // life / full life, redrawn when it starts and on every life change of the followed fighter. The
-// fighter is `_pushForce` when authored, else the scene player controller's current player.
+// fighter is `_pushForce` when authored, else the scene player controller's current player. A
+// fighter that has died (fallen out, whatever life it had left) reads 0 until it is resurrected.
 #include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/ICustomLocalization.h"
 
+class Creature;
 class PushForce;
 
 class PlayerHealth : public eng::Component, public ICustomLocalization {
@@ -38,5 +40,7 @@ class PlayerHealth : public eng::Component, public ICustomLocalization {
 
  private:
   void Follow();
+  void OnFighterDead(Creature*, eng::Vec2) { UpdateLife(); }
   eng::Ref<PushForce> _followed;
+  eng::Ref<Creature> _creature;
 };

@@ -207,6 +207,13 @@ TEST_F(HudWidgetsTest, LifeAndScoreFollowTheScenePlayer) {
     health->UpdateLife();
     EXPECT_EQ(lifeText->text(), c.text);
   }
+
+  // A fighter that fell out lies dead with life left: the readout says 0 until it is back.
+  force->SetLife(80);
+  health->UpdateLife();
+  player->Die();
+  EXPECT_EQ(lifeText->text(), "0 HP");
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0);
 }
 
 TEST_F(HudWidgetsTest, BoosterMarkerFollowsTheCountAlsoWhileHidden) {
