@@ -1,6 +1,6 @@
 #pragma once
 #include "game/modes/StartEffect.h"
-#include "game/modes/TextBreaker.h"
+#include "game/modes/breakers/TextBreaker.h"
 
 // The start logo: the word that pops in letter by letter when a game starts.
 class StartLogo : public StartEffect {

@@ -217,6 +217,11 @@ TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithTh
       << Shown(gameOver->gameObject().name + "/Panel/Rank");
   Click(gameOver->gameObject().name + "/Panel/Continue");
   engine.RunSeconds(0.5f);
+  // A first run is a new best: the end-of-run screens show the highscores before the score screen.
+  if (auto* best = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>()) {
+    best->Close();
+    engine.RunSeconds(0.5f);
+  }
   Click("ScoreScreen/Panel/Highscores");
   engine.RunSeconds(1.5f);
 

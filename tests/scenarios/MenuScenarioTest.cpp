@@ -40,7 +40,7 @@
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
-#include "game/modes/TextBreaker.h"
+#include "game/modes/breakers/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/menu/IntroBreaker.h"

@@ -1,11 +1,13 @@
 #pragma once
-// A word made of letter sprites (the children of `_letters`) that pops in letter by letter and out
-// again. Letter i of N starts after _delayTime / N x i: from scale 0, turned 60 degrees and
-// transparent, it scales to 1, turns back and fades in (each _animSpeed, ease OutBack), and scales
-// out (ease InBack) _stayTime later. AnimationDone follows _animSpeed + _delayTime + _stayTime after
-// PlayAnimation (1.9 s with the defaults), also without letters.
-#include "engine/core/Ref.h"
+// A word made of letter objects (the children of `_letters`) that pops in letter by letter and out
+// again. PlayAnimation shows the object; letter k of n starts after _delayTime / n * k: it grows from
+// nothing, turns back from +60 degrees and fades in, each over _animSpeed with an out-back ease, and
+// shrinks away (in-back) _stayTime after its start. AnimationDone follows _animSpeed + _delayTime +
+// _stayTime seconds after the call (1.9 s with the defaults), also without letters. When it starts
+// the object hides (unless a play came first, as a game that starts in the same frame does), or
+// plays at once with playOnAwake.
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/modes/Breaker.h"
 
 class TextBreaker : public Breaker {
@@ -25,4 +27,7 @@ class TextBreaker : public Breaker {
   void OnStart() override;
   void PlayAnimation();
   float Duration() const { return _animSpeed + _delayTime + _stayTime; }
+
+ private:
+  bool _played = false;
 };

@@ -9,7 +9,7 @@
 #include "game/modes/GameRules.h"
 #include "game/modes/StartLogo.h"
 #include "game/modes/StartSound.h"
-#include "game/modes/TextBreaker.h"
+#include "game/modes/breakers/TextBreaker.h"
 #include "game/sound/RandomSound.h"
 #include "support/TempDir.h"
 
