@@ -261,6 +261,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   EXPECT_EQ(OpenOverlays(), 0);
   EXPECT_TRUE(InState(UIState::MAIN_MENU));
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), "新手入门") << "the world label follows the language";
   Screenshot("menu-zh");
   Press(eng::KeyCode::Escape);  // nothing left to go back from: the menu stays
   EXPECT_TRUE(InState(UIState::MAIN_MENU));

@@ -1,5 +1,6 @@
 #include "game/ui/menu/WorldProgressMainMenu.h"
 
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/utils/StringUtils.h"
 #include "game/progression/venue/VenueProgressData.h"
 #include "game/world/segments/World.h"
@@ -10,6 +11,15 @@ World* WorldProgressMainMenu::GetWorldById(const std::string& id) const {
   for (World* world : _worlds->GetWorlds())
     if (world && world->id == id) return world;
   return nullptr;
+}
+
+void WorldProgressMainMenu::OnCreate() {
+  if (LanguageManager* manager = LanguageManager::script()) manager->RegisterCustomLocalization(this);
+}
+
+void WorldProgressMainMenu::OnDestroy() {
+  if (LanguageManager::HasInstance())
+    if (LanguageManager* manager = LanguageManager::script()) manager->RemoveCustomLoclization(this);
 }
 
 void WorldProgressMainMenu::SetProgress() {
