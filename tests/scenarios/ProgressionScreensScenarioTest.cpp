@@ -30,7 +30,7 @@
 #include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
 #include "game/progression/upgrades/UpgradeSection.h"
-#include "game/ui/buttons/BrumloPurchaseButtonUpgrades.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
 #include "scenarios/ContentSceneFixture.h"
 
 namespace {

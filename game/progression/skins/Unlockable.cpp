@@ -7,7 +7,7 @@
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/upgrades/UnlockWithLevelButton.h"
 #include "game/ui/LockedEffect.h"
-#include "game/ui/buttons/OpenPurchaseButton.h"
+#include "game/ui/buttons/purchase/OpenPurchaseButton.h"
 
 void Unlockable::Fields(eng::FieldVisitor& v) {
   v("_skin", _skin);

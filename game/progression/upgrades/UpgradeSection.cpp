@@ -9,8 +9,8 @@
 #include "game/framework/managers/LanguageManager.h"
 #include "game/progression/upgrades/UnlockUpgradeWithLevelButton.h"
 #include "game/progression/upgrades/UpgradeIntEndless.h"
-#include "game/ui/buttons/BrumloPurchaseButtonUpgrades.h"
-#include "game/ui/buttons/BrumloPurchaseWithAdButton.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 
 namespace {
 constexpr float COUNT_TIME = 0.4f;

@@ -2,7 +2,7 @@
 // The control-scheme switch of the settings: one state per scheme of `_settings.mainControls`, in
 // the collection's order; it starts on the stored choice and stores every change (set
 // `_saveActiveIndex` on the switch so enabling keeps the start state).
-#include "game/ui/buttons/ButtonSwitch.h"
+#include "game/ui/buttons/settings/ButtonSwitch.h"
 
 class GameSettings;
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/support/FakeResources.h"
-#include "game/ui/buttons/ButtonLanguage.h"
-#include "game/ui/buttons/ButtonOpenLanguageOverlay.h"
+#include "game/ui/buttons/settings/ButtonLanguage.h"
+#include "game/ui/buttons/settings/ButtonOpenLanguageOverlay.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/progression/upgrades/UnlockWithLevelButton.h"
 #include "game/support/ProgressionFixture.h"
 #include "game/ui/LockedEffect.h"
-#include "game/ui/buttons/OpenPurchaseButton.h"
+#include "game/ui/buttons/purchase/OpenPurchaseButton.h"
 
 namespace {
 

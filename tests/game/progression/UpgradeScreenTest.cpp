@@ -18,8 +18,8 @@
 #include "game/progression/upgrades/UpgradeSection.h"
 #include "game/progression/upgrades/UpgradeTreeTemplate.h"
 #include "game/support/ProgressionFixture.h"
-#include "game/ui/buttons/BrumloPurchaseButtonUpgrades.h"
-#include "game/ui/buttons/BrumloPurchaseWithAdButton.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 
 namespace {
 

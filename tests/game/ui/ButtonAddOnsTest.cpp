@@ -14,7 +14,7 @@
 #include "game/ui/buttons/ButtonCantClickBeforeTimeHasPassed.h"
 #include "game/ui/buttons/ButtonDeniedReaction.h"
 #include "game/ui/buttons/ButtonPunchScaleOnClick.h"
-#include "game/ui/buttons/ButtonSound.h"
+#include "game/ui/buttons/settings/ButtonSound.h"
 #include "game/ui/buttons/ButtonSounds.h"
 #include "game/ui/buttons/ButtonVisualIndicator.h"
 #include "game/ui/buttons/DisabledImage.h"

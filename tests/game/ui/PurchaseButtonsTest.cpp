@@ -17,8 +17,8 @@
 #include "game/progression/upgrades/UpgradePurchaseInfo.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/support/EconomyFixture.h"
-#include "game/ui/buttons/BrumloPurchaseButtonUpgrades.h"
-#include "game/ui/buttons/BrumloPurchaseWithAdButton.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "game/fighters/controls/ControlsCollection.h"
 #include "game/fighters/player/GameSettings.h"
 #include "game/ui/buttons/ButtonControls.h"
-#include "game/ui/buttons/ButtonMute.h"
+#include "game/ui/buttons/settings/ButtonMute.h"
 #include "game/ui/buttons/ButtonOpenOverlay.h"
-#include "game/ui/buttons/ButtonQuality.h"
-#include "game/ui/buttons/ButtonSettingsVibration.h"
+#include "game/ui/buttons/settings/ButtonQuality.h"
+#include "game/ui/buttons/settings/ButtonSettingsVibration.h"
 #include "game/ui/overlays/OverlayManager.h"
 
 namespace {

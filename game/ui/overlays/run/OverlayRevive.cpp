@@ -16,7 +16,7 @@
 #include "game/publisher/VindleAnalyticsManager.h"
 #include "game/publisher/VindleOnlineParam.h"
 #include "game/publisher/VindleUtils.h"
-#include "game/ui/buttons/ButtonBuyRevive.h"
+#include "game/ui/buttons/purchase/ButtonBuyRevive.h"
 #include "game/ui/overlays/OverlayManager.h"
 
 void OverlayRevive::Fields(eng::FieldVisitor& v) {

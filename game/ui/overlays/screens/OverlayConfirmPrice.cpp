@@ -6,7 +6,7 @@
 #include "game/publisher/EventTool.h"
 #include "game/publisher/VindleAnalyticsManager.h"
 #include "game/publisher/VindleLogType.h"
-#include "game/ui/buttons/BrumloPurchaseWithAdButton.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 
 void OverlayConfirmPrice::Fields(eng::FieldVisitor& v) {
   v("_price", _price);

@@ -1,8 +1,0 @@
-#include "game/ui/buttons/ButtonStartTutorial.h"
-
-#include "engine/core/GameObject.h"
-#include "game/framework/SceneLoader.h"
-
-void ButtonStartTutorial::ClickAction() {
-  LoadWithIntro(gameObject().GetComponent<SceneLoader>(), GetIntro());
-}

@@ -1,2 +1,0 @@
-// Compiles the header once into the library: that is what registers its type for content.
-#include "game/ui/buttons/ButtonSwitchState.h"

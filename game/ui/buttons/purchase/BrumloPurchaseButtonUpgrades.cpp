@@ -1,0 +1,21 @@
+#include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
+
+#include "game/framework/GameBlockingLogic.h"
+
+bool BrumloPurchaseButtonUpgrades::CanClick() {
+  return BrumloPurchaseButton::CanClick() && !GameBlockingLogic::IsGameBlocked();
+}
+
+void BrumloPurchaseButtonUpgrades::UpdatePriceVisualMax() {
+  if (_product && _text) _text->SetText(MAX_TEXT);
+}
+
+void BrumloPurchaseButtonUpgrades::WasActivated() {
+  BrumloPurchaseButton::WasActivated();
+  if (eng::GameObject* coin = _coin.Get()) coin->SetActive(true);
+}
+
+void BrumloPurchaseButtonUpgrades::WasDeactivated() {
+  BrumloPurchaseButton::WasDeactivated();
+  if (eng::GameObject* coin = _coin.Get()) coin->SetActive(false);
+}
