@@ -12,6 +12,7 @@
 #include "game/modes/ScoreItem.h"
 #include "game/modes/Stat.h"
 #include "game/online/AnalyticsManager.h"
+#include "game/online/social/SocialAppEvents.h"
 #include "game/progression/venue/VenueProgressData.h"
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/SegmentCreator.h"
@@ -68,13 +69,24 @@ void LevelTracking::OnGameOver() {
 
 void LevelTracking::TrackGameOver() {
   AnalyticsManager* analytics = AnalyticsManager::script();
-  if (!analytics) return;
   const std::string scene = SceneName();
   const std::string segment = SegmentName();
   Player* player = PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
   const float score = player && player->scoreItem ? player->scoreItem->score : 0.0f;
-  analytics->TrackEvent(scene + ":score", score);
-  analytics->TrackEvent(scene + ":died:" + segment);
+  if (analytics) {
+    analytics->TrackEvent(scene + ":score", score);
+    analytics->TrackEvent(scene + ":died:" + segment);
+  }
+  const RulesIsland* rules = _gameRules.Get();
+  SocialAppEvents::Log("GameOver", {{"GameMode", scene},
+                                    {"Score", score},
+                                    {"DeathSegmentName", segment},
+                                    {"CurrentWorldProgress", rules ? rules->GetWorldProgress() : 0.0f},
+                                    {"TotalWorldsCleared", _progressData ? _progressData->WorldsCleared() : 0},
+                                    {"Multilplier", (multiplier ? multiplier->Amount() : 0) + 2},
+                                    {"Coins", totalCoins ? totalCoins->GetAmount() : 0.0f}});
+  SocialAppEvents::Log("SegmentDied", {{"SegmentName", segment}});
+  if (!analytics) return;
   const struct {
     Stat* stat;
     const char* id;
@@ -85,12 +97,15 @@ void LevelTracking::TrackGameOver() {
 }
 
 void LevelTracking::OnLevelCompleted() {
+  const std::string segment = SegmentName();
   if (AnalyticsManager* analytics = AnalyticsManager::script())
-    analytics->TrackEvent(SceneName() + ":survived:" + SegmentName());
+    analytics->TrackEvent(SceneName() + ":survived:" + segment);
+  SocialAppEvents::Log("SegmentCompleted", {{"SegmentName", segment}});
 }
 
 void LevelTracking::OnBossCleared() {
   if (!_progressData) return;
+  SocialAppEvents::LevelAchieved(_progressData->WorldsCleared(), {{"Attempts", _progressData->TriesInCurrentWorld()}});
   if (AnalyticsManager* analytics = AnalyticsManager::script())
     analytics->TrackProgressComplete(std::to_string(_progressData->WorldsCleared()),
                                      _progressData->TriesInCurrentWorld());

@@ -19,8 +19,21 @@
 #include "game/support/EconomyFixture.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
+#include "sdk/Services.h"
+#include "sdk/SocialSdk.h"
 
 namespace {
+
+// Keeps the app events it is given.
+struct RecordingSocial : sdk::SocialSdk {
+  bool IsInitialized() const override { return true; }
+  void Init(std::function<void()> done, std::function<void(bool)>) override { done(); }
+  void ActivateApp() override {}
+  void LogAppEvent(const std::string& name, std::optional<float>, const nlohmann::json& params) override {
+    events.push_back({name, params});
+  }
+  std::vector<std::pair<std::string, nlohmann::json>> events;
+};
 
 // A rule that can be afforded but never bought again (a single purchase already owned).
 struct SoldOutRule : RepeatPurchase {
@@ -90,6 +103,26 @@ TEST_F(PurchaseButtonsTest, AnAffordableClickBuysOnceAndShowsTheNextPrice) {
   EXPECT_EQ(button->_text->text(), "1000");
   button->UpdatePriceVisualMax();
   EXPECT_EQ(button->_text->text(), "MAX");
+}
+
+// Every purchase reaches the social network as "BuySkin", with what was bought, its price and the
+// coins left; a refused one sends nothing.
+TEST_F(PurchaseButtonsTest, APurchaseIsToldToTheSocialNetworkOnce) {
+  RecordingSocial social;
+  sdk::Services::SetSocial(&social);
+  coins.SetAmount(800);
+  auto* button = MakeButton<BrumloPurchaseButtonUpgrades>();
+  button->ForceClick();
+  button->ForceClick();  // 300 left: the next step's 1000 is refused
+  sdk::Services::SetSocial(nullptr);
+  ASSERT_EQ(social.events.size(), 1u);
+  EXPECT_EQ(social.events[0].first, "BuySkin");
+  const nlohmann::json& p = social.events[0].second;
+  EXPECT_EQ(p["product_name"], "ProductUpgradeToughSkin");
+  EXPECT_EQ(p["product_cost"], 500.0f);
+  EXPECT_EQ(p["product_type"], "coins");
+  EXPECT_EQ(p["current_coin_amount"], 300.0f);
+  EXPECT_EQ(p["cost_tier"], rule.name);
 }
 
 TEST_F(PurchaseButtonsTest, ARefusedPurchaseSpendsGrantsAndRaisesNothing) {

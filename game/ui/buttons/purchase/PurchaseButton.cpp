@@ -1,7 +1,11 @@
 #include "game/ui/buttons/purchase/PurchaseButton.h"
 
 #include "engine/core/Time.h"
+#include "game/economy/Currency.h"
+#include "game/economy/Price.h"
 #include "game/economy/Product.h"
+#include "game/economy/PurchaseInfo.h"
+#include "game/online/social/SocialAppEvents.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/publisher/EventTool.h"
 #include "game/publisher/VindleAnalyticsManager.h"
@@ -45,7 +49,18 @@ bool PurchaseButton::CanAfford() {
 }
 
 bool PurchaseButton::MakePurchase(bool giveForFree) {
-  if (!_product || !_product->Buy(giveForFree)) return false;
+  if (!_product) return false;
+  // The cost is read before the purchase: a stepped price moves on to the next step's when bought.
+  PurchaseInfo* rule = _product->purchaseInfo;
+  const float cost = rule ? static_cast<float>(rule->GetPrice().GetCostAmount()) : 0.0f;
+  if (!_product->Buy(giveForFree)) return false;
   PurchaseDone.Invoke();
+  // The social network hears of every purchase under one name, skins or not.
+  Currency* currency = rule ? rule->GetPrice().GetCurrency() : nullptr;
+  SocialAppEvents::Log("BuySkin", {{"product_name", _product->name},
+                                   {"product_cost", cost},
+                                   {"product_type", "coins"},
+                                   {"current_coin_amount", currency ? static_cast<float>(currency->Amount()) : 0.0f},
+                                   {"cost_tier", rule ? rule->name : std::string()}});
   return true;
 }
