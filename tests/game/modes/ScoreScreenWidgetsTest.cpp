@@ -1,4 +1,4 @@
-// The score screen's pieces: the share of players a score beat, read from the distribution table,
+// The score screen's widgets: the share of players a score beat, read from the distribution table,
 // and the rank ladder that scrolls to the title a score earned.
 #include <gtest/gtest.h>
 
