@@ -22,6 +22,8 @@
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/pause/PauseManager.h"
 #include "game/ui/buttons/ButtonCloseOverlay.h"
+#include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/OverlayManager.h"
 #include "game/modes/criteria/ConditionUIItem.h"
 #include "game/modes/criteria/ConditionsOverlay.h"
 #include "game/modes/criteria/CriteriaKill.h"
@@ -48,13 +50,20 @@ struct CriteriaScenario : test::ModesSceneFixture {
     return rules;
   }
   // After a game over the player takes Continue on the game-over screen and comes back to the
-  // challenge.
-  RulesAssasin* ContinueAndComeBack() {
-    engine.RunSeconds(0.5f);
-    auto* closer = eng::FindObjectOfType<ButtonCloseOverlay>();
+  // challenge, perhaps after a restart of the game.
+  RulesAssasin* ContinueAndComeBack(bool restartGame = false) {
+    engine.RunSeconds(1);  // the screen takes taps after half a second
+    Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
+    EXPECT_NE(shown, nullptr);
+    auto* closer = shown ? shown->GetComponentInChildren<ButtonCloseOverlay>() : nullptr;
     EXPECT_NE(closer, nullptr) << "the game-over screen";
     if (closer) closer->ForceClick();
     engine.RunSeconds(1);
+    if (shown) EXPECT_FALSE(shown->IsOpen()) << "dismissed";
+    if (restartGame) {  // the game is closed and started again on the same records
+      eng::Prefs::Close();
+      eng::Prefs::Open(dir.Path());
+    }
     return Start();
   }
   void WakeUp() {
@@ -200,24 +209,23 @@ TEST_F(CriteriaScenario, AWonLevelIsFollowedByTheNextALostOneIsPlayedAgainAcross
     }
     if (i == 4) {
       engine.RunSeconds(0.5f);
+      EXPECT_FALSE(rules->IsGameOver());
+      EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<Overlay>(), nullptr) << "no screen left over";
       Shot("CriteriaLastLevel");
       localization.SetLanguageAndCode("", "zh-CN", false);
-      engine.RunSeconds(0.1f);
+      ASSERT_NE(Start(), nullptr);  // a visit without a game over keeps the level
+      EXPECT_EQ(rules->levelSegment->gameObject().name, levels[i].level);
+      engine.RunSeconds(0.5f);
       Shot("CriteriaLastLevel");
       localization.SetLanguageAndCode("", "en", false);
+      ASSERT_NE(Start(), nullptr);
     }
     WakeUp();
     PushOnce(120);
     KillTargets();
     EXPECT_TRUE(rules->IsGameOver());
     EXPECT_TRUE(rules->ShouldCelebrate()) << "won by its criteria";
-    if (i == 1) {  // the player's level is kept across a restart of the game
-      eng::Prefs::Close();
-      eng::Prefs::Open(dir.Path());
-      ASSERT_NE(Start(), nullptr);
-    } else {
-      ASSERT_NE(ContinueAndComeBack(), nullptr);
-    }
+    ASSERT_NE(ContinueAndComeBack(i == 1), nullptr) << "the player's level is kept across a restart";
   }
   EXPECT_EQ(rules->levelSegment->gameObject().name, "Level5") << "after the last level the last stays";
 
