@@ -33,7 +33,12 @@
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
+#include "game/economy/Currency.h"
 #include "game/fighters/controls/MultitouchManager.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/progression/skins/BrumloSkin.h"
+#include "game/ui/buttons/purchase/OpenPurchaseButton.h"
 #include "game/framework/Resources.h"
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StartScene.h"
@@ -130,8 +135,11 @@ struct MenuScenario : ::testing::Test {
   void Tap(const std::string& path) {
     eng::GameObject* go = Find(path);
     ASSERT_NE(go, nullptr) << path;
-    auto* rect = go->GetComponent<eng::RectTransform>();
-    ASSERT_NE(rect, nullptr) << path;
+    Tap(*go);
+  }
+  void Tap(eng::GameObject& go) {
+    auto* rect = go.GetComponent<eng::RectTransform>();
+    ASSERT_NE(rect, nullptr) << go.name;
     const eng::Vec2 at = rect->worldRect().center();
     session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseDown, 0, at));
     engine().Frame();
@@ -433,6 +441,62 @@ TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);
+  }
+}
+
+// Progress made in the menu and in a run shows in the next: a skin bought with coins in the skin
+// picker is the fighter of the next run, and stays bought and worn after a restart.
+TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(2000);
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  eng::GameObject* tile = Find("OverlaySkinPicker(Clone)/Panel/TileCrimson");
+  ASSERT_NE(tile, nullptr);
+  auto* buy = tile->GetComponentInChildren<OpenPurchaseButton>();
+  ASSERT_NE(buy, nullptr) << "a skin for sale shows its price";
+  Screenshot("skins-for-sale-en");
+  Tap(buy->gameObject());
+  engine().RunSeconds(0.6f);
+  eng::GameObject* confirm = Find("OverlayConfirmPrice(Clone)");
+  ASSERT_NE(confirm, nullptr);
+  Screenshot("skins-confirm-en");
+  Tap("OverlayConfirmPrice(Clone)/Panel/Buy");
+  engine().RunSeconds(0.6f);
+  EXPECT_EQ(coins->Amount(), 500) << "the price is paid once";
+  auto* crimson = session->content.Load<BrumloSkin>("data/fighters/skins/Crimson.json");
+  ASSERT_NE(crimson, nullptr);
+  EXPECT_TRUE(crimson->IsCollected());
+  if (eng::GameObject* still = Find("OverlayConfirmPrice(Clone)"); still && still->activeInHierarchy())
+    Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  Tap("OverlaySkinPicker(Clone)/Panel/TileCrimson");
+  EXPECT_EQ(eng::Prefs::GetString("active_skin"), "skin_crimson");
+  Tap("OverlaySkinPicker(Clone)/Panel/TileCrimson");  // the selected one again closes the picker
+  engine().RunSeconds(0.5f);
+  EXPECT_EQ(OpenOverlays(), 0);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "the next run" : "after a restart");
+    if (visit == 1) {
+      Restart();
+      coins = session->content.Load<Currency>("data/economy/coins.json");
+      StartGame();
+      EXPECT_EQ(coins->Amount(), 500);
+    }
+    Tap("MenuUI/MainMenuPanel/PlayButton");
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+    engine().RunSeconds(1);
+    PlayerController* players = PlayerController::script();
+    ASSERT_NE(players, nullptr);
+    Player* fighter = players->GetPlayer();
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->gameObject().name.rfind("BrumloCrimson", 0), 0u) << fighter->gameObject().name;
+    if (visit == 0) Screenshot("run-in-crimson");
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
   }
 }
 
