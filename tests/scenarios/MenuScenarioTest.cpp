@@ -38,6 +38,15 @@
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/progression/skins/BrumloSkin.h"
+#include "game/progression/xp/XPSystem.h"
+#include "game/fighters/body/Creature.h"
+#include "game/framework/VectorSprite.h"
+#include "game/ui/UIVectorImage.h"
+#include "game/ui/buttons/ButtonCloseOverlay.h"
+#include "game/ui/hud/XPBar.h"
+#include "game/modes/RulesIsland.h"
+#include "game/ui/overlays/run/OverlayGameOver.h"
+#include "game/ui/overlays/screens/OverlayLevelUpReward.h"
 #include "game/ui/buttons/purchase/OpenPurchaseButton.h"
 #include "game/framework/Resources.h"
 #include "game/framework/SceneLoader.h"
@@ -498,6 +507,109 @@ TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
   }
+}
+
+// The XP of a run's knock-outs fills the menu's XP bar when the player comes back; the level the
+// bar has shown is rewarded at the end of the next run (once), and then the bar's belt shows the new
+// grade. All of it stays after a restart.
+TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
+  StartGame();
+  auto belt = [] {
+    const VectorSprite* picture = Find("MenuProgression/XPBar/Belt")->GetComponent<UIVectorImage>()->picture;
+    return picture ? picture->GetName() : std::string("(none)");
+  };
+  auto bar = [] { return Find("MenuProgression/XPBar")->GetComponent<XPBar>(); };
+  const std::string firstBelt = belt();
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"), "0/100 XP");
+  auto* xp = session->content.Load<XPSystem>("data/progression/XPSystem.json");
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_TRUE(xp && coins);
+  auto visible = [](auto* typeTag) {
+    using T = std::remove_pointer_t<decltype(typeTag)>;
+    return OverlayManager::script()->GetVisibleOverlayOfType<T>() != nullptr;
+  };
+  // A run: the player knocks out `knockOuts` enemies (each pays its XP) and falls; the end-of-run
+  // screens are taken as they come (a level-up reward first, when one is due) back to the menu.
+  bool levelUpOffered = false;
+  auto run = [&](int knockOuts) {
+    Tap("MenuUI/MainMenuPanel/PlayButton");
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+    engine().RunSeconds(3);
+    eng::GameObject* boar = session->content.LoadTemplate("templates/Fighters/Boar.json");
+    ASSERT_NE(boar, nullptr);
+    Player* fighter = PlayerController::script()->GetPlayer();
+    ASSERT_NE(fighter, nullptr);
+    for (int i = 0; i < knockOuts; ++i) {
+      eng::GameObject* enemy = eng::Instantiate(*boar);
+      enemy->transform().SetPosition(fighter->transform().position2() + eng::Vec2{0, 3});
+      engine().RunFrames(3);
+      enemy->GetComponent<Creature>()->Die();
+      engine().RunFrames(3);
+    }
+    auto* rules = dynamic_cast<RulesIsland*>(GameRules::script());
+    ASSERT_NE(rules, nullptr);
+    rules->reviveAttempts = 0;  // no second chance
+    rules->upgradeResurrect = nullptr;
+    fighter->Die();
+    levelUpOffered = RunUntil([&] { return visible((OverlayLevelUpReward*)nullptr); }, 2);
+    if (levelUpOffered) Screenshot("xp-level-up");
+    // Every level due is rewarded in turn; each reward screen ends by itself.
+    while (RunUntil([&] { return visible((OverlayLevelUpReward*)nullptr); }, 1))
+      ASSERT_TRUE(RunUntil([&] { return !visible((OverlayLevelUpReward*)nullptr); }, 15));
+    ASSERT_TRUE(RunUntil([&] { return visible((OverlayGameOver*)nullptr); }, 3));
+    // Game over, highscores: each taken away as it comes, up to the score screen.
+    auto scoreShown = [] {
+      eng::GameObject* score = eng::GameObject::Find("ScoreScreen");
+      return score && InState(UIState::SCORE);
+    };
+    for (int i = 0; i < 10 && !scoreShown(); ++i) {
+      engine().RunSeconds(1);
+      Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
+      if (!shown) continue;
+      if (auto* closer = shown->GetComponentInChildren<ButtonCloseOverlay>())
+        Tap(closer->gameObject());
+      else
+        shown->Close();
+    }
+    ASSERT_TRUE(scoreShown());
+    engine().RunSeconds(1);
+    Tap("ScoreScreen/Panel/Menu");
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 5));
+  };
+
+  run(26);
+  const int earned = xp->GetXP();
+  ASSERT_GE(earned, 250) << "two levels climbed by play: the second brings a belt";
+  EXPECT_FALSE(levelUpOffered) << "not before the bar has shown it";
+  // The bar counts up level by level: to each threshold, then (after its pause) on in the next.
+  ASSERT_TRUE(RunUntil([&] { return bar()->XP() >= 100; }, 6));
+  Screenshot("xp-bar-filled");
+  EXPECT_LT(bar()->XP(), 250) << "one level at a time";
+  ASSERT_TRUE(RunUntil([&] { return bar()->XP() == earned; }, 15)) << bar()->XP() << " of " << earned;
+  engine().RunSeconds(1);
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"),
+            std::to_string(earned) + "/" + std::to_string(bar()->NeededXP()) + " XP");
+  EXPECT_EQ(belt(), firstBelt) << "the belt comes with the level's reward";
+
+  const int coinsBefore = coins->Amount();
+  run(0);
+  EXPECT_TRUE(levelUpOffered) << "the next run's end rewards the level";
+  const int reward = coins->Amount() - coinsBefore;
+  EXPECT_GT(reward, 0);
+  engine().RunSeconds(3);
+  EXPECT_NE(belt(), firstBelt) << "the new belt";
+  Screenshot("xp-new-belt");
+  const std::string newBelt = belt();
+
+  Restart();
+  StartGame();
+  engine().RunSeconds(3);
+  EXPECT_EQ(bar()->XP(), earned) << "nothing counted twice";
+  EXPECT_EQ(belt(), newBelt);
+  coins = session->content.Load<Currency>("data/economy/coins.json");
+  EXPECT_EQ(coins->Amount(), coinsBefore + reward) << "rewarded once";
+  run(0);
+  EXPECT_FALSE(levelUpOffered) << "rewarded once";
 }
 
 }  // namespace
