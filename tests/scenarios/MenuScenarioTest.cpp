@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +39,9 @@
 #include "game/fighters/controls/MultitouchManager.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
+#include "game/progression/missions/Mission.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/MissionObjective.h"
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/xp/XPSystem.h"
 #include "game/fighters/body/Creature.h"
@@ -47,6 +52,7 @@
 #include "game/modes/RulesIsland.h"
 #include "game/ui/overlays/run/OverlayGameOver.h"
 #include "game/ui/overlays/screens/OverlayLevelUpReward.h"
+#include "game/ui/overlays/screens/OverlayMissionComplete.h"
 #include "game/ui/buttons/purchase/OpenPurchaseButton.h"
 #include "game/framework/Resources.h"
 #include "game/framework/SceneLoader.h"
@@ -204,6 +210,57 @@ struct MenuScenario : ::testing::Test {
     Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
     Press(eng::KeyCode::Escape);
     engine().RunSeconds(0.5f);
+  }
+
+  // A run from the menu's play button: `play` acts in it (the fighter is given), then the fighter
+  // falls with no second chance and the end-of-run screens are taken as they come (each reward
+  // screen ends by itself, the others are closed) up to the score screen, whose menu button leads
+  // back. Returns the names of the screens seen.
+  std::set<std::string> RunAndComeBack(const std::function<void(Player&)>& play = {}) {
+    std::set<std::string> seen;
+    Tap("MenuUI/MainMenuPanel/PlayButton");
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+    engine().RunSeconds(3);
+    PlayerController* players = PlayerController::script();
+    Player* fighter = players ? players->GetPlayer() : nullptr;
+    auto* rules = dynamic_cast<RulesIsland*>(GameRules::script());
+    EXPECT_TRUE(fighter && rules);
+    if (!fighter || !rules) return seen;
+    if (play) play(*fighter);
+    rules->reviveAttempts = 0;
+    rules->upgradeResurrect = nullptr;
+    fighter->Die();
+    auto scoreShown = [] { return eng::GameObject::Find("ScoreScreen") && InState(UIState::SCORE); };
+    for (int i = 0; i < 40 && !scoreShown(); ++i) {
+      engine().RunSeconds(0.5f);
+      Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
+      if (!shown) continue;
+      const std::string name = shown->gameObject().name.substr(0, shown->gameObject().name.find('('));
+      if (seen.insert(name).second) Screenshot("run-end-" + name);
+      if (dynamic_cast<OverlayLevelUpReward*>(shown) || dynamic_cast<OverlayMissionComplete*>(shown)) continue;
+      engine().RunSeconds(0.5f);
+      if (auto* closer = shown->GetComponentInChildren<ButtonCloseOverlay>())
+        Tap(closer->gameObject());
+      else
+        shown->Close();
+    }
+    EXPECT_TRUE(scoreShown());
+    engine().RunSeconds(1);
+    Tap("ScoreScreen/Panel/Menu");
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 5));
+    return seen;
+  }
+  // `count` enemies spawned by the fighter and knocked out, each paying its XP.
+  void KnockOut(Player& fighter, int count) {
+    eng::GameObject* boar = session->content.LoadTemplate("templates/Fighters/Boar.json");
+    ASSERT_NE(boar, nullptr);
+    for (int i = 0; i < count; ++i) {
+      eng::GameObject* enemy = eng::Instantiate(*boar);
+      enemy->transform().SetPosition(fighter.transform().position2() + eng::Vec2{0, 3});
+      engine().RunFrames(3);
+      enemy->GetComponent<Creature>()->Die();
+      engine().RunFrames(3);
+    }
   }
 
   test::TempDir dir{"brumlo-menu"};
@@ -524,60 +581,7 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   auto* xp = session->content.Load<XPSystem>("data/progression/XPSystem.json");
   auto* coins = session->content.Load<Currency>("data/economy/coins.json");
   ASSERT_TRUE(xp && coins);
-  auto visible = [](auto* typeTag) {
-    using T = std::remove_pointer_t<decltype(typeTag)>;
-    return OverlayManager::script()->GetVisibleOverlayOfType<T>() != nullptr;
-  };
-  // A run: the player knocks out `knockOuts` enemies (each pays its XP) and falls; the end-of-run
-  // screens are taken as they come (a level-up reward first, when one is due) back to the menu.
-  bool levelUpOffered = false;
-  auto run = [&](int knockOuts) {
-    Tap("MenuUI/MainMenuPanel/PlayButton");
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
-    engine().RunSeconds(3);
-    eng::GameObject* boar = session->content.LoadTemplate("templates/Fighters/Boar.json");
-    ASSERT_NE(boar, nullptr);
-    Player* fighter = PlayerController::script()->GetPlayer();
-    ASSERT_NE(fighter, nullptr);
-    for (int i = 0; i < knockOuts; ++i) {
-      eng::GameObject* enemy = eng::Instantiate(*boar);
-      enemy->transform().SetPosition(fighter->transform().position2() + eng::Vec2{0, 3});
-      engine().RunFrames(3);
-      enemy->GetComponent<Creature>()->Die();
-      engine().RunFrames(3);
-    }
-    auto* rules = dynamic_cast<RulesIsland*>(GameRules::script());
-    ASSERT_NE(rules, nullptr);
-    rules->reviveAttempts = 0;  // no second chance
-    rules->upgradeResurrect = nullptr;
-    fighter->Die();
-    levelUpOffered = RunUntil([&] { return visible((OverlayLevelUpReward*)nullptr); }, 2);
-    if (levelUpOffered) Screenshot("xp-level-up");
-    // Every level due is rewarded in turn; each reward screen ends by itself.
-    while (RunUntil([&] { return visible((OverlayLevelUpReward*)nullptr); }, 1))
-      ASSERT_TRUE(RunUntil([&] { return !visible((OverlayLevelUpReward*)nullptr); }, 15));
-    ASSERT_TRUE(RunUntil([&] { return visible((OverlayGameOver*)nullptr); }, 3));
-    // Game over, highscores: each taken away as it comes, up to the score screen.
-    auto scoreShown = [] {
-      eng::GameObject* score = eng::GameObject::Find("ScoreScreen");
-      return score && InState(UIState::SCORE);
-    };
-    for (int i = 0; i < 10 && !scoreShown(); ++i) {
-      engine().RunSeconds(1);
-      Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
-      if (!shown) continue;
-      if (auto* closer = shown->GetComponentInChildren<ButtonCloseOverlay>())
-        Tap(closer->gameObject());
-      else
-        shown->Close();
-    }
-    ASSERT_TRUE(scoreShown());
-    engine().RunSeconds(1);
-    Tap("ScoreScreen/Panel/Menu");
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 5));
-  };
-
-  run(26);
+  bool levelUpOffered = RunAndComeBack([&](Player& p) { KnockOut(p, 26); }).count("OverlayLevelUpReward") > 0;
   const int earned = xp->GetXP();
   ASSERT_GE(earned, 250) << "two levels climbed by play: the second brings a belt";
   EXPECT_FALSE(levelUpOffered) << "not before the bar has shown it";
@@ -592,7 +596,7 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   EXPECT_EQ(belt(), firstBelt) << "the belt comes with the level's reward";
 
   const int coinsBefore = coins->Amount();
-  run(0);
+  levelUpOffered = RunAndComeBack().count("OverlayLevelUpReward") > 0;
   EXPECT_TRUE(levelUpOffered) << "the next run's end rewards the level";
   const int reward = coins->Amount() - coinsBefore;
   EXPECT_GT(reward, 0);
@@ -608,8 +612,60 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   EXPECT_EQ(belt(), newBelt);
   coins = session->content.Load<Currency>("data/economy/coins.json");
   EXPECT_EQ(coins->Amount(), coinsBefore + reward) << "rewarded once";
-  run(0);
+  levelUpOffered = RunAndComeBack().count("OverlayLevelUpReward") > 0;
   EXPECT_FALSE(levelUpOffered) << "rewarded once";
+}
+
+// The day's mission completed by play in a run: the fighter collects the coins and pops the balloons
+// the mission asks for; the end of that run shows the mission-complete screen, which grants the
+// day's reward once, also across a restart.
+TEST_F(MenuScenario, AMissionCompletedInARunShowsItsScreenAndGrantsOnce) {
+  StartGame();
+  Mission* mission = MissionManager::script()->GetActiveMission();
+  ASSERT_NE(mission, nullptr);
+  ASSERT_EQ(mission->id, "mission_coins") << "the first day's mission";
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  int beforeReward = 0;
+  const auto seen = RunAndComeBack([&](Player& fighter) {
+    // Coins beside the fighter, which runs over each of them; balloons where it stands, popped by
+    // touching them.
+    eng::GameObject* coin = session->content.LoadTemplate("templates/Pickups/Coin.json");
+    eng::GameObject* balloon = session->content.LoadTemplate("templates/Props/Balloon.json");
+    ASSERT_TRUE(coin && balloon);
+    const eng::Vec2 home = fighter.transform().position2();
+    for (int i = 0; i < 30; ++i) {
+      const eng::Vec2 at = home + eng::Vec2{i % 2 == 0 ? 1.0f : -1.0f, 0};
+      eng::Instantiate(*coin)->transform().SetPosition(at);
+      fighter.thisRigidbody->SetPosition(at);
+      fighter.thisRigidbody->SetVelocity({0, 0});
+      engine().RunFrames(3);
+    }
+    for (int i = 0; i < 3; ++i) {
+      eng::GameObject* b = eng::Instantiate(*balloon);
+      b->transform().SetPosition(fighter.transform().position2());
+      engine().RunFrames(10);
+    }
+    for (MissionObjective* objective : mission->objectives)
+      EXPECT_TRUE(objective->IsCompleted()) << objective->id << ": " << objective->GetProgressText();
+    EXPECT_TRUE(mission->IsCompleted()) << "completed by play";
+    EXPECT_FALSE(mission->WasRewarded());
+    beforeReward = coins->Amount();
+  });
+  EXPECT_EQ(seen.count("OverlayMissionComplete"), 1u) << "the run's end shows the mission's screen";
+  EXPECT_TRUE(mission->WasRewarded());
+  const int afterReward = coins->Amount();
+  EXPECT_GT(afterReward, beforeReward) << "the day's reward";
+  EXPECT_EQ(RunAndComeBack().count("OverlayMissionComplete"), 0u) << "once";
+  EXPECT_EQ(coins->Amount(), afterReward);
+
+  Restart();
+  StartGame();
+  mission = MissionManager::script()->GetActiveMission();
+  ASSERT_NE(mission, nullptr);
+  EXPECT_TRUE(mission->WasRewarded());
+  EXPECT_EQ(RunAndComeBack().count("OverlayMissionComplete"), 0u) << "not again after a restart";
+  EXPECT_EQ(session->content.Load<Currency>("data/economy/coins.json")->Amount(), afterReward);
 }
 
 }  // namespace
