@@ -174,6 +174,21 @@ struct MenuScenario : ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu"; }, 1));
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);  // the menu fades in
+    MeetTheFirstSessionScreens();
+  }
+  // The menu's resolver greets a first session with the power punch help, once (every later
+  // session starts on the bare menu): the player reads it and taps its button.
+  void MeetTheFirstSessionScreens() {
+    if (eng::Prefs::GetInt("overlayresolver_sessions") != 1) {
+      EXPECT_EQ(OpenOverlays(), 0) << "only a first session meets screens at once";
+      return;
+    }
+    ASSERT_EQ(OpenOverlays(), 1);
+    ASSERT_NE(Find("OverlayUnlockPowermove(Clone)"), nullptr);
+    Tap("OverlayUnlockPowermove(Clone)/Panel/Ok");
+    ASSERT_TRUE(RunUntil([&] { return OpenOverlays() == 0; }, 1));
+    EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlayunlockpowermove"), 1);
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
   }
   void OpenSettings() {
     Tap("MenuUI/MainMenuPanel/RightColumn/SettingsButton");
@@ -206,7 +221,10 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   EXPECT_EQ(OpenOverlays(), 0) << "the menu's screens wait for the logo";
   EXPECT_EQ(Shown("MenuUI/Logo/Title"), "BRUMLO");
   ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 4));
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_sessions"), 1) << "the menu's resolver started its session";
   engine().RunSeconds(0.6f);
+  Screenshot("menu-first-session");
+  MeetTheFirstSessionScreens();
   Screenshot("menu");
   auto islands = eng::FindObjectsOfType<MainMenuIsland>();
   ASSERT_EQ(islands.size(), 1u);
