@@ -8,9 +8,10 @@ void OverlayLogoIntro::Fields(eng::FieldVisitor& v) { v("_breaker", _breaker); }
 void OverlayLogoIntro::Open() {
   if (IsOpen()) return;
   Overlay::Open();
-  if (!_breaker) _breaker.Reset(eng::FindObjectOfType<IntroBreaker>(true));
+  if (!_breaker) _breaker.Reset(eng::FindObjectOfType<IntroBreaker>());
   IntroBreaker* breaker = _breaker.Get();
-  if (!breaker) {
+  // An interlude that cannot play (none, or switched off) would never end the screen.
+  if (!breaker || !breaker->gameObject().activeInHierarchy()) {
     Close();
     return;
   }

@@ -2,7 +2,8 @@
 // The logo interlude as a pop-up: opening it plays the interlude, and the interlude's Done closes
 // it. The menu's resolver shows it at the start of a session while no logo interlude has played in
 // this run. The interlude is `_breaker` (the screen's own, in its template); without one the
-// screen finds the scene's, and with none at all it closes at once rather than stay open for good.
+// screen finds the scene's active one, and with none that can play it closes at once rather than
+// stay open for good.
 #include "engine/core/Ref.h"
 #include "game/ui/overlays/Overlay.h"
 
