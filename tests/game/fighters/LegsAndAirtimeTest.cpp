@@ -13,7 +13,9 @@
 #include "game/fighters/body/Leg.h"
 #include "game/fighters/body/LegControl.h"
 #include "game/fighters/eating/EatEffectBreakOff.h"
+#include "engine/audio/SoundSource.h"
 #include "game/fighters/player/Player.h"
+#include "game/sound/RandomSound.h"
 #include "game/framework/pause/PauseManager.h"
 #include "game/modes/Stat.h"
 
@@ -98,6 +100,56 @@ TEST_F(LegsTest, AFootBrokenOffIsLeftToItsBodyNotPutBackOnTheStep) {
   Step();
   EXPECT_EQ(foot->transform().parent(), &root.transform());
   EXPECT_EQ(foot->transform().position2(), leg->GetStepPos()) << "grown back, it stands on its step again";
+}
+
+TEST_F(LegsTest, EverySecondStepThatFindsGroundSoundsLouderWithSpeed) {
+  const int groundLayer = 8;
+  eng::GameObject* floor = engine.CreateObject("floor");
+  floor->SetLayer(groundLayer);
+  floor->transform().SetPosition(Vec2{0, -1.5f});
+  floor->AddComponent<eng::BoxCollider2D>()->SetSize({400, 1});
+  eng::GameObject* sound = engine.CreateObject("steps");
+  auto* source = sound->AddComponent<eng::SoundSource>();
+  auto* steps = sound->AddComponent<RandomSound>();
+  steps->_sounds.emplace_back(source);
+  struct Case {
+    float speed;  // to the left: any leftward speed steps at a lag of 0.15
+    float volume;
+  } cases[] = {{-20, 0.6f}, {-10, 0.3f}, {-30, 0.6f}};
+  for (const Case& c : cases) {
+    LegControl* control = Legs({{{-0.25f, 0}, {-0.25f, -1}}, {{0.25f, 0}, {0.25f, -1}}});
+    eng::GameObject& body = control->gameObject();
+    for (auto& leg : control->_legs) leg->SetLength(1.5f);
+    control->ground = eng::LayerMask(1 << groundLayer);
+    control->_steps = steps;
+    auto* rb = body.AddComponent<eng::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    control->_rigidbody = rb;
+    Step();
+    int sounded = 0, silent = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      rb->SetVelocity({c.speed, 0});
+      source->volume = -1;
+      const int before = control->StepId();
+      Step();
+      if (control->StepId() == before) continue;
+      if (before % 2 == 0) {
+        ++sounded;
+        EXPECT_NEAR(source->volume, c.volume, 1e-5f) << "speed " << c.speed;
+      } else {
+        ++silent;
+        EXPECT_EQ(source->volume, -1) << "an odd step is silent";
+      }
+    }
+    EXPECT_GE(sounded, 3) << "speed " << c.speed;
+    EXPECT_GE(silent, 3) << "speed " << c.speed;
+    eng::Destroy(&body);
+    Step();
+  }
+  LegControl* quiet = Legs({{{-0.25f, 0}, {-3, -1}}});
+  quiet->ground = eng::LayerMask(1 << groundLayer);
+  Step(3);
+  EXPECT_EQ(quiet->StepId(), 0) << "without a sound the steps are not counted";
 }
 
 struct AirtimeTest : test::FighterTest {
