@@ -250,12 +250,27 @@ struct MenuScenario : ::testing::Test {
     rules->upgradeResurrect = nullptr;
     fighter->Die();
     auto scoreShown = [] { return eng::GameObject::Find("ScoreScreen") && InState(UIState::SCORE); };
-    for (int i = 0; i < 40 && !scoreShown(); ++i) {
+    TakeTheScreens(seen, 20, scoreShown);
+    EXPECT_TRUE(scoreShown());
+    engine().RunSeconds(1);
+    Tap("ScoreScreen/Panel/Menu");
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 5));
+    engine().RunSeconds(0.6f);
+    TakeTheScreens(seen, 3);  // the menu's own, if any
+    return seen;
+  }
+  // The screens shown are taken as they come for up to `seconds` (until `done`): each reward screen
+  // ends by itself, the others are closed by their button or at once. Their names go to `seen`.
+  void TakeTheScreens(std::set<std::string>& seen, float seconds, const std::function<bool()>& done = {}) {
+    for (int i = 0; i < static_cast<int>(seconds * 2) && !(done && done()); ++i) {
       engine().RunSeconds(0.5f);
       Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
-      if (!shown) continue;
+      if (!shown) {
+        if (!done) return;
+        continue;
+      }
       const std::string name = shown->gameObject().name.substr(0, shown->gameObject().name.find('('));
-      if (seen.insert(name).second) Screenshot("run-end-" + name);
+      if (seen.insert(name).second) Screenshot("screen-" + name);
       if (dynamic_cast<OverlayLevelUpReward*>(shown) || dynamic_cast<OverlayMissionComplete*>(shown)) continue;
       engine().RunSeconds(0.5f);
       if (auto* closer = shown->GetComponentInChildren<ButtonCloseOverlay>())
@@ -263,10 +278,15 @@ struct MenuScenario : ::testing::Test {
       else
         shown->Close();
     }
-    EXPECT_TRUE(scoreShown());
-    engine().RunSeconds(1);
-    Tap("ScoreScreen/Panel/Menu");
-    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 5));
+  }
+  // The program starts again on the same records and comes to the menu, whose screens are taken.
+  std::set<std::string> RestartToTheMenu() {
+    Restart();
+    std::set<std::string> seen;
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 6));
+    engine().RunSeconds(0.6f);
+    TakeTheScreens(seen, 5);
     return seen;
   }
   // `count` enemies spawned by the fighter and knocked out, each paying its XP.
@@ -588,9 +608,9 @@ TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
   }
 }
 
-// The XP of a run's knock-outs fills the menu's XP bar when the player comes back; the level the
-// bar has shown is rewarded at the end of the next run (once), and then the bar's belt shows the new
-// grade. All of it stays after a restart.
+// The XP of a run's knock-outs fills the menu's XP bar when the player comes back, level by level;
+// once the bar has shown a level climbed, its reward is offered (once), and the bar's belt shows
+// the new grade. All of it stays after a restart.
 TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   StartGame();
   auto belt = [] {
@@ -603,39 +623,39 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   auto* xp = session->content.Load<XPSystem>("data/progression/XPSystem.json");
   auto* coins = session->content.Load<Currency>("data/economy/coins.json");
   ASSERT_TRUE(xp && coins);
-  bool levelUpOffered = RunAndComeBack([&](Player& p) { KnockOut(p, 26); }).count("OverlayLevelUpReward") > 0;
+  int coinsBefore = 0;
+  std::set<std::string> seen = RunAndComeBack([&](Player& p) {
+    KnockOut(p, 26);
+    coinsBefore = coins->Amount();
+  });
   const int earned = xp->GetXP();
   ASSERT_GE(earned, 250) << "two levels climbed by play: the second brings a belt";
-  EXPECT_FALSE(levelUpOffered) << "not before the bar has shown it";
+  EXPECT_EQ(seen.count("OverlayLevelUpReward"), 0u) << "not before the bar has shown it";
   // The bar counts up level by level: to each threshold, then (after its pause) on in the next.
   ASSERT_TRUE(RunUntil([&] { return bar()->XP() >= 100; }, 6));
   Screenshot("xp-bar-filled");
   EXPECT_LT(bar()->XP(), 250) << "one level at a time";
   ASSERT_TRUE(RunUntil([&] { return bar()->XP() == earned; }, 15)) << bar()->XP() << " of " << earned;
+  // Caught up: the levels' rewards are offered.
+  TakeTheScreens(seen, 30, [&] { return seen.count("OverlayLevelUpReward") && OpenOverlays() == 0; });
+  EXPECT_EQ(seen.count("OverlayLevelUpReward"), 1u) << "the level-up reward";
+  const int reward = coins->Amount() - coinsBefore;
+  EXPECT_GT(reward, 0);
   engine().RunSeconds(1);
   EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"),
             std::to_string(earned) + "/" + std::to_string(bar()->NeededXP()) + " XP");
-  EXPECT_EQ(belt(), firstBelt) << "the belt comes with the level's reward";
-
-  const int coinsBefore = coins->Amount();
-  levelUpOffered = RunAndComeBack().count("OverlayLevelUpReward") > 0;
-  EXPECT_TRUE(levelUpOffered) << "the next run's end rewards the level";
-  const int reward = coins->Amount() - coinsBefore;
-  EXPECT_GT(reward, 0);
-  engine().RunSeconds(3);
   EXPECT_NE(belt(), firstBelt) << "the new belt";
   Screenshot("xp-new-belt");
   const std::string newBelt = belt();
 
-  Restart();
-  StartGame();
+  seen = RestartToTheMenu();
+  EXPECT_EQ(seen.count("OverlayLevelUpReward"), 0u) << "rewarded once";
   engine().RunSeconds(3);
   EXPECT_EQ(bar()->XP(), earned) << "nothing counted twice";
   EXPECT_EQ(belt(), newBelt);
   coins = session->content.Load<Currency>("data/economy/coins.json");
   EXPECT_EQ(coins->Amount(), coinsBefore + reward) << "rewarded once";
-  levelUpOffered = RunAndComeBack().count("OverlayLevelUpReward") > 0;
-  EXPECT_FALSE(levelUpOffered) << "rewarded once";
+  EXPECT_EQ(RunAndComeBack().count("OverlayLevelUpReward"), 0u) << "rewarded once";
 }
 
 // The day's mission completed by play in a run: the fighter collects the coins and pops the balloons
@@ -679,10 +699,9 @@ TEST_F(MenuScenario, AMissionCompletedInARunShowsItsScreenAndGrantsOnce) {
   const int afterReward = coins->Amount();
   EXPECT_GT(afterReward, beforeReward) << "the day's reward";
   EXPECT_EQ(RunAndComeBack().count("OverlayMissionComplete"), 0u) << "once";
-  EXPECT_EQ(coins->Amount(), afterReward);
 
-  Restart();
-  StartGame();
+  EXPECT_EQ(coins->Amount(), afterReward);
+  EXPECT_EQ(RestartToTheMenu().count("OverlayMissionComplete"), 0u) << "not again after a restart";
   mission = MissionManager::script()->GetActiveMission();
   ASSERT_NE(mission, nullptr);
   EXPECT_TRUE(mission->WasRewarded());

@@ -7,6 +7,7 @@
 #include "game/fighters/body/EquipmentItem.h"
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/skins/SkinCollection.h"
+#include "game/ui/UIVectorImage.h"
 
 void SpawnActiveCharacterGfx::OnEnable() {
   if (_firstRun) {
@@ -15,6 +16,7 @@ void SpawnActiveCharacterGfx::OnEnable() {
       gameObject().name = _originalName + "_Spawner";
     }
     for (eng::Image* image : gameObject().GetComponentsInChildren<eng::Image>(true)) image->SetEnabled(false);
+    for (UIVectorImage* image : gameObject().GetComponentsInChildren<UIVectorImage>(true)) image->SetEnabled(false);
   }
   Spawn();
   _firstRun = false;

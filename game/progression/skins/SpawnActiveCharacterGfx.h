@@ -6,7 +6,7 @@
 // As a placeholder (isPlaceholder) the figure takes this object's place in its parent, with its
 // name, local position and scale, and this object is renamed once to its name + "_Spawner".
 // Otherwise the figure becomes this object's child at `_scale`. The first enable also disables
-// every UI image of this object and below, so the placeholder's own pictures disappear.
+// every UI image (pictures and vector pictures) of this object and below, so the placeholder's own pictures disappear.
 //
 // The `_equipmentItems` (items already in the screen, such as the belt display) are equipped on
 // each new figure before the old one is destroyed, so they survive every swap.

@@ -21,6 +21,7 @@
 #include "game/progression/skins/SpawnCharacterParts.h"
 #include "game/progression/skins/SpawnNewCharacterGfx.h"
 #include "game/progression/upgrades/UnlockWithLevelButton.h"
+#include "game/ui/UIVectorImage.h"
 #include "game/support/EconomyFixture.h"
 
 namespace {
@@ -280,6 +281,7 @@ TEST_F(SkinTest, APlaceholderSpawnerSwapsTheFigureInItsPlaceOnEveryChange) {
   eng::GameObject* pictureObject = engine.CreateObject("Picture");
   pictureObject->transform().SetParent(&placeholder.transform());
   auto* picture = pictureObject->AddComponent<eng::Image>();
+  auto* drawing = pictureObject->AddComponent<UIVectorImage>();
   spawner->_collection = &collection;
   spawner->isPlaceholder = true;
   placeholder.SetActive(true);
@@ -287,6 +289,7 @@ TEST_F(SkinTest, APlaceholderSpawnerSwapsTheFigureInItsPlaceOnEveryChange) {
   EXPECT_EQ(placeholder.name, "Hero_Spawner");
   EXPECT_EQ(placeholder.transform().localPosition(), eng::Vec3(4, 5, 0));
   EXPECT_FALSE(picture->enabled());
+  EXPECT_FALSE(drawing->enabled());
   eng::GameObject* first = spawner->CurrentFigure();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name, "Hero");
