@@ -40,6 +40,7 @@
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/modes/tutorial/RulesHowToPlay.h"
 #include "game/modes/breakers/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
@@ -189,6 +190,13 @@ struct MenuScenario : ::testing::Test {
     engine().RunSeconds(0.5f);
   }
 
+  // The tutorial's own record of being done, as the tutorial writes it when it ends.
+  void SeenTheTutorial() {
+    auto* intro = session->content.Load<IntroData>("data/tutorial/IntroSwipe.json");
+    ASSERT_NE(intro, nullptr);
+    intro->SetHasSeen(true);
+  }
+
   test::TempDir dir{"brumlo-menu"};
   eng::FixedSystemLanguage english{"en-US"};
   std::unique_ptr<Session> session;
@@ -273,7 +281,9 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
 
-  // Play: the cover closes over the menu, then the game scene loads and opens from covered.
+  // Play (for a player who has done the tutorial): the cover closes over the menu, then the game
+  // scene loads and opens from covered.
+  SeenTheTutorial();
   auto* cover = eng::FindObjectOfType<CameraShaderTransition>();
   ASSERT_NE(cover, nullptr);
   Tap("MenuUI/MainMenuPanel/PlayButton");
@@ -318,6 +328,7 @@ TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
     if (std::string(language) == "zh") {
       SwitchToChinese();
     }
+    SeenTheTutorial();
     Tap("MenuUI/MainMenuPanel/PlayButton");
     const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2));
@@ -341,6 +352,30 @@ TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
     Screenshot(std::string("run-") + language);
     Restart();
   }
+}
+
+// PLAY sends a new player to the tutorial first, and the tutorial's end is what PLAY reads next time:
+// one record of the tutorial for both, kept across a restart.
+TEST_F(MenuScenario, PlaySendsANewPlayerToTheTutorialFirstAndToTheIslandOnceItIsDone) {
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Tutorial"; }, 2)) << ActiveScene();
+  auto* rules = eng::FindObjectOfType<RulesHowToPlay>();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_NE(rules->_introData, nullptr);
+  EXPECT_FALSE(rules->_introData->HasSeen());
+  rules->AllStepsDone();  // the steps themselves are the tutorial scenario's
+  ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5)) << "back to the menu";
+  engine().RunSeconds(0.6f);
+  const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
+
+  Restart();
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
+  EXPECT_EQ(SceneLoader::LoadedSequence(), std::vector<std::string>{game}) << "straight to the game";
 }
 
 // The tutorial's own buttons: restart turns its arrow and reloads the tutorial; skip goes to the
