@@ -16,6 +16,7 @@
 #include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -47,6 +48,7 @@
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenuIsland.h"
+#include "game/ui/notifications/InstertCourageNotification.h"
 #include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
@@ -376,6 +378,45 @@ TEST_F(MenuScenario, PlaySendsANewPlayerToTheTutorialFirstAndToTheIslandOnceItIs
   Tap("MenuUI/MainMenuPanel/PlayButton");
   ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
   EXPECT_EQ(SceneLoader::LoadedSequence(), std::vector<std::string>{game}) << "straight to the game";
+}
+
+// The word of courage comes as the logo interlude ends, speaks the player's language (also after a
+// switch while it shows) and goes after its three seconds, settings screen open or not.
+TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
+  const struct {
+    bool throughSettings;
+    const char *before, *after, *shot;
+  } cases[] = {{false, "Ready to brawl?", "准备开打了吗？", "courage"},
+               {true, "准备开打了吗？", "Ready to brawl?", nullptr}};  // the choice is remembered
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.throughSettings ? "switched on the settings screen" : "switched by the manager");
+    eng::Ref<Notification> note;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(RunUntil([&] {
+      auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
+      note.Reset(courage ? courage->LastNotification() : nullptr);
+      return static_cast<bool>(note);
+    }, 6)) << "sent when the logo is done";
+    const float sent = eng::Time::time();
+    engine().RunSeconds(0.7f);
+    EXPECT_EQ(note->_text->text(), c.before);
+    if (c.shot) Screenshot(std::string(c.shot) + "-en");
+    const float width = note->_container->sizeDelta().x;
+    if (c.throughSettings) {
+      OpenSettings();
+      Tap(std::string(SETTINGS) + "Language/Languages/English");
+    } else {
+      LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+      engine().Frame();
+    }
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->_text->text(), c.after) << "the note follows the language";
+    EXPECT_NE(note->_container->sizeDelta().x, width) << "and fits its new text";
+    if (c.shot) Screenshot(std::string(c.shot) + "-zh");
+    EXPECT_TRUE(RunUntil([&] { return !note; }, 3 + 0.7f + 0.3f + 0.2f - (eng::Time::time() - sent)))
+        << "gone after its 3 s and the shrink";
+    Restart();
+  }
 }
 
 // The tutorial's own buttons: restart turns its arrow and reloads the tutorial; skip goes to the
