@@ -631,6 +631,7 @@ TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
 // Progress made in the menu and in a run shows in the next: a skin bought with coins in the skin
 // picker is the fighter of the next run, and stays bought and worn after a restart.
 TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
+  SeenTheTutorial();  // play leads to the island run
   auto* coins = session->content.Load<Currency>("data/economy/coins.json");
   ASSERT_NE(coins, nullptr);
   coins->SetAmount(2000);
@@ -688,6 +689,7 @@ TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
 // once the bar has shown a level climbed, its reward is offered (once), and the bar's belt shows
 // the new grade. All of it stays after a restart.
 TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
+  SeenTheTutorial();  // play leads to the island run
   StartGame();
   auto belt = [] {
     const VectorSprite* picture = Find("MenuProgression/XPBar/Belt")->GetComponent<UIVectorImage>()->picture;
@@ -738,6 +740,7 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
 // the mission asks for; the end of that run shows the mission-complete screen, which grants the
 // day's reward once, also across a restart.
 TEST_F(MenuScenario, AMissionCompletedInARunShowsItsScreenAndGrantsOnce) {
+  SeenTheTutorial();  // play leads to the island run
   StartGame();
   Mission* mission = MissionManager::script()->GetActiveMission();
   ASSERT_NE(mission, nullptr);
