@@ -125,56 +125,62 @@ TEST_F(GraphicPatternTest, RevealDrawsTheBottomPartAndClipsCanDriveIt) {
   EXPECT_TRUE(image->Raycast({0, 40})) << "hits ignore the reveal";
 }
 
-// A two-texel picture (red, blue) on a 200 x 100 software screen: the offset moves what is drawn
-// where, with no seam or wrap left to the device.
+// A picture half red, half blue over a whole 200 x 100 screen, on the software device and the
+// window device alike: the offset moves what is drawn where, with no seam or wrap left to the device.
 struct GraphicPatternDrawing : test::UiFixture {
-  std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::Create(eng::RenderBackend::Software, 200, 100);
-  std::unique_ptr<eng::UiDrawer> drawer;
   test::TempDir dir{"brumlo-pattern"};
   eng::Sprite sprite;
   void SetUp() override {
-    ASSERT_TRUE(device);
-    drawer = std::make_unique<eng::UiDrawer>(*device);
-    ui.SetRenderer(drawer.get());
+    const std::string png = (dir.Path() / "stripes.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 16; ++x)
+        static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = x < 8 ? 0xFFFF0000u : 0xFF0000FFu;
+    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+    SDL_FreeSurface(s);
+    sprite.texturePath = png;
     input.SetScreen(200, 100, 96);
     engine.Frame();
   }
   void TearDown() override { ui.SetRenderer(nullptr); }
 };
 
-TEST_F(GraphicPatternDrawing, TheSoftwareDeviceDrawsTheScrolledTexture) {
-  const std::string png = (dir.Path() / "stripes.png").string();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(s, nullptr);
-  static_cast<uint32_t*>(s->pixels)[0] = 0xFFFF0000u;
-  static_cast<uint32_t*>(s->pixels)[1] = 0xFF0000FFu;
-  ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
-  SDL_FreeSurface(s);
-  sprite.texturePath = png;
-  drawer->SetSpriteLookup([&](const std::string& name) { return name == "stripes" ? &sprite : nullptr; });
-  eng::Canvas* canvas = MakeCanvas("c");
-  auto* image = MakeImage(*canvas, "pattern", {0, 0}, {0, 0});
-  image->rectTransform().SetAnchorMin({0, 0});
-  image->rectTransform().SetAnchorMax({1, 1});  // the whole screen
-  image->sprite = "stripes";
-  auto isRed = [&](int x) { return device->ReadPixel(x, 50).r > 0.9f && device->ReadPixel(x, 50).b < 0.1f; };
-  auto isBlue = [&](int x) { return device->ReadPixel(x, 50).b > 0.9f && device->ReadPixel(x, 50).r < 0.1f; };
-  auto draw = [&] {
-    device->Begin(Color::Black());
-    engine.Frame();
-  };
-  draw();
-  EXPECT_TRUE(isRed(20));
-  EXPECT_TRUE(isBlue(180));
-  image->textureOffset = {0.5f, 0};
-  draw();
-  EXPECT_TRUE(isBlue(20)) << "half a texture on: the blue half comes first";
-  EXPECT_TRUE(isRed(180)) << "and the red half follows it round";
-  image->textureOffset = {0.75f, 0};
-  draw();
-  EXPECT_TRUE(isBlue(20));
-  EXPECT_TRUE(isRed(100));
-  EXPECT_TRUE(isBlue(180)) << "the pattern wraps inside the rectangle";
+TEST_F(GraphicPatternDrawing, EveryDeviceDrawsTheScrolledTexture) {
+  for (auto backend : {eng::RenderBackend::Software, eng::RenderBackend::Window}) {
+    SCOPED_TRACE(static_cast<int>(backend));
+    auto device = eng::RenderDevice::Create(backend, 200, 100);
+    ASSERT_TRUE(device);
+    eng::UiDrawer drawer(*device);
+    drawer.SetSpriteLookup([&](const std::string& name) { return name == "stripes" ? &sprite : nullptr; });
+    ui.SetRenderer(&drawer);
+    eng::Canvas* canvas = MakeCanvas("c");
+    auto* image = MakeImage(*canvas, "pattern", {0, 0}, {0, 0});
+    image->rectTransform().SetAnchorMin({0, 0});
+    image->rectTransform().SetAnchorMax({1, 1});  // the whole screen
+    image->sprite = "stripes";
+    auto isRed = [&](int x) { return device->ReadPixel(x, 50).r > 0.9f && device->ReadPixel(x, 50).b < 0.1f; };
+    auto isBlue = [&](int x) { return device->ReadPixel(x, 50).b > 0.9f && device->ReadPixel(x, 50).r < 0.1f; };
+    auto draw = [&] {
+      device->Begin(Color::Black());
+      engine.Frame();
+    };
+    draw();
+    EXPECT_TRUE(isRed(20));
+    EXPECT_TRUE(isBlue(180));
+    image->textureOffset = {0.5f, 0};
+    draw();
+    EXPECT_TRUE(isBlue(20)) << "half a texture on: the blue half comes first";
+    EXPECT_TRUE(isRed(180)) << "and the red half follows it round";
+    image->textureOffset = {0.75f, 0};
+    draw();
+    EXPECT_TRUE(isBlue(20));
+    EXPECT_TRUE(isRed(100));
+    EXPECT_TRUE(isBlue(180)) << "the pattern wraps inside the rectangle";
+    device->Present();
+    ui.SetRenderer(nullptr);
+    eng::DestroyImmediate(&canvas->gameObject());
+  }
 }
 
 }  // namespace
