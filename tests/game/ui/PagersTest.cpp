@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/StateController.h"
@@ -236,6 +239,33 @@ TEST_F(SectionAreaTest, AVerticalDragNeverMovesTheSectionsAndASnapEasesThere) {
   EXPECT_EQ(pager->target(), Vec2(-30, 0));
   engine.RunSeconds(2);
   EXPECT_NEAR(contentObject->transform().localPosition().x, -30, 0.05f);
+}
+
+// The pager reads the finger itself, in the main camera's world units (a 1280 x 720 screen seeing
+// 10 units of height: 72 pixels a unit), wherever on the screen the drag is.
+TEST_F(SectionAreaTest, AScriptedFingerDragStepsTheSectionsThroughTheMainCamera) {
+  eng::InputSystem input{engine};
+  input.SetScreen(1280, 720, 96);
+  auto* cameraObject = engine.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->AddComponent<eng::Camera>()->orthographicSize = 5;
+  SectionArea* pager = Build(3, 0);
+  engine.Frame();
+  const Vec2 start{1000, 200};  // far from the pager itself
+  eng::ScriptedInput drag;
+  drag.AddTouch(0, 1, eng::TouchPhase::Began, start);
+  for (int i = 1; i <= 10; ++i) drag.AddTouch(i, 1, eng::TouchPhase::Moved, start + Vec2{18.0f * i, 0});
+  drag.AddTouch(11, 1, eng::TouchPhase::Ended, start + Vec2{180, 0});
+  input.Play(drag);
+  engine.RunFrames(6);
+  EXPECT_TRUE(pager->isDown());
+  EXPECT_EQ(pager->dragDirection(), SectionArea::HORIZONTAL);
+  EXPECT_GT(contentObject->transform().localPosition().x, 0.1f) << "the strip eases after the finger";
+  engine.RunFrames(6);
+  EXPECT_FALSE(pager->isDown());
+  EXPECT_EQ(pager->frontIndex(), 1) << "2.5 units to the right, past the threshold of 1";
+  engine.RunSeconds(2);
+  EXPECT_NEAR(contentObject->transform().localPosition().x, -10, 0.05f);
 }
 
 struct ShowLog : ShuffleAreaItem {
