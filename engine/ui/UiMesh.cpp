@@ -88,6 +88,7 @@ void UiMesh::Append(const UiMesh& other) {
 void UiMesh::TileGrid(const Rect& r, Vec2 tiling, Vec2 offset, Vec2& size, Vec2& start, int& columns, int& rows) {
   columns = rows = 0;
   if (!(r.width > 0) || !(r.height > 0)) return;
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
   auto repeats = [](float v) { return std::isfinite(v) ? std::clamp(v, 1.0f / 64, 64.0f) : 1.0f; };
   auto shift = [](float v) { return std::isfinite(v) ? v - std::floor(v) : 0.0f; };
   const float tx = repeats(tiling.x), ty = repeats(tiling.y);

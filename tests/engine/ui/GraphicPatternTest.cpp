@@ -107,6 +107,15 @@ TEST_F(GraphicPatternTest, ATiledOffsetPatternFillsItsRectangleAndScrollsByTheFr
   }
 }
 
+TEST(UiMeshTiles, AnEndlessOrEmptyRectangleHasNoTiles) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (Rect r : {Rect{0, 0, inf, 10}, Rect{0, 0, 0, 10}, Rect{-inf, 0, 10, 10}}) {
+    UiMesh m;
+    m.AddTiled(r, {2, 2}, {0.5f, 0}, [](UiMesh& mesh, const Rect& cell) { mesh.Append(Quad(cell)); });
+    EXPECT_TRUE(m.vertices.empty());
+  }
+}
+
 TEST_F(GraphicPatternTest, RevealDrawsTheBottomPartAndClipsCanDriveIt) {
   auto* image = MakeImage(*canvas, "figure", {0, 0}, {100, 100});
   const auto* property = eng::AnimatedProperty::Find<float>(eng::Image::StaticType(), "reveal");
