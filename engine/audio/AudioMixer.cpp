@@ -388,9 +388,10 @@ void AudioMixer::RenderBlock(float* out, int n) {
       float* __restrict dest = out;
       const float lfrom = _listenerGain, lstep = (_listenerVolume - _listenerGain) / static_cast<float>(n);
       _listenerGain = _listenerVolume;
-      std::array<float, BLOCK> left{};  // channel 0, for the spectrum's history
+      std::array<float, BLOCK> left;  // channel 0, for the spectrum's history; written below
       if (silent) {
         std::fill(dest, dest + 2 * n, 0.0f);
+        std::fill(left.begin(), left.begin() + n, 0.0f);
       } else {
         int j = 0;
         for (; j + 4 <= 2 * n; j += 4) {
