@@ -16,6 +16,7 @@
 #include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -40,15 +41,22 @@
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/modes/tutorial/RulesHowToPlay.h"
 #include "game/modes/breakers/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenuIsland.h"
+#include "game/ui/notifications/InstertCourageNotification.h"
 #include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
+#include "engine/ui/Image.h"
+#include "game/economy/Currency.h"
+#include "game/progression/rewards/OverlayTimeReward.h"
+#include "game/economy/PersistentTimers.h"
+#include <chrono>
 #include "game/world/camera/CameraShaderTransition.h"
 #include "support/TempDir.h"
 
@@ -174,6 +182,21 @@ struct MenuScenario : ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu"; }, 1));
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);  // the menu fades in
+    MeetTheFirstSessionScreens();
+  }
+  // The menu's resolver greets a first session with the power punch help, once (every later
+  // session starts on the bare menu): the player reads it and taps its button.
+  void MeetTheFirstSessionScreens() {
+    if (eng::Prefs::GetInt("overlayresolver_sessions") != 1) {
+      EXPECT_EQ(OpenOverlays(), 0) << "only a first session meets screens at once";
+      return;
+    }
+    ASSERT_EQ(OpenOverlays(), 1);
+    ASSERT_NE(Find("OverlayUnlockPowermove(Clone)"), nullptr);
+    Tap("OverlayUnlockPowermove(Clone)/Panel/Ok");
+    ASSERT_TRUE(RunUntil([&] { return OpenOverlays() == 0; }, 1));
+    EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlayunlockpowermove"), 1);
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
   }
   void OpenSettings() {
     Tap("MenuUI/MainMenuPanel/RightColumn/SettingsButton");
@@ -187,6 +210,13 @@ struct MenuScenario : ::testing::Test {
     Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
     Press(eng::KeyCode::Escape);
     engine().RunSeconds(0.5f);
+  }
+
+  // The tutorial's own record of being done, as the tutorial writes it when it ends.
+  void SeenTheTutorial() {
+    auto* intro = session->content.Load<IntroData>("data/tutorial/IntroSwipe.json");
+    ASSERT_NE(intro, nullptr);
+    intro->SetHasSeen(true);
   }
 
   test::TempDir dir{"brumlo-menu"};
@@ -206,7 +236,10 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   EXPECT_EQ(OpenOverlays(), 0) << "the menu's screens wait for the logo";
   EXPECT_EQ(Shown("MenuUI/Logo/Title"), "BRUMLO");
   ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 4));
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_sessions"), 1) << "the menu's resolver started its session";
   engine().RunSeconds(0.6f);
+  Screenshot("menu-first-session");
+  MeetTheFirstSessionScreens();
   Screenshot("menu");
   auto islands = eng::FindObjectsOfType<MainMenuIsland>();
   ASSERT_EQ(islands.size(), 1u);
@@ -273,7 +306,9 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
 
-  // Play: the cover closes over the menu, then the game scene loads and opens from covered.
+  // Play (for a player who has done the tutorial): the cover closes over the menu, then the game
+  // scene loads and opens from covered.
+  SeenTheTutorial();
   auto* cover = eng::FindObjectOfType<CameraShaderTransition>();
   ASSERT_NE(cover, nullptr);
   Tap("MenuUI/MainMenuPanel/PlayButton");
@@ -318,6 +353,7 @@ TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
     if (std::string(language) == "zh") {
       SwitchToChinese();
     }
+    SeenTheTutorial();
     Tap("MenuUI/MainMenuPanel/PlayButton");
     const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2));
@@ -339,6 +375,69 @@ TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
     ASSERT_TRUE(RunUntil([&] { return done == 1; }, 2));
     engine().RunSeconds(0.3f);
     Screenshot(std::string("run-") + language);
+    Restart();
+  }
+}
+
+// PLAY sends a new player to the tutorial first, and the tutorial's end is what PLAY reads next time:
+// one record of the tutorial for both, kept across a restart.
+TEST_F(MenuScenario, PlaySendsANewPlayerToTheTutorialFirstAndToTheIslandOnceItIsDone) {
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Tutorial"; }, 2)) << ActiveScene();
+  auto* rules = eng::FindObjectOfType<RulesHowToPlay>();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_NE(rules->_introData, nullptr);
+  EXPECT_FALSE(rules->_introData->HasSeen());
+  rules->AllStepsDone();  // the steps themselves are the tutorial scenario's
+  ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5)) << "back to the menu";
+  engine().RunSeconds(0.6f);
+  const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
+
+  Restart();
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
+  EXPECT_EQ(SceneLoader::LoadedSequence(), std::vector<std::string>{game}) << "straight to the game";
+}
+
+// The word of courage comes as the logo interlude ends, speaks the player's language (also after a
+// switch while it shows) and goes after its three seconds, settings screen open or not.
+TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
+  const struct {
+    bool throughSettings;
+    const char *before, *after, *shot;
+  } cases[] = {{false, "Ready to brawl?", "准备开打了吗？", "courage"},
+               {true, "准备开打了吗？", "Ready to brawl?", nullptr}};  // the choice is remembered
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.throughSettings ? "switched on the settings screen" : "switched by the manager");
+    eng::Ref<Notification> note;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(RunUntil([&] {
+      auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
+      note.Reset(courage ? courage->LastNotification() : nullptr);
+      return static_cast<bool>(note);
+    }, 6)) << "sent when the logo is done";
+    const float sent = eng::Time::time();
+    engine().RunSeconds(0.7f);
+    EXPECT_EQ(note->_text->text(), c.before);
+    if (c.shot) Screenshot(std::string(c.shot) + "-en");
+    const float width = note->_container->sizeDelta().x;
+    if (c.throughSettings) {
+      OpenSettings();
+      Tap(std::string(SETTINGS) + "Language/Languages/English");
+    } else {
+      LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+      engine().Frame();
+    }
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->_text->text(), c.after) << "the note follows the language";
+    EXPECT_NE(note->_container->sizeDelta().x, width) << "and fits its new text";
+    if (c.shot) Screenshot(std::string(c.shot) + "-zh");
+    EXPECT_TRUE(RunUntil([&] { return !note; }, 3 + 0.7f + 0.3f + 0.2f - (eng::Time::time() - sent)))
+        << "gone after its 3 s and the shrink";
     Restart();
   }
 }
@@ -434,6 +533,43 @@ TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);
   }
+}
+
+// The menu's gift button: full on a fresh install, it opens the three-hour gift, ready at once; one
+// claim pays once and empties the button, which then fills again over three hours.
+TEST_F(MenuScenario, TheGiftButtonOpensTheThreeHourGiftReadyOnAFreshInstallAndPaysOnce) {
+  auto now = std::chrono::system_clock::from_time_t(1798761600);  // the wall clock, scripted
+  struct Clock {
+    explicit Clock(std::chrono::system_clock::time_point* t) { PersistentTimers::SetNowSource([t] { return *t; }); }
+    ~Clock() { PersistentTimers::SetNowSource(nullptr); }
+  } clock(&now);
+  StartGame();
+  auto* fill = Find("MenuGiftButton/Button/Fill")->GetComponent<eng::Image>();
+  ASSERT_NE(fill, nullptr);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+  Tap("MenuGiftButton/Button");
+  engine().RunSeconds(0.5f);
+  ASSERT_NE(Find("OverlayTimeReward(Clone)"), nullptr);
+  EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "READY");
+  Screenshot("gift-ready");
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  const int before = coins->Amount();
+  Tap("OverlayTimeReward(Clone)/Panel/Claim");
+  Tap("OverlayTimeReward(Clone)/Panel/Claim");  // a double tap
+  const int paid = coins->Amount() - before;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(OverlayTimeReward::RewardsClaimed(), 1);
+  engine().RunSeconds(4);
+  EXPECT_EQ(coins->Amount() - before, paid) << "paid once";
+  EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "3:0:0")
+      << "the next gift counts down from three hours";
+  Screenshot("gift-countdown");
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
+  now += std::chrono::hours(3);
+  engine().RunSeconds(0.3f);
+  EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "READY");
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
 }
 
 }  // namespace
