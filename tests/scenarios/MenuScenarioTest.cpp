@@ -702,7 +702,7 @@ TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
   StartGame();
   Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
   engine().RunSeconds(0.5f);
-  eng::GameObject* tile = Find("OverlaySkinPicker(Clone)/Panel/TileCrimson");
+  eng::GameObject* tile = Find("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileCrimson");
   ASSERT_NE(tile, nullptr);
   auto* buy = tile->GetComponentInChildren<OpenPurchaseButton>();
   ASSERT_NE(buy, nullptr) << "a skin for sale shows its price";
@@ -721,9 +721,9 @@ TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
   if (eng::GameObject* still = Find("OverlayConfirmPrice(Clone)"); still && still->activeInHierarchy())
     Press(eng::KeyCode::Escape);
   engine().RunSeconds(0.5f);
-  Tap("OverlaySkinPicker(Clone)/Panel/TileCrimson");
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileCrimson");
   EXPECT_EQ(eng::Prefs::GetString("active_skin"), "skin_crimson");
-  Tap("OverlaySkinPicker(Clone)/Panel/TileCrimson");  // the selected one again closes the picker
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileCrimson");  // the selected one again closes the picker
   engine().RunSeconds(0.5f);
   EXPECT_EQ(OpenOverlays(), 0);
 
