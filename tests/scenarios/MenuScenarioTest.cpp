@@ -49,6 +49,11 @@
 #include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
+#include "engine/ui/Image.h"
+#include "game/economy/Currency.h"
+#include "game/progression/rewards/OverlayTimeReward.h"
+#include "game/economy/PersistentTimers.h"
+#include <chrono>
 #include "game/world/camera/CameraShaderTransition.h"
 #include "support/TempDir.h"
 
@@ -174,6 +179,21 @@ struct MenuScenario : ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Menu"; }, 1));
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);  // the menu fades in
+    MeetTheFirstSessionScreens();
+  }
+  // The menu's resolver greets a first session with the power punch help, once (every later
+  // session starts on the bare menu): the player reads it and taps its button.
+  void MeetTheFirstSessionScreens() {
+    if (eng::Prefs::GetInt("overlayresolver_sessions") != 1) {
+      EXPECT_EQ(OpenOverlays(), 0) << "only a first session meets screens at once";
+      return;
+    }
+    ASSERT_EQ(OpenOverlays(), 1);
+    ASSERT_NE(Find("OverlayUnlockPowermove(Clone)"), nullptr);
+    Tap("OverlayUnlockPowermove(Clone)/Panel/Ok");
+    ASSERT_TRUE(RunUntil([&] { return OpenOverlays() == 0; }, 1));
+    EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlayunlockpowermove"), 1);
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
   }
   void OpenSettings() {
     Tap("MenuUI/MainMenuPanel/RightColumn/SettingsButton");
@@ -206,7 +226,10 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   EXPECT_EQ(OpenOverlays(), 0) << "the menu's screens wait for the logo";
   EXPECT_EQ(Shown("MenuUI/Logo/Title"), "BRUMLO");
   ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 4));
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_sessions"), 1) << "the menu's resolver started its session";
   engine().RunSeconds(0.6f);
+  Screenshot("menu-first-session");
+  MeetTheFirstSessionScreens();
   Screenshot("menu");
   auto islands = eng::FindObjectsOfType<MainMenuIsland>();
   ASSERT_EQ(islands.size(), 1u);
@@ -434,6 +457,43 @@ TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);
   }
+}
+
+// The menu's gift button: full on a fresh install, it opens the three-hour gift, ready at once; one
+// claim pays once and empties the button, which then fills again over three hours.
+TEST_F(MenuScenario, TheGiftButtonOpensTheThreeHourGiftReadyOnAFreshInstallAndPaysOnce) {
+  auto now = std::chrono::system_clock::from_time_t(1798761600);  // the wall clock, scripted
+  struct Clock {
+    explicit Clock(std::chrono::system_clock::time_point* t) { PersistentTimers::SetNowSource([t] { return *t; }); }
+    ~Clock() { PersistentTimers::SetNowSource(nullptr); }
+  } clock(&now);
+  StartGame();
+  auto* fill = Find("MenuGiftButton/Button/Fill")->GetComponent<eng::Image>();
+  ASSERT_NE(fill, nullptr);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+  Tap("MenuGiftButton/Button");
+  engine().RunSeconds(0.5f);
+  ASSERT_NE(Find("OverlayTimeReward(Clone)"), nullptr);
+  EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "READY");
+  Screenshot("gift-ready");
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  const int before = coins->Amount();
+  Tap("OverlayTimeReward(Clone)/Panel/Claim");
+  Tap("OverlayTimeReward(Clone)/Panel/Claim");  // a double tap
+  const int paid = coins->Amount() - before;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(OverlayTimeReward::RewardsClaimed(), 1);
+  engine().RunSeconds(4);
+  EXPECT_EQ(coins->Amount() - before, paid) << "paid once";
+  EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "3:0:0")
+      << "the next gift counts down from three hours";
+  Screenshot("gift-countdown");
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
+  now += std::chrono::hours(3);
+  engine().RunSeconds(0.3f);
+  EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "READY");
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
 }
 
 }  // namespace

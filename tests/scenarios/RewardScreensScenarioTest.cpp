@@ -1,7 +1,9 @@
 // The screens that follow a run, from content, headless on the virtual clock with a scripted wall
 // clock for the timers: the end-of-run level-up reward, the boss chest, the retention reward three
-// hours after the first session, a pending prize from the inventory granted once, and a screenshot
-// of every screen in both languages under build/screenshots/rewards/.
+// hours after the first session (claimed once, doubled once by a watched video of the scripted
+// publisher SDK), a pending prize from the inventory granted once, the logo intro a session meets
+// while no logo has played, the world skip a stuck player is offered, and a screenshot of every
+// screen in both languages under build/screenshots/screens/.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
@@ -30,6 +32,18 @@
 #include "game/progression/rewards/RewardLadder.h"
 #include "game/progression/xp/XPSystem.h"
 #include "game/publisher/BrumloEvent.h"
+#include "game/publisher/PublisherSettings.h"
+#include "game/publisher/VindleAdManager.h"
+#include "game/publisher/VindleManager.h"
+#include "game/ui/buttons/UIButton.h"
+#include "game/publisher/VindleSDKAdapter.h"
+#include "game/progression/rewards/ClaimRewardWithAdsButton.h"
+#include "game/progression/venue/VenueProgressData.h"
+#include "game/ui/menu/IntroBreaker.h"
+#include "game/ui/overlays/screens/OverlayLogoIntro.h"
+#include "game/ui/overlays/screens/OverlaySkipWorld.h"
+#include "game/world/segments/World.h"
+#include "game/world/segments/WorldCollection.h"
 #include "game/ui/hud/XPBar.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/resolver/OverlayResolver.h"
@@ -38,6 +52,7 @@
 #include "game/ui/overlays/screens/OverlayPrize.h"
 #include "game/progression/rewards/OverlayTimeRewardDynamic.h"
 #include "scenarios/ContentSceneFixture.h"
+#include "sdk/LocalServices.h"
 
 namespace {
 
@@ -56,6 +71,10 @@ struct RewardScreensScenario : test::ContentSceneFixture {
     room->AddComponent<ExecutionManager>();
   }
   ~RewardScreensScenario() override {
+    eng::SceneManager::LoadSceneNow("Empty");
+    VindleSDKAdapter::DestroyInstance();
+    services.reset();
+    PublisherSettings::Use(nullptr);
     eng::TextMeasurer::Set(nullptr);
     ui.SetRenderer(nullptr);
     PersistentTimers::SetNowSource(nullptr);
@@ -87,7 +106,7 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   void Screenshot(const std::string& name) {
     device->Begin(SKY);
     engine.Frame();
-    const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "rewards";
+    const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "screens";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + "-" + texts.currentLanguageCode() + ".png")).string();
     EXPECT_TRUE(device->SavePng(path)) << path;
@@ -110,7 +129,39 @@ struct RewardScreensScenario : test::ContentSceneFixture {
     return item;
   }
 
+  // The publisher's start-up, as the first scene holds it: the scripted publisher SDK answers, and
+  // a rewarded video is loaded about two seconds later (watched to the end unless scripted).
+  void StartThePublisher() {
+    services = std::make_unique<sdk::LocalServices>(std::filesystem::path{});
+    settings.publisherAppId = "APP0000042";
+    PublisherSettings::Use(&settings);
+    engine.CreateObject("Publisher")->AddComponent<VindleManager>();
+    engine.RunSeconds(2.5f);
+    ASSERT_TRUE(VindleAdManager::Instance()->IsReadyVideo());
+  }
+  // A first menu session (its one-time screens each closed by the player), then the player comes
+  // back three hours later to a new menu session.
+  void ComeBackThreeHoursAfterTheFirstSession() {
+    Place("templates/ui/resolver/MenuResolver.json");
+    for (int i = 0; i < 20; ++i) {
+      engine.RunFrames(10);
+      EXPECT_EQ(Visible<OverlayTimeRewardDynamic>(), nullptr) << "nothing earned yet";
+      if (Overlay* shown = Visible<Overlay>()) shown->Close();
+    }
+    EXPECT_TRUE(StateController::script()->IsState({StateController::UIState::MAIN_MENU}));
+    now += std::chrono::hours(3);
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
+    eng::GameObject* room = engine.CreateObject("Room");
+    room->AddComponent<StateController>();
+    room->AddComponent<ExecutionManager>();
+    BrumloEvent::Instance()->Init();
+    Place("templates/ui/resolver/MenuResolver.json");
+    engine.RunFrames(10);
+  }
+
   static constexpr eng::Color SKY{0.3f, 0.6f, 0.9f, 1};
+  PublisherSettings settings;
+  std::unique_ptr<sdk::LocalServices> services;
   std::chrono::system_clock::time_point now = std::chrono::system_clock::from_time_t(1798761600);  // 2027-01-01
   eng::InputSystem input{engine};
   eng::UiSystem ui{engine};
@@ -158,21 +209,7 @@ TEST_F(RewardScreensScenario, ABossKillShowsTheChestWhichGrantsItsCoinsOnce) {
 }
 
 TEST_F(RewardScreensScenario, ThreeHoursAfterTheFirstSessionTheMenuOffersTheRetentionRewardOnce) {
-  Place("templates/ui/resolver/MenuResolver.json");
-  for (int i = 0; i < 20; ++i) {  // the first session's one-time screens, each closed by the player
-    engine.RunFrames(10);
-    EXPECT_EQ(Visible<OverlayTimeRewardDynamic>(), nullptr) << "nothing earned yet";
-    if (Overlay* shown = Visible<Overlay>()) shown->Close();
-  }
-  EXPECT_TRUE(StateController::script()->IsState({StateController::UIState::MAIN_MENU}));
-
-  now += std::chrono::hours(3);  // the player comes back to a new session
-  EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
-  eng::GameObject* room = engine.CreateObject("Room");
-  room->AddComponent<StateController>();
-  BrumloEvent::Instance()->Init();
-  Place("templates/ui/resolver/MenuResolver.json");
-  engine.RunFrames(10);
+  ComeBackThreeHoursAfterTheFirstSession();
   auto* retention = Visible<OverlayTimeRewardDynamic>();
   ASSERT_NE(retention, nullptr);
   eng::Ref<Overlay> alive(retention);
@@ -190,8 +227,9 @@ TEST_F(RewardScreensScenario, ThreeHoursAfterTheFirstSessionTheMenuOffersTheRete
 
 TEST_F(RewardScreensScenario, APendingPrizeIsShownAndGrantedOnceAndNeverAgainAfterARestart) {
   LoadInventory({PrizeItem("1")});
+  IntroBreaker::SetWasPlayed(true);  // as the menu scene's own logo has
   Place("templates/ui/resolver/MenuResolver.json");
-  engine.RunFrames(3);
+  engine.RunFrames(5);  // one frame per candidate before it
   auto* prize = Visible<OverlayPrize>();
   ASSERT_NE(prize, nullptr);
   eng::Ref<Overlay> alive(prize);
@@ -207,6 +245,92 @@ TEST_F(RewardScreensScenario, APendingPrizeIsShownAndGrantedOnceAndNeverAgainAft
   EXPECT_TRUE(PrizeManager::script()->GetItemsNotGranted().empty()) << "granted for good";
 }
 
+TEST_F(RewardScreensScenario, AWatchedVideoDoublesTheRetentionRewardOnce) {
+  StartThePublisher();
+  ComeBackThreeHoursAfterTheFirstSession();
+  auto* retention = Visible<OverlayTimeRewardDynamic>();
+  ASSERT_NE(retention, nullptr);
+  eng::Ref<Overlay> alive(retention);
+  ClaimRewardWithAdsButton* video = retention->claimWithAdsButton.Get();
+  ClaimRewardButton* plain = retention->claimButton.Get();
+  ASSERT_NE(video, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(video->multiplier, 2);
+  const int coins = Coins();
+  video->Click();
+  video->Click();  // a second tap while the video plays
+  EXPECT_EQ(Coins(), coins) << "nothing before the video ends";
+  engine.RunFrames(10);
+  EXPECT_EQ(Coins(), coins + 200) << "the watched video doubles the 100 coins, once";
+  plain->Click();  // the plain claim is gone once the doubled one was taken
+  video->Click();
+  engine.RunFrames(10);
+  EXPECT_EQ(Coins(), coins + 200);
+  for (int i = 0; i < 600 && alive; ++i) engine.Frame();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(RewardScreensScenario, ASessionWhoseLogoHasNotPlayedMeetsTheLogoIntroFirstThenTheMenu) {
+  IntroBreaker::SetWasPlayed(false);
+  Place("templates/ui/resolver/MenuResolver.json");
+  engine.Frame();
+  auto* logo = Visible<OverlayLogoIntro>();
+  ASSERT_NE(logo, nullptr);
+  eng::Ref<Overlay> alive(logo);
+  engine.RunSeconds(0.9f);
+  Screenshot("OverlayLogoIntro");
+  EXPECT_TRUE(IntroBreaker::WasPlayed());
+  EXPECT_TRUE(alive) << "open while its interlude plays";
+  for (int i = 0; i < 600 && alive; ++i) engine.Frame();
+  EXPECT_FALSE(alive) << "the interlude's end closes it";
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaylogointro"), 1);
+  for (int i = 0; i < 20 && !StateController::script()->IsState({StateController::UIState::MAIN_MENU}); ++i) {
+    engine.RunFrames(10);
+    EXPECT_EQ(Visible<OverlayLogoIntro>(), nullptr) << "once a run";
+    if (Overlay* shown = Visible<Overlay>()) shown->Close();
+  }
+  EXPECT_TRUE(StateController::script()->IsState({StateController::UIState::MAIN_MENU}));
+}
+
+TEST_F(RewardScreensScenario, AStuckPlayerIsOfferedTheWorldSkipBeforeTheGameOverAndAVideoSkipsFromTheLastWorldToTheFirst) {
+  StartThePublisher();
+  auto* venue = Data<VenueProgressData>("data/run/venue_progress.json");
+  auto* worlds = Data<WorldCollection>("data/world/IslandWorlds.json");
+  ASSERT_GE(worlds->GetWorlds().size(), 2u);
+  const std::string first = worlds->GetWorldByIndex(0)->id;
+  const std::string last = worlds->GetWorldByIndex(static_cast<int>(worlds->GetWorlds().size()) - 1)->id;
+  venue->SetSavedVenueId(last);
+  venue->SetTriesInCurrentWorld(8);
+  const int cleared = venue->WorldsCleared();
+  PersistentTimers::GetPassedSeconds("overlayresolver_skipworld_time");  // stuck for a while
+  now += std::chrono::minutes(10);
+
+  GameRules* rules = engine.CreateObject("Rules")->AddComponent<GameRules>();
+  Place("templates/ui/resolver/EndOfRunResolver.json");
+  engine.Frame();
+  rules->DispatchGameOver();
+  engine.RunFrames(8);
+  auto* skip = Visible<OverlaySkipWorld>();
+  ASSERT_NE(skip, nullptr);
+  eng::Ref<Overlay> alive(skip);
+  eng::Transform* watch = skip->transform().Find("Panel/Watch");
+  ASSERT_NE(watch, nullptr);
+  auto* button = watch->gameObject().GetComponent<UIButton>();
+  ASSERT_NE(button, nullptr);
+  button->Click();
+  button->Click();
+  engine.RunFrames(10);
+  EXPECT_EQ(venue->SavedVenueId(), first) << "the last world goes on to the first";
+  EXPECT_EQ(venue->WorldsCleared(), cleared + 1) << "skipped once";
+  EXPECT_EQ(venue->TriesInCurrentWorld(), 0);
+  for (int i = 0; i < 120 && alive; ++i) engine.Frame();
+  EXPECT_FALSE(alive);
+  engine.RunFrames(8);
+  EXPECT_EQ(Visible<OverlaySkipWorld>(), nullptr) << "no second offer in the same run";
+  EXPECT_NE(Visible<Overlay>(), nullptr) << "the game over follows";
+}
+
 TEST_F(RewardScreensScenario, EveryScreenInBothLanguages) {
   EarnALevel();
   LoadInventory({PrizeItem("2")});
@@ -216,6 +340,7 @@ TEST_F(RewardScreensScenario, EveryScreenInBothLanguages) {
       "screens/OverlayBelts",         "screens/OverlayMessage",     "screens/OverlayConfirm",
       "screens/OverlayCoinsForAd",    "screens/OverlayStarterPackNudge", "screens/OverlayNewUpdates",
       "screens/OverlayUnlockPowermove", "screens/OverlayCharacter", "screens/OverlayPrizeTable",
+      "screens/OverlaySkipWorld",     "screens/OverlayLogoIntro",
   };
   for (const char* code : {"en", "zh-CN"}) {
     texts.SetLanguageAndCode("", code, false);

@@ -143,6 +143,10 @@ struct SocialScenario : ::testing::Test {
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 6));
     engine().RunSeconds(0.6f);
+    // A first session is greeted with the power punch help: the player reads it and closes it.
+    ASSERT_NE(Find("OverlayUnlockPowermove(Clone)"), nullptr);
+    Tap("OverlayUnlockPowermove(Clone)/Panel/Ok");
+    ASSERT_TRUE(RunUntil([&] { return !Find("OverlayUnlockPowermove(Clone)"); }, 1));
   }
   template <class T>
   T* OpenScreen(const std::string& path) {

@@ -30,7 +30,9 @@ void Leg::OnAfterFrame() {
 }
 
 void Leg::UpdateLegGfx() {
-  if (auto* foot = _foot.Get()) foot->transform().SetPosition(eng::Vec3{_stepPos.x, _stepPos.y, 0});
+  if (eng::GameObject* foot = _foot.Get())
+    if (foot->transform().root() == transform().root())
+      foot->transform().SetPosition(eng::Vec3{_stepPos.x, _stepPos.y, 0});
   eng::LineRenderer* line = _lineRenderer.Get();
   if (!line) return;
   const eng::Vec2 root = Root();

@@ -1,7 +1,8 @@
 #pragma once
 // One drawn leg. The component sits at the hip (its position is the leg's root); its foot stands at
 // the step position, and after each frame the line is drawn from the hip towards the foot, never
-// longer than the leg.
+// longer than the leg. A foot that has come off the fighter (broken off, now outside the fighter's
+// tree) is left to its own body instead of being put back on the step position.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,7 @@ class Leg : public eng::Component {
   void OnAfterFrame() override;
 
   float Length() const { return _length; }
+  void SetLength(float length) { _length = length; }
   eng::Vec2 Root() const;
   void StepTo(eng::Vec2 pos) { _stepPos = pos; }
   void SetStepTo(eng::Vec2 pos) { _stepPos = pos; }

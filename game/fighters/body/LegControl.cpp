@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/audio/SoundSource.h"
+#include "game/sound/RandomSound.h"
 
 void LegControl::Fields(eng::FieldVisitor& v) {
   v("ground", ground);
@@ -14,7 +16,25 @@ void LegControl::Fields(eng::FieldVisitor& v) {
   v("_rigidbody", _rigidbody);
   v("_velForMaxVolume", _velForMaxVolume);
   v("_stepVolume", _stepVolume);
+  v("_steps", _steps);
 }
+
+namespace {
+// The first leg with the strictly largest score.
+template <class Score>
+Leg* BestLeg(const std::vector<Leg*>& legs, Score score) {
+  Leg* best = nullptr;
+  float bestScore = 0;
+  for (Leg* leg : legs) {
+    const float s = score(*leg);
+    if (!best || s > bestScore) {
+      best = leg;
+      bestScore = s;
+    }
+  }
+  return best;
+}
+}  // namespace
 
 std::vector<Leg*> LegControl::Legs() const {
   std::vector<Leg*> out;
@@ -40,16 +60,23 @@ void LegControl::PlaceFeetOnGround() {
 }
 
 Leg* LegControl::GetFootFurthesAwayFromItsBestXPosition() const {
-  Leg* best = nullptr;
-  float bestDistance = -1;
-  for (Leg* leg : Legs()) {
-    const float d = std::fabs(leg->Root().x - leg->GetStepPos().x);
-    if (d > bestDistance) {
-      best = leg;
-      bestDistance = d;
-    }
-  }
-  return best;
+  return BestLeg(Legs(), [](const Leg& leg) { return std::fabs(leg.Root().x - leg.GetStepPos().x); });
+}
+
+Leg* LegControl::GetLegFurthestToTheLeft() const {
+  return BestLeg(Legs(), [](const Leg& leg) { return -leg.Root().x; });
+}
+
+Leg* LegControl::GetLegFurthestToTheRight() const {
+  return BestLeg(Legs(), [](const Leg& leg) { return leg.Root().x; });
+}
+
+Leg* LegControl::GetFootFurthesAwayFrom(eng::Vec2 pos) const {
+  return BestLeg(Legs(), [pos](const Leg& leg) { return eng::Vec2::Distance(leg.GetStepPos(), pos); });
+}
+
+Leg* LegControl::GetFootClosestTo(eng::Vec2 pos) const {
+  return BestLeg(Legs(), [pos](const Leg& leg) { return -eng::Vec2::Distance(leg.GetStepPos(), pos); });
 }
 
 eng::Vec2 LegControl::GetFootCenter() const {
@@ -77,9 +104,10 @@ void LegControl::EvaluateSteps() {
     Leg* leg = GetFootFurthesAwayFromItsBestXPosition();
     const eng::Vec2 from = leg->Root() + eng::Vec2{eng::Random::Range(0.0f, 0.1f), 0};
     if (eng::RaycastHit2D hit = eng::Physics2D::Raycast(from, {0, -1}, reachDown, ground)) {
-      if (StepSounded.hasSubscribers()) {
+      if (RandomSound* steps = _steps.Get()) {
         if (_stepId % 2 == 0)
-          StepSounded.Invoke(std::min(std::fabs(vx) / _velForMaxVolume, 1.0f) * _stepVolume);
+          if (eng::SoundSource* source = steps->Play())
+            source->SetVolume(std::min(std::fabs(vx) / _velForMaxVolume, 1.0f) * _stepVolume);
         ++_stepId;
       }
       leg->SetStepTo(hit.point);

@@ -2,12 +2,11 @@
 // Places a fighter's drawn feet on the ground under the body: each frame, when the feet's mean lags
 // the hips' mean by more than a threshold that grows with rightward speed, the leg furthest from its
 // foot steps (one leg per frame); feet ride on the ground they stand on. Every second step that
-// found ground is sounded, louder with speed (StepSounded carries the volume; a step counts only
-// while someone listens). Not pause-aware: a paused body does not move, so nothing steps.
+// found ground plays the step sound, louder with speed (without a sound steps are not counted). Not
+// pause-aware: a paused body does not move, so nothing steps.
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "game/fighters/effects/IResetableEffect.h"
@@ -16,6 +15,7 @@
 namespace eng {
 class Rigidbody2D;
 }
+class RandomSound;
 
 class LegControl : public eng::Component, public IResetableEffect {
   ENG_TYPE(LegControl, eng::Component)
@@ -25,8 +25,7 @@ class LegControl : public eng::Component, public IResetableEffect {
   eng::Ref<eng::Rigidbody2D> _rigidbody;
   float _velForMaxVolume = 20;
   float _stepVolume = 0.6f;
-  // The volume of a sounded step.
-  eng::Event<float> StepSounded;
+  eng::Ref<RandomSound> _steps;  // may be empty
 
   void Fields(eng::FieldVisitor& v);
   void OnStart() override;
@@ -36,8 +35,13 @@ class LegControl : public eng::Component, public IResetableEffect {
 
   void PlaceFeetOnGround();
   void EvaluateSteps();
-  // Ties go to the first leg.
-  Leg* GetFootFurthesAwayFromItsBestXPosition() const;
+  // Ties go to the first leg; none without legs.
+  Leg* GetFootFurthesAwayFromItsBestXPosition() const;  // largest |root x - step x|
+  Leg* GetLegFurthestToTheLeft() const;                  // smallest root x
+  Leg* GetLegFurthestToTheRight() const;                 // largest root x
+  Leg* GetFootFurthesAwayFrom(eng::Vec2 pos) const;      // by the step position's distance to pos
+  Leg* GetFootClosestTo(eng::Vec2 pos) const;
+  // Means of the feet's step positions and of the roots; (0, 0) without legs.
   eng::Vec2 GetFootCenter() const;
   eng::Vec2 GetBodyCenter() const;
   int StepId() const { return _stepId; }

@@ -7,11 +7,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/fighters/body/LoosePiece.h"
 
 class ArmourPart : public eng::Component {
   ENG_TYPE(ArmourPart, eng::Component)
 
-  static constexpr const char* LOOSE_LAYER = "FloatingInWater";
+  static constexpr const char* LOOSE_LAYER = LoosePiece::LOOSE_LAYER;
   static constexpr float BREAK_FORCE = 700;
   static constexpr float BREAK_LIFT = 500;
   static constexpr float BREAK_TORQUE = 200;
@@ -31,14 +32,8 @@ class ArmourPart : public eng::Component {
   void BreakOff(float angle, float forceRatio);
   // Only while detached.
   void Attach();
-  bool IsAttached() const { return _isAttached; }
+  bool IsAttached() const { return _piece.attached(); }
 
  private:
-  void Hold();
-
-  eng::Vec3 _originalPosition;
-  float _originalRotation = 0;
-  eng::Ref<eng::GameObject> _originalParent;
-  int _originalLayer = 0;
-  bool _isAttached = true;
+  LoosePiece _piece;
 };

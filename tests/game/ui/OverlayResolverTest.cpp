@@ -40,6 +40,16 @@ class SwitchCondition : public OverlayResolverCondition {
   }
 };
 
+// A screen that closes as it opens (an interlude with nothing to play).
+class ClosingOverlay : public Overlay {
+  ENG_TYPE(ClosingOverlay, Overlay)
+  void Fields(eng::FieldVisitor&) {}
+  void Open() override {
+    Overlay::Open();
+    Close();
+  }
+};
+
 // Runs a call inside the update step of the next frame, where the game's own calls happen.
 class FrameCall : public eng::Component {
   ENG_TYPE(FrameCall, eng::Component)
@@ -186,6 +196,19 @@ TEST_F(OverlayResolverTest, ANonBlockingCandidateEndsTheWalkWithoutHandingOver) 
   EXPECT_EQ(done, 0);
   EXPECT_FALSE(InMenu());
   EXPECT_EQ(resolver->ActiveOverlay(), nullptr);
+}
+
+TEST_F(OverlayResolverTest, ABlockingScreenThatClosesAsItOpensIsAnsweredLikeAClose) {
+  auto* resolver = Resolver<StartGameOverlayResolver>();
+  OverlayResolverItem* gone = Candidate<ConditionOnlyShowOnce>(resolver, "OverlayGone");
+  _templates.push_back(eng::Engine::CreateDetached("OverlayGone"));
+  gone->overlay.Reset(_templates.back()->AddComponent<ClosingOverlay>());
+  Candidate<SwitchCondition>(resolver, "OverlayNext");
+  engine.RunFrames(4);
+  EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaygone"), 1);
+  EXPECT_EQ(done, 1) << "the walk went on past it";
+  EXPECT_TRUE(InMenu());
+  EXPECT_FALSE(resolver->IsResolving());
 }
 
 TEST_F(OverlayResolverTest, ADebugCandidateIsShownWhateverItsConditionsSay) {

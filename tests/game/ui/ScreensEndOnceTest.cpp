@@ -1,6 +1,7 @@
 // Screens and claim buttons that must end or grant exactly once: the message's closed callback
 // only on a dismissal that closes, a confirmation without purchase animations, a claim button
-// tapped twice, and a reward screen whose claim comes before its minimum dismiss time.
+// tapped twice, a reward screen whose claim comes before its minimum dismiss time, and the logo
+// intro, closed by its interlude's end (at once when it has nothing to play).
 #include <gtest/gtest.h>
 
 #include "game/progression/rewards/ClaimRewardButton.h"
@@ -10,6 +11,10 @@
 #include "game/ui/overlays/screens/OverlayBossReward.h"
 #include "game/ui/overlays/screens/OverlayConfirm.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "game/ui/menu/IntroBreaker.h"
+#include "game/ui/overlays/screens/OverlayLogoIntro.h"
 
 namespace {
 
@@ -98,6 +103,31 @@ TEST_F(ScreensEndOnceTest, ARewardScreenClosesAfterItsClaimEvenBeforeItsMinimumD
   engine.Frame();
   EXPECT_FALSE(alive) << "closed and destroyed, not left open after the claim";
   EXPECT_EQ(coins.Amount(), 50);
+}
+
+TEST_F(ScreensEndOnceTest, TheLogoIntroEndsWithItsInterludeAndAtOnceWithoutOne) {
+  eng::AnimationClip& clip = Asset<eng::AnimationClip>("LogoIntro");
+  clip.length = 3;
+  eng::GameObject* logo = engine.CreateObject("Logo");
+  logo->AddComponent<eng::Animation>()->clip = &clip;
+  auto* breaker = logo->AddComponent<IntroBreaker>();
+  eng::Ref<OverlayLogoIntro> intro(engine.CreateObject("OverlayLogoIntro")->AddComponent<OverlayLogoIntro>());
+  intro->_breaker.Reset(breaker);
+  int closed = 0;
+  intro->Closed.Add([&](Overlay*) { ++closed; });
+  OverlayManager::script()->AddOverlay(intro.Get());
+  EXPECT_TRUE(intro->IsOpen()) << "open while the interlude plays";
+  breaker->AnimationDone();
+  breaker->AnimationDone();
+  EXPECT_EQ(closed, 1);
+
+  // Nothing to play: the screen closes at once instead of covering the menu for good.
+  eng::Ref<OverlayLogoIntro> bare(engine.CreateObject("OverlayLogoIntro")->AddComponent<OverlayLogoIntro>());
+  breaker->gameObject().SetActive(false);
+  OverlayManager::script()->AddOverlay(bare.Get());
+  EXPECT_FALSE(bare && bare->IsOpen());
+  engine.Frame();
+  EXPECT_FALSE(bare);
 }
 
 }  // namespace

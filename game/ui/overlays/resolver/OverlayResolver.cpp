@@ -37,13 +37,23 @@ eng::Routine OverlayResolver::Walk() {
   for (;;) {
     _walkAgain = false;
     bool shown = false;
+    bool closedAtOnce = false;
     for (size_t i = 0; i < _resolvers.size(); ++i) {
       OverlayResolverItem* item = _resolvers[i].Get();
       if (item && item->ShouldShow() && ShowOverlay(item)) {
-        shown = true;
+        // A blocking screen that closed while it opened (a logo with nothing to play, say) leaves
+        // nothing to wait for: it counts as closed, and the walk starts over on the next frame.
+        if (item->isBlocking && !_activeOverlay)
+          closedAtOnce = true;
+        else
+          shown = true;
         break;
       }
       co_await eng::NextFrame();
+    }
+    if (closedAtOnce) {
+      co_await eng::NextFrame();
+      continue;
     }
     // A request that came during the walk is answered by one more walk, unless the walk opened a
     // screen: a blocking one walks again when it closes, a non-blocking one ends the showing.
