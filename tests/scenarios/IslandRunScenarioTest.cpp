@@ -74,6 +74,7 @@
 #include "game/world/segments/SegmentCreator.h"
 #include "game/world/segments/World.h"
 #include "sdk/LocalServices.h"
+#include "sdk/SocialSdk.h"
 #include "support/SceneStandIn.h"
 #include "IslandSceneFixture.h"
 
@@ -88,6 +89,7 @@ struct IslandRunScenario : IslandSceneFixture {
 };
 
 TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
+  StartSocialNetwork();
   RulesIsland* rules = LoadIsland();
   ASSERT_NE(rules, nullptr);
   ASSERT_NE(StateController::script(), nullptr);
@@ -205,6 +207,15 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   EXPECT_EQ(EventCount("stage1_1_complete"), 1);
   EXPECT_EQ(EventCount("stage1_7_fail"), 1);
   EXPECT_GE(EventCount("stage1_5_revive") + EventCount("stage1_6_revive"), 1);
+  // The run's tracker told the social network: the game over in this mode, the segment the player
+  // fell in, and each completed segment.
+  const auto gameOvers = services.social.AppEvents("GameOver");
+  ASSERT_EQ(gameOvers.size(), 1u);
+  EXPECT_EQ(gameOvers[0]["params"].value("GameMode", ""), "Island");
+  const auto died = services.social.AppEvents("SegmentDied");
+  ASSERT_EQ(died.size(), 1u);
+  EXPECT_FALSE(died[0]["params"].value("SegmentName", "").empty());
+  EXPECT_EQ(static_cast<int>(services.social.AppEvents("SegmentCompleted").size()), rules->clearedLevels);
 
   // Continue: the highscore screen with the new best, then the score screen, then the menu.
   ButtonAt(*gameOver, "Panel/Continue")->OnPointerClick();
@@ -258,6 +269,7 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
 }
 
 TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
+  StartSocialNetwork();
   RulesIsland* rules = LoadIsland();
   ASSERT_NE(rules, nullptr);
   SegmentCreator* creator = Creator(*rules);
@@ -348,6 +360,11 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
   }
   EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
   EXPECT_EQ(coins->Amount(), afterChest);
+  // The social network heard of the world reached, with the tries it took.
+  const auto achieved = services.social.AppEvents(sdk::SocialSdk::EVENT_LEVEL_ACHIEVED);
+  ASSERT_EQ(achieved.size(), 1u);
+  EXPECT_EQ(achieved[0]["params"].value(sdk::SocialSdk::PARAM_LEVEL, -1), 1);
+  EXPECT_TRUE(achieved[0]["params"].contains("Attempts"));
 }
 
 TEST_F(IslandRunScenario, EachBossIsIntroducedInItsOwnMixWhileTheFightWaits) {

@@ -186,6 +186,10 @@ class IslandSceneFixture : public ::testing::Test {
     render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
     uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
   }
+  // The social network's stand-in started, as the menu starts it when the game opens.
+  void StartSocialNetwork() {
+    services.social.Init([] {}, [](bool) {});
+  }
   // Events of that name that reached the local event-statistics sink.
   int EventCount(const std::string& name) const {
     int n = 0;
