@@ -3,6 +3,7 @@
 // longer hears the player.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -11,6 +12,7 @@
 #include "game/fighters/player/PlayerController.h"
 #include "game/modes/inactivity/InactivityDetection.h"
 #include "game/modes/inactivity/InactivityMarker.h"
+#include "game/ui/overlays/OverlayManager.h"
 #include "scenarios/ContentSceneFixture.h"
 #include "scenarios/ModesSceneFixture.h"
 
@@ -33,6 +35,11 @@ struct InactivityScenario : test::ContentSceneFixture {
   }
   void Push() { player->movement->Move(); }
   bool HintShown() const { return animation->gameObject().activeSelf(); }
+  template <class F>
+  bool RunUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) engine.Frame();
+    return done();
+  }
 
   Player* player = nullptr;
   eng::Animation* animation = nullptr;
@@ -66,6 +73,27 @@ TEST_F(InactivityScenario, PushingMoreOftenThanTheIdleTimeNeverShowsTheHint) {
     Push();
   }
   EXPECT_EQ(inactive, 0);
+  EXPECT_FALSE(HintShown());
+}
+
+// A pop-up screen over the game (the run's highscore screen at its end) hides the hint while open.
+TEST_F(InactivityScenario, AnOpenOverlayHidesTheHintUntilItCloses) {
+  ASSERT_NE(player, nullptr);
+  std::unique_ptr<eng::GameObject> templ = engine.CreateDetached("OverlayHighscore");
+  Overlay* target = templ->AddComponent<Overlay>();
+  OverlayManager* manager = OverlayManager::script();
+  Overlay* screen = manager->AddOverlay(manager->CreateInstance(target));
+  ASSERT_NE(screen, nullptr);
+  engine.RunSeconds(4.5f);
+  EXPECT_EQ(inactive, 1) << "the player is idle all the same";
+  EXPECT_FALSE(HintShown()) << "but the hint stays away from the screen";
+  screen->Close();
+  ASSERT_TRUE(RunUntil([&] { return manager->GetNumberOfVisibleOverlays() == 0; }, 2));
+  engine.Frame();
+  EXPECT_TRUE(HintShown()) << "the game is back, and the player still idle";
+  Push();
+  manager->AddOverlay(manager->CreateInstance(target));
+  engine.RunSeconds(5);
   EXPECT_FALSE(HintShown());
 }
 

@@ -5,6 +5,8 @@
 // screen is saved in English and Chinese under the build folder's screenshots/boards/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,6 +48,7 @@
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/ui/buttons/UIButton.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/ui/highscore/HighscoreList.h"
 #include "game/ui/highscore/HighscoreListItem.h"
 #include "game/ui/hud/WordProgressPanel.h"
@@ -146,6 +149,82 @@ TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithTh
   ASSERT_NE(list->YourRow(), nullptr);
   EXPECT_NE(list->YourRow()->textName->text().find("（你）"), std::string::npos);
   Shoot("highscore_list_zh");
+}
+
+// The list's column heads sort it by name or by score and back to the ranks, one column at a time;
+// the idle hint stays away from the screen meanwhile.
+TEST_F(IslandBoardsScenario, TheHighscoreListSortsByItsColumnHeads) {
+  const char* names[] = {"Quick Fox", "Sea Otter", "Brave Crab", "Lazy Seal", "Old Turtle"};
+  int points = 140;
+  for (const char* name : names) {
+    const std::string id = services.backend.AddPlayer(name);
+    services.backend.SetStatistic(id, "highscore_daily", points);
+    points -= 11;
+  }
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  engine.RunSeconds(1);
+  ASSERT_TRUE(ClearSegment(*rules));
+  rules->reviveAttempts = 0;
+  PlayerController::script()->GetPlayer()->Die();
+  engine.RunSeconds(1.5f);
+  auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+  ASSERT_NE(gameOver, nullptr);
+  engine.RunSeconds(0.5f);
+  Click(gameOver->gameObject().name + "/Panel/Continue");
+  engine.RunSeconds(0.5f);
+  if (auto* best = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>()) {
+    best->Close();
+    engine.RunSeconds(0.5f);
+  }
+  Click("ScoreScreen/Panel/Highscores");
+  engine.RunSeconds(1.5f);
+  auto* screen = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+  ASSERT_NE(screen, nullptr);
+  HighscoreList* list = screen->gameObject().GetComponentsInChildren<HighscoreList>().at(0);
+  const std::string base = screen->gameObject().name + "/Panel/HighscoreList/";
+  auto column = [&](bool names) {
+    std::vector<std::string> shown;
+    for (const auto& item : list->Items())
+      if (auto* row = item ? item->GetComponent<HighscoreListItem>() : nullptr)
+        shown.push_back((names ? row->textName : row->textScore)->text());
+    return shown;
+  };
+  auto scores = [&] {
+    std::vector<int> values;
+    for (const std::string& text : column(false)) values.push_back(std::stoi(text));
+    return values;
+  };
+  const std::vector<int> ranked = scores();
+  ASSERT_EQ(ranked.size(), 6u) << "five players and the player";
+  EXPECT_TRUE(std::is_sorted(ranked.rbegin(), ranked.rend())) << "the board's ranks: best first";
+  EXPECT_EQ(Shown(base + "SortHeads/ScoreSort/Label"), "Score");
+
+  Click(base + "SortHeads/ScoreSort");
+  const std::vector<int> ascending = scores();
+  EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end())) << "ascending";
+  EXPECT_EQ(Shown(base + "SortHeads/ScoreSort/Label"), "Score \u25B2");
+  Click(base + "SortHeads/ScoreSort");
+  EXPECT_EQ(scores(), ranked) << "descending";
+  Shoot("highscore_sorted_en");
+  Click(base + "SortHeads/NameSort");
+  const std::vector<std::string> byName = column(true);
+  EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end())) << "by name";
+  EXPECT_EQ(Shown(base + "SortHeads/ScoreSort/Label"), "Score") << "one column sorts at a time";
+  Click(base + "SortHeads/NameSort");
+  Click(base + "SortHeads/NameSort");
+  EXPECT_EQ(scores(), ranked) << "back to the ranks";
+  Click(base + "SortHeads/NameSort");
+  // The language switch as the settings screen makes it: the heads follow at once.
+  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+  engine.RunFrames(2);
+  EXPECT_EQ(Shown(base + "SortHeads/NameSort/Label"), "名字 \u25B2");
+  EXPECT_EQ(Shown(base + "SortHeads/ScoreSort/Label"), "分数");
+  engine.RunSeconds(5);
+  eng::GameObject* hint = Find("InactivityHint/Marker");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(hint->activeSelf()) << "no idle hint below the screen";
+  Shoot("highscore_sorted_zh");
 }
 
 TEST_F(IslandBoardsScenario, TheMenuShowsTheSavedWorldAndItsNumbers) {

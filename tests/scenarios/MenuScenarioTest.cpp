@@ -16,6 +16,7 @@
 #include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -40,12 +41,14 @@
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/modes/tutorial/RulesHowToPlay.h"
 #include "game/modes/breakers/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenuIsland.h"
+#include "game/ui/notifications/InstertCourageNotification.h"
 #include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
@@ -209,6 +212,13 @@ struct MenuScenario : ::testing::Test {
     engine().RunSeconds(0.5f);
   }
 
+  // The tutorial's own record of being done, as the tutorial writes it when it ends.
+  void SeenTheTutorial() {
+    auto* intro = session->content.Load<IntroData>("data/tutorial/IntroSwipe.json");
+    ASSERT_NE(intro, nullptr);
+    intro->SetHasSeen(true);
+  }
+
   test::TempDir dir{"brumlo-menu"};
   eng::FixedSystemLanguage english{"en-US"};
   std::unique_ptr<Session> session;
@@ -296,7 +306,9 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
 
-  // Play: the cover closes over the menu, then the game scene loads and opens from covered.
+  // Play (for a player who has done the tutorial): the cover closes over the menu, then the game
+  // scene loads and opens from covered.
+  SeenTheTutorial();
   auto* cover = eng::FindObjectOfType<CameraShaderTransition>();
   ASSERT_NE(cover, nullptr);
   Tap("MenuUI/MainMenuPanel/PlayButton");
@@ -341,6 +353,7 @@ TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
     if (std::string(language) == "zh") {
       SwitchToChinese();
     }
+    SeenTheTutorial();
     Tap("MenuUI/MainMenuPanel/PlayButton");
     const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2));
@@ -362,6 +375,69 @@ TEST_F(MenuScenario, TheRunStartsWithTheStartLogoInThePlayersLanguage) {
     ASSERT_TRUE(RunUntil([&] { return done == 1; }, 2));
     engine().RunSeconds(0.3f);
     Screenshot(std::string("run-") + language);
+    Restart();
+  }
+}
+
+// PLAY sends a new player to the tutorial first, and the tutorial's end is what PLAY reads next time:
+// one record of the tutorial for both, kept across a restart.
+TEST_F(MenuScenario, PlaySendsANewPlayerToTheTutorialFirstAndToTheIslandOnceItIsDone) {
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Tutorial"; }, 2)) << ActiveScene();
+  auto* rules = eng::FindObjectOfType<RulesHowToPlay>();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_NE(rules->_introData, nullptr);
+  EXPECT_FALSE(rules->_introData->HasSeen());
+  rules->AllStepsDone();  // the steps themselves are the tutorial scenario's
+  ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5)) << "back to the menu";
+  engine().RunSeconds(0.6f);
+  const std::string game = eng::SceneManager::HasScene("Island") ? "Island" : "Run";
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
+
+  Restart();
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == game; }, 2)) << ActiveScene();
+  EXPECT_EQ(SceneLoader::LoadedSequence(), std::vector<std::string>{game}) << "straight to the game";
+}
+
+// The word of courage comes as the logo interlude ends, speaks the player's language (also after a
+// switch while it shows) and goes after its three seconds, settings screen open or not.
+TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
+  const struct {
+    bool throughSettings;
+    const char *before, *after, *shot;
+  } cases[] = {{false, "Ready to brawl?", "准备开打了吗？", "courage"},
+               {true, "准备开打了吗？", "Ready to brawl?", nullptr}};  // the choice is remembered
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.throughSettings ? "switched on the settings screen" : "switched by the manager");
+    eng::Ref<Notification> note;
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(RunUntil([&] {
+      auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
+      note.Reset(courage ? courage->LastNotification() : nullptr);
+      return static_cast<bool>(note);
+    }, 6)) << "sent when the logo is done";
+    const float sent = eng::Time::time();
+    engine().RunSeconds(0.7f);
+    EXPECT_EQ(note->_text->text(), c.before);
+    if (c.shot) Screenshot(std::string(c.shot) + "-en");
+    const float width = note->_container->sizeDelta().x;
+    if (c.throughSettings) {
+      OpenSettings();
+      Tap(std::string(SETTINGS) + "Language/Languages/English");
+    } else {
+      LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+      engine().Frame();
+    }
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->_text->text(), c.after) << "the note follows the language";
+    EXPECT_NE(note->_container->sizeDelta().x, width) << "and fits its new text";
+    if (c.shot) Screenshot(std::string(c.shot) + "-zh");
+    EXPECT_TRUE(RunUntil([&] { return !note; }, 3 + 0.7f + 0.3f + 0.2f - (eng::Time::time() - sent)))
+        << "gone after its 3 s and the shrink";
     Restart();
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "game/modes/inactivity/InactivityDetection.h"
+#include "game/ui/overlays/OverlayManager.h"
 
 void InactivityMarker::Fields(eng::FieldVisitor& v) {
   v("detection", detection);
@@ -25,9 +26,24 @@ void InactivityMarker::OnDestroy() {
 }
 
 void InactivityMarker::OnInactive() {
-  if (eng::Animation* a = targetAnimation.Get()) a->gameObject().SetActive(true);
+  _inactive = true;
+  Refresh();
 }
 
 void InactivityMarker::OnActive() {
-  if (eng::Animation* a = targetAnimation.Get()) a->gameObject().SetActive(false);
+  _inactive = false;
+  Refresh();
+}
+
+void InactivityMarker::OnUpdate() {
+  Refresh();
+}
+
+void InactivityMarker::Refresh() {
+  eng::Animation* a = targetAnimation.Get();
+  if (!a) return;
+  const bool overlayOpen =
+      OverlayManager::HasInstance() && OverlayManager::script()->GetNumberOfVisibleOverlays() > 0;
+  const bool shown = _inactive && !overlayOpen;
+  if (a->gameObject().activeSelf() != shown) a->gameObject().SetActive(shown);
 }

@@ -1,5 +1,7 @@
 #include "game/ui/highscore/HighscoreList.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +76,12 @@ eng::GameObject* HighscoreList::Make(eng::GameObject& original) {
   return go;
 }
 
+void HighscoreList::SetSort(SortColumn column, SortMode mode) {
+  _sortColumn = column;
+  _sortMode = mode;
+  if (gameObject().activeInHierarchy()) RefreshList();
+}
+
 void HighscoreList::RefreshList() {
   LogTool::Log("function RefreshList ", __FILE__, "RefreshList");
   if (eng::GameObject* p = preloader.Get()) p->SetActive(false);
@@ -82,13 +90,27 @@ void HighscoreList::RefreshList() {
   if (!board || !itemTemplate) return;
   const std::string you = BackendManager::HasInstance() ? BackendManager::script()->GetBackendId() : std::string();
   // Copied: building rows runs content code, which must not change the list being walked.
-  const auto rows = board->GetEntries();
+  auto rows = board->GetEntries();
+  rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
+  const bool ranked = _sortMode == SortMode::NONE;
+  if (!ranked) {
+    const bool ascending = _sortMode == SortMode::ASCENDING;
+    const SortColumn column = _sortColumn;
+    std::stable_sort(rows.begin(), rows.end(), [ascending, column](const auto& a, const auto& b) {
+      if (column == SortColumn::NAME) {
+        const std::string& x = a->profile ? a->profile->GetUsername() : std::string();
+        const std::string& y = b->profile ? b->profile->GetUsername() : std::string();
+        return ascending ? x < y : y < x;
+      }
+      return ascending ? a->score < b->score : b->score < a->score;
+    });
+  }
   int index = 0;
   bool havePrevious = false;
   long long previous = 0;
   for (const auto& row : rows) {
     if (!row) continue;
-    if (havePrevious && static_cast<long long>(row->position) - previous > 1 && seperator) {
+    if (ranked && havePrevious && static_cast<long long>(row->position) - previous > 1 && seperator) {
       eng::GameObject* gap = Make(*seperator);
       gap->SetActive(true);
       _items.emplace_back(gap);

@@ -5,6 +5,7 @@ void MainMenuHints::OnStart() {
 }
 
 void MainMenuHints::OnDestroy() {
+  NotificationSender::OnDestroy();
   if (Breaker* logo = _logo.Get()) logo->Done.Remove(this, &MainMenuHints::LogoDone);
 }
 

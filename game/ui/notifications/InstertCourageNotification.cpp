@@ -5,5 +5,6 @@ void InstertCourageNotification::OnStart() {
 }
 
 void InstertCourageNotification::OnDestroy() {
+  NotificationSender::OnDestroy();
   if (Breaker* logo = _logo.Get()) logo->Done.Remove(this, &InstertCourageNotification::LogoDone);
 }

@@ -60,6 +60,7 @@ void Notification::Hide() {
 }
 
 void Notification::AnimateOut() {
+  _hiding = true;
   eng::RectTransform* container = _container.Get();
   if (!container) {
     eng::Destroy(&gameObject());
@@ -82,6 +83,15 @@ void Notification::AnimateOut() {
 
 void Notification::SetMessage(const std::string& message) {
   if (_text) _text->SetText(message);
+}
+
+void Notification::ChangeMessage(const std::string& message) {
+  SetMessage(message);
+  eng::RectTransform* container = _container.Get();
+  if (_showing || _hiding || !container) return;
+  eng::Tweens::KillTarget(*container, true);
+  _showSizeDelta = {TextWidth() + TEXT_PADDING, HEIGHT};
+  container->SetSizeDelta(_showSizeDelta);
 }
 
 void Notification::SetIcon(const std::string& icon) {

@@ -53,6 +53,10 @@ class Notification : public eng::Component {
   // Cancels a pending automatic Hide and the show routine, then AnimateOut.
   void Hide();
   virtual void SetMessage(const std::string& message);
+  // A new text for a notification already out (its sender's language changed): the container takes
+  // the new width at once once grown, without restarting the show or touching the pending hide;
+  // while it grows or shrinks only the text changes.
+  void ChangeMessage(const std::string& message);
   // The icon: a sprite name, at its native size; a vector picture's content path (for a vector
   // image icon, or an image) keeps the icon's authored size.
   void SetIcon(const std::string& icon);
@@ -82,6 +86,7 @@ class Notification : public eng::Component {
   eng::Vec2 _hideSizeDelta{HEIGHT, HEIGHT};
   eng::RoutineHandle _showRoutine{};
   bool _showing = false;  // the show routine runs
+  bool _hiding = false;   // shrinking out
   eng::Color _textColor = eng::Color::White();
   eng::Color _textHideColor = eng::Color::Clear();
 };

@@ -2,12 +2,14 @@
 // Shows one notification through the scene's NotificationManager with the default template: the
 // translation of `message` (the text "NULL" when the term has no translation), `icon`, the two
 // colours and `showTime`. Sends when it starts; subclasses that send on an event override OnStart.
+// The notification it sent follows language changes while it is out.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/framework/ICustomLocalization.h"
 #include "game/ui/notifications/Notification.h"
 
-class NotificationSender : public eng::Component {
+class NotificationSender : public eng::Component, public ICustomLocalization {
   ENG_TYPE(NotificationSender, eng::Component)
 
   std::string message;  // a localization term
@@ -24,7 +26,11 @@ class NotificationSender : public eng::Component {
     v("showTime", showTime);
   }
 
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnStart() override { SendMessage(); }
+  // The live notification takes the message in the new language.
+  void Translate() override;
   // Keeps the notification shown for Hide. Without a NotificationManager in the scene: logged, and
   // nothing is shown.
   virtual void SendMessage();
@@ -33,5 +39,7 @@ class NotificationSender : public eng::Component {
   Notification* LastNotification() const { return _notification.Get(); }
 
  protected:
+  // The translation of `message`, or "NULL".
+  std::string Text() const;
   eng::Ref<Notification> _notification;
 };

@@ -13,6 +13,7 @@ void VersusLevelSelectorHint::OnStart() {
 }
 
 void VersusLevelSelectorHint::OnDestroy() {
+  NotificationSender::OnDestroy();
   if (CharacterSelector* selector = _characterSelector.Get())
     selector->Used.Remove(this, &VersusLevelSelectorHint::OnUsed);
 }

@@ -7,12 +7,16 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/utils/CameraUtils.h"
 #include "game/framework/EnableOnPlay.h"
+#include "game/framework/LayerSortingOrderReadme.h"
 #include "game/framework/MovementTest.h"
+#include "game/framework/PatternTest.h"
 #include "game/framework/utils/MathUtils.h"
 #include "game/framework/utils/ScreenUtils.h"
 #include "game/framework/utils/ScrollRectHandlers.h"
 #include "game/framework/utils/ScrollRectHelpers.h"
 #include "game/framework/utils/TarnwickExtensions.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 
 #ifdef BRUMLO_DEBUG_BUILD
@@ -181,6 +185,63 @@ TEST_F(UtilitiesTest, MovementTestPushesSidewaysUnderItsLimitAndJumpsOnlyWhenAll
   input.Push(eng::InputEvent::Key(true, eng::KeyCode::W));
   engine.RunFrames(3);
   EXPECT_GT(body->velocity().y, 0);
+}
+
+TEST_F(UtilitiesTest, PatternTestLaysItsGridOfTrailsAndMovesThemUpAfterAWhile) {
+  std::unique_ptr<eng::GameObject> prefab = engine.CreateDetached("Trail");
+  prefab->AddComponent<eng::LineRenderer>();
+  prefab->AddComponent<PointTrail>();
+  struct Case {
+    int x, y;
+  } cases[] = {{3, 2}, {0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    auto* pattern = engine.CreateObject("Pattern")->AddComponent<PatternTest>();
+    pattern->_patternPrefab.Reset(prefab->GetComponent<PointTrail>());
+    pattern->_xAmount = c.x;
+    pattern->_yAmount = c.y;
+    pattern->_spaceX = 0.5f;
+    engine.Frame();
+    ASSERT_EQ(pattern->allTrail().size(), static_cast<size_t>(c.x * c.y));
+    if (c.x == 0) {
+      engine.RunSeconds(0.5f);  // waits and moves nothing, without failing
+      continue;
+    }
+    // Column i, row j at (0.5 i - 0.75, 0.4 j - 0.4): centred on the origin.
+    const PointTrail* last = pattern->allTrail().back().Get();
+    EXPECT_NEAR(last->transform().position2().x, 0.25f, 1e-5f);
+    EXPECT_NEAR(last->transform().position2().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(pattern->allTrail().front()->transform().position2().x, -0.75f, 1e-5f);
+    EXPECT_NEAR(pattern->allTrail().front()->transform().position2().y, -0.4f, 1e-5f);
+    engine.RunSeconds(0.1f);
+    EXPECT_NEAR(last->transform().position2().y, 0.0f, 1e-5f) << "still waiting";
+    engine.RunSeconds(0.15f);
+    for (const auto& trail : pattern->allTrail()) EXPECT_GE(trail->transform().position2().y, 0.6f - 1e-5f);
+    EXPECT_NEAR(last->transform().position2().y, 1.0f, 1e-5f) << "one unit up";
+  }
+}
+
+TEST_F(UtilitiesTest, TheSortingReadmeCountsTheOrderUpOnceASecondAndTheChildrenFollow) {
+  eng::GameObject* root = engine.CreateObject("Root");
+  auto* order = root->AddComponent<LayerSortingOrder>();
+  order->sortingLayer = "Front";
+  eng::GameObject* child = engine.CreateObject("Child");
+  child->transform().SetParent(&root->transform());
+  auto* childSprite = child->AddComponent<eng::SpriteRenderer>();
+  auto* childOrder = child->AddComponent<LayerSortingOrder>();
+  childOrder->sortingOrder = 3;
+  auto* readme = engine.CreateObject("Readme")->AddComponent<LayerSortingOrderReadme>();
+  readme->_target.Reset(order);
+  engine.RunSeconds(0.3f);
+  EXPECT_EQ(order->sortingOrder, 0);
+  EXPECT_EQ(childOrder->sortingOrder, 3);
+  engine.RunSeconds(1.0f);  // 1.3 s
+  EXPECT_EQ(order->sortingOrder, 1);
+  engine.RunSeconds(0.4f);  // 1.7 s
+  EXPECT_EQ(order->sortingOrder, 2);
+  EXPECT_EQ(childOrder->sortingOrder, 5) << "the child keeps its place above the root";
+  EXPECT_EQ(childSprite->sortingOrder, 5);
+  EXPECT_EQ(childSprite->sortingLayerName, "Front");
 }
 
 #ifdef BRUMLO_DEBUG_BUILD

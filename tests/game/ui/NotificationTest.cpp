@@ -133,4 +133,34 @@ TEST_F(NotificationTest, SenderSendsTheTranslationOrNullAndHidesWhatItSent) {
   EXPECT_EQ(Live(), before);
 }
 
+// A language switch while the sender's notification is out: the text follows at any moment, the
+// container fits it once grown, and neither the show time nor the shrink is restarted or undone.
+TEST_F(NotificationTest, TheSentNotificationFollowsALanguageSwitchAndStillGoesOnTime) {
+  eng::Localization texts;
+  texts.LoadTable(R"({"type": "LocalizationTable", "fields": {"code": "en", "terms": [
+      {"term": "Menu/Courage", "text": "Go"}]}})", "test");
+  texts.LoadTable(R"({"type": "LocalizationTable", "fields": {"code": "zh-CN", "terms": [
+      {"term": "Menu/Courage", "text": "Go go go go"}]}})", "test");
+  const float switchAt[] = {0.0f, 1.0f, 3.2f};  // growing, shown, shrinking
+  for (float at : switchAt) {
+    SCOPED_TRACE(at);
+    texts.SetLanguageAndCode("English", "en", false);
+    auto* sender = engine.CreateObject("courage")->AddComponent<NotificationSender>();
+    sender->message = "Menu/Courage";
+    sender->showTime = 3;
+    engine.Frame();
+    eng::Ref<Notification> note(sender->LastNotification());
+    ASSERT_TRUE(note);
+    engine.RunSeconds(at);
+    texts.SetLanguageAndCode("Simplified Chinese", "zh-CN", false);
+    sender->Translate();  // as the language manager does after the switch
+    EXPECT_EQ(note->_text->text(), "Go go go go");
+    if (at == 1.0f) EXPECT_FLOAT_EQ(note->_container->sizeDelta().x, Width("Go go go go") + 180);
+    engine.RunSeconds(3.0f - at + 0.75f);
+    EXPECT_FALSE(note) << "gone after its show time and the shrink";
+    eng::Destroy(&sender->gameObject());
+    engine.Frame();
+  }
+}
+
 }  // namespace

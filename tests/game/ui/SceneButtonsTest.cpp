@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "game/online/AnalyticsManager.h"
 #include "game/ui/buttons/scene/ButtonRestartLevel.h"
 #include "game/ui/buttons/scene/ButtonSkipTutorial.h"
+#include "game/ui/buttons/scene/ButtonStartGame.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/world/camera/CameraShaderTransition.h"
 #include "game/support/EconomyFixture.h"
@@ -92,6 +94,43 @@ TEST_F(SceneButtonsTest, RestartTurnsItsArrowOnceRoundAndIsRefusedWhileTheGameIs
   restart->Click();
   engine.RunSeconds(1.2f);
   EXPECT_NEAR(arrow->transform().localRotation(), 30 - 3 * 360, 0.01f);
+}
+
+// The content check refuses a start button's intros list that could never send anyone to a tutorial.
+struct FieldsReported : eng::ContentIssues {
+  void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+  eng::ContentDatabase& database() override { std::abort(); }
+  std::vector<std::string> fields;
+};
+
+TEST_F(SceneButtonsTest, TheContentCheckRefusesIntrosNoPlayerCanReach) {
+  ControlType& swipe = Asset<ControlType>("Swipe");
+  IntroData& taught = Asset<IntroData>("IntroSwipe");
+  taught._targetControls = &swipe;
+  IntroData& untaught = Asset<IntroData>("IntroNone");
+  GameSettings& settings = Asset<GameSettings>("Settings");
+  const struct {
+    std::vector<IntroData*> introes;
+    ControlType* target;
+    GameSettings* settings;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {{&taught}, nullptr, &settings, {}},
+      {{&taught}, &swipe, nullptr, {}},
+      {{}, nullptr, nullptr, {}},
+      {{&untaught}, nullptr, &settings, {"_introes/0"}},
+      {{&taught, nullptr}, nullptr, &settings, {"_introes/1"}},
+      {{&taught}, nullptr, nullptr, {"_settings"}},
+  };
+  for (const auto& c : cases) {
+    auto* button = engine.CreateObject("Play")->AddComponent<ButtonStartGame>();
+    button->_introes = c.introes;
+    button->_targetControls = c.target;
+    button->_settings = c.settings;
+    FieldsReported issues;
+    button->ValidateContent(issues);
+    EXPECT_EQ(issues.fields, c.fields) << c.introes.size() << " intros";
+  }
 }
 
 }  // namespace

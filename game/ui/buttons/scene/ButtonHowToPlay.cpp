@@ -10,6 +10,10 @@ IntroData* ButtonHowToPlay::GetIntro() const {
   return StartButtonIntros::FindIntro(_introes, StartButtonIntros::ActiveScheme(_settings));
 }
 
+void ButtonHowToPlay::ValidateContent(eng::ContentIssues& issues) {
+  StartButtonIntros::ValidateIntroes(_introes, nullptr, _settings, issues);
+}
+
 void ButtonHowToPlay::ClickAction() {
   SceneLoader* loader = Loader();
   if (!loader) return;

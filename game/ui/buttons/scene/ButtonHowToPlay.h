@@ -4,11 +4,12 @@
 // loads the loader's own scene.
 #include <vector>
 
+#include "engine/assets/ContentValidation.h"
 #include "game/fighters/player/GameSettings.h"
 #include "game/ui/buttons/scene/ButtonLoadScene.h"
 #include "game/ui/menu/IntroData.h"
 
-class ButtonHowToPlay : public ButtonLoadScene {
+class ButtonHowToPlay : public ButtonLoadScene, public eng::ContentValidated {
   ENG_TYPE(ButtonHowToPlay, ButtonLoadScene)
 
   std::vector<IntroData*> _introes;
@@ -18,6 +19,8 @@ class ButtonHowToPlay : public ButtonLoadScene {
     v("_introes", _introes);
     v("_settings", _settings);
   }
+  // The start buttons' rules for intros lists.
+  void ValidateContent(eng::ContentIssues& issues) override;
   void ClickAction() override;
   IntroData* GetIntro() const;
 };

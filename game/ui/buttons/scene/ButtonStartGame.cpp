@@ -29,6 +29,23 @@ IntroData* StartButtonIntros::FindIntro(const std::vector<IntroData*>& introes, 
   return nullptr;
 }
 
+void StartButtonIntros::ValidateIntroes(const std::vector<IntroData*>& introes, const ControlType* targetControls,
+                                        const GameSettings* settings, eng::ContentIssues& issues) {
+  for (size_t i = 0; i < introes.size(); ++i) {
+    const IntroData* intro = introes[i];
+    if (!intro)
+      issues.Report("_introes/" + std::to_string(i), "an empty entry: every entry names an intro");
+    else if (!intro->_targetControls)
+      issues.Report("_introes/" + std::to_string(i),
+                    "the intro " + intro->GetName() +
+                        " teaches no control scheme (its _targetControls is empty), so no player is ever sent "
+                        "to it");
+  }
+  if (!introes.empty() && !targetControls && !settings)
+    issues.Report("_settings",
+                  "a button with intros needs _settings (or _targetControls) to know the player's control scheme");
+}
+
 void StartButtonIntros::LoadWithIntro(SceneLoader* loader, IntroData* intro) {
   if (!loader) {
     eng::Debug::LogError("A start button needs a SceneLoader on its object");

@@ -4,7 +4,12 @@
 // active scheme of `_settings`) goes to that intro's tutorial scene first. An intro whose tutorial
 // scene this content does not have is passed over (logged), so the game itself still starts.
 // It refuses clicks while the scene's game-blocking flag is set.
+//
+// The content check refuses intros that could never be chosen: an empty entry, an intro that
+// teaches no scheme, or a list on a button that has neither a scheme nor settings to read one from.
 #include <vector>
+
+#include "engine/assets/ContentValidation.h"
 
 #include "game/fighters/controls/ControlType.h"
 #include "game/fighters/player/GameSettings.h"
@@ -30,12 +35,18 @@ class StartButtonIntros {
   // Points the loader at the intro's tutorial when it was never seen, then loads.
   static void LoadWithIntro(SceneLoader* loader, IntroData* intro);
   static ControlType* ActiveScheme(const GameSettings* settings);
+  // The content rules above, for any button with an intros list.
+  static void ValidateIntroes(const std::vector<IntroData*>& introes, const ControlType* targetControls,
+                              const GameSettings* settings, eng::ContentIssues& issues);
 };
 
-class ButtonStartGame : public UIButton, public StartButtonIntros {
+class ButtonStartGame : public UIButton, public StartButtonIntros, public eng::ContentValidated {
   ENG_TYPE(ButtonStartGame, UIButton)
 
   void Fields(eng::FieldVisitor& v) { IntroFields(v); }
+  void ValidateContent(eng::ContentIssues& issues) override {
+    ValidateIntroes(_introes, _targetControls, _settings, issues);
+  }
   void ClickAction() override;
   bool CanClick() override;
 };
