@@ -125,6 +125,8 @@ struct MenuScenario : ::testing::Test {
   }
   void Close() {
     session.reset();
+    // A scene change the test left halfway must not open the next test's first scene covered.
+    CameraShaderTransition::DO_IN_TRANSITION = false;
     eng::SecurePrefs::Close();
     eng::Prefs::Close();
     eng::Physics2D::ResetSettings();
