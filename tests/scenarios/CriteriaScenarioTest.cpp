@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/fighters/body/Creature.h"
 #include "game/fighters/body/PushForce.h"
+#include "game/fighters/effects/PlayerAnimation.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
@@ -71,6 +72,14 @@ struct CriteriaScenario : test::ModesSceneFixture {
   Criterias* criterias = nullptr;
 };
 
+// The player's celebration clip is playing.
+bool Celebrating(Player& player) {
+  auto* animation = player.gameObject().GetComponent<PlayerAnimation>();
+  eng::Animation* moves = animation ? animation->_celebrationAnimation.Get() : nullptr;
+  const eng::AnimationState* state = moves ? moves->GetState(PlayerAnimation::CELEBRATE) : nullptr;
+  return state && state->playing();
+}
+
 TEST_F(CriteriaScenario, TheFirstTouchWakesTheLevelAndMeetingTheCriteriaWinsIt) {
   ASSERT_NE(Start(), nullptr);
   ASSERT_NE(player, nullptr);
@@ -90,13 +99,19 @@ TEST_F(CriteriaScenario, TheFirstTouchWakesTheLevelAndMeetingTheCriteriaWinsIt) 
   EXPECT_TRUE(Creature::Active());
   EXPECT_TRUE(rules->HasBegun());
   EXPECT_EQ(Criterion<TapCriteria>()->taps, 0) << "the waking touch makes no push";
+  eng::Transform* body = player->transform().Find("Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->localPosition().xy(), (eng::Vec2{0, 0}));
   PushOnce(120);
+  EXPECT_GT(body->localPosition().xy().length(), 0.05f) << "the body swings into the push";
   PushOnce(-120);
   EXPECT_EQ(Criterion<TapCriteria>()->taps, 2);
   EXPECT_FALSE(rules->IsGameOver());
+  EXPECT_FALSE(Celebrating(*player));
   KillTargets();
   EXPECT_TRUE(rules->IsGameOver());
   EXPECT_TRUE(rules->ShouldCelebrate());
+  EXPECT_TRUE(Celebrating(*player)) << "the player celebrates the win";
   EXPECT_TRUE(DefaultLayerPaused()) << "the winning pause";
   engine.RunSeconds(0.35f);
   EXPECT_FALSE(DefaultLayerPaused());
@@ -116,6 +131,7 @@ TEST_F(CriteriaScenario, AThirdPushOrADeathLosesTheLevel) {
     }
     EXPECT_TRUE(rules->IsGameOver());
     EXPECT_FALSE(rules->ShouldCelebrate());
+    EXPECT_FALSE(Celebrating(*player)) << "a lost level is not celebrated";
     KillTargets();
     EXPECT_FALSE(rules->ShouldCelebrate()) << "the game ends once";
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/assets/ContentDatabase.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/assets/ContentPollSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,10 +33,13 @@
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
 #include "game/economy/Currency.h"
+#include "game/fighters/controls/Controls.h"
 #include "game/fighters/enemies/AITemplate.h"
+#include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/Resources.h"
+#include "game/sound/RandomSound.h"
 #include "game/framework/StateController.h"
 #include "game/framework/pause/PauseManager.h"
 #include "game/modes/KillComboMeter.h"
@@ -510,6 +514,52 @@ TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {
   const SegmentStartPosition* start = creator->GetCurrentSegment()->GetFirstStartPosition();
   ASSERT_NE(start, nullptr);
   EXPECT_LT(eng::Vec2::Distance(ThePlayer()->transform().position2(), start->transform().position2()), 0.3f);
+}
+
+// With sound on, a push plays the fighter's push sound and a creature knocked out of the ring its
+// death sound: each is sounding when its event goes out.
+TEST_F(IslandRunScenario, PushesAndFallsAreHeard) {
+  eng::AudioSystem audio(engine, eng::AudioOutputMode::Headless);
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  Player* player = ThePlayer();
+  ASSERT_NE(player, nullptr);
+  ArrowMovement* movement = player->movement.Get();
+  ASSERT_NE(movement, nullptr);
+  ASSERT_NE(movement->_soundCharge.Get(), nullptr);
+  int pushesHeard = 0, pushes = 0;
+  movement->Move.Add([&] {
+    ++pushes;
+    for (const auto& source : movement->_soundCharge->_sounds) pushesHeard += source && source->isPlaying();
+  });
+  Controls* controls = movement->controls.Get();
+  ASSERT_NE(controls, nullptr);
+  controls->ratio = 0.25f;
+  controls->MoveStarted.Invoke();
+  engine.RunFrames(5);
+  controls->Move.Invoke();
+  engine.RunFrames(3);
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(pushesHeard, 1) << "the push is heard";
+
+  LevelSegment* segment = Creator(*rules)->GetCurrentSegment();
+  ASSERT_NE(segment, nullptr);
+  engine.Frame();
+  std::vector<eng::Ref<AITemplate>> enemies;
+  for (const auto& ref : segment->GetLivingEnemies()) enemies.push_back(ref);
+  ASSERT_FALSE(enemies.empty());
+  int deaths = 0, deathsHeard = 0;
+  for (auto& enemy : enemies) {
+    ASSERT_NE(enemy->_dieSound.Get(), nullptr) << "every creature of the run has a death sound";
+    enemy->OnDead.Add([&, sound = eng::Ref<RandomSound>(enemy->_dieSound)](Creature*, eng::Vec2) {
+      ++deaths;
+      if (sound)
+        for (const auto& source : sound->_sounds) deathsHeard += source && source->isPlaying();
+    });
+  }
+  ASSERT_TRUE(ClearSegment(*rules));
+  EXPECT_EQ(deaths, static_cast<int>(enemies.size()));
+  EXPECT_EQ(deathsHeard, deaths) << "every fall out of the ring is heard";
 }
 
 TEST_F(IslandRunScenario, ALevelUpInTheRunIsRewardedFirstAtItsEndAndItsCoinsArriveOnce) {

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/LanguageStore.h"
@@ -55,6 +56,7 @@
 #include "game/ui/buttons/settings/ButtonSwitchStateMenu.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
+#include "game/ui/pagers/SnapScroll.h"
 #include "engine/ui/Image.h"
 #include "game/economy/Currency.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
@@ -335,9 +337,9 @@ TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
   engine().RunSeconds(0.5f);
   ASSERT_NE(Find("OverlaySkinPicker(Clone)"), nullptr);
   Screenshot("skins-en");
-  Tap("OverlaySkinPicker(Clone)/Panel/TileJade");
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileJade");
   EXPECT_EQ(eng::Prefs::GetString("active_skin"), "skin_jade");
-  Tap("OverlaySkinPicker(Clone)/Panel/TileJade");  // the selected one again: the picker closes
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileJade");  // the selected one again: the picker closes
   engine().RunSeconds(0.5f);
   EXPECT_EQ(OpenOverlays(), 0);
 
@@ -347,6 +349,68 @@ TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
   engine().RunSeconds(0.5f);
   EXPECT_EQ(Shown("OverlaySkinPicker(Clone)/Panel/Header/Title"), "皮肤");
   Screenshot("skins-zh");
+}
+
+// The skin picker's pages: a finger drag to the left snaps the second page into the middle, a tap
+// on the first page's edge brings it back, and the selected tile's striped highlight scrolls.
+TEST_F(MenuScenario, TheSkinPickerPagesSnapToADragAndToAPageTap) {
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  const std::string pages = "OverlaySkinPicker(Clone)/Panel/Pages";
+  ASSERT_NE(Find(pages), nullptr);
+  auto middleOf = [](const std::string& path) {
+    eng::GameObject* go = Find(path);
+    return go ? go->GetComponent<eng::RectTransform>()->worldRect().center().x : -1.0f;
+  };
+  const float middle = middleOf(pages);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page1"), middle, 1) << "the first page starts in the middle";
+
+  // A slow drag two fifths of a page to the left, held still before the finger lifts.
+  const eng::Vec2 from{middle + 150, Find(pages)->GetComponent<eng::RectTransform>()->worldRect().center().y};
+  eng::ScriptedInput drag;
+  drag.AddTouch(0, 1, eng::TouchPhase::Began, from);
+  for (int i = 1; i <= 20; ++i) drag.AddTouch(i, 1, eng::TouchPhase::Moved, from - eng::Vec2{20.0f * i, 0});
+  drag.AddTouch(50, 1, eng::TouchPhase::Ended, from - eng::Vec2{400, 0});
+  session->input.Play(drag);
+  engine().RunFrames(51);
+  engine().RunSeconds(0.6f);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page2"), middle, 1) << "past half way: the second page snaps in";
+  EXPECT_FALSE(Find(pages)->GetComponent<SnapScroll>()->IsScrolling());
+  Screenshot("skins-page2-en");
+
+  // The first page peeks in at the left: a tap there is its page button.
+  eng::RectTransform* first = Find(pages + "/Strip/Page1")->GetComponent<eng::RectTransform>();
+  const eng::Rect view = Find(pages)->GetComponent<eng::RectTransform>()->worldRect();
+  // Above its tiles, where the page itself shows.
+  const eng::Vec2 edge{view.x + 12, view.center().y + first->worldRect().height * 0.4f};
+  ASSERT_LT(edge.x, first->worldRect().xMax());
+  session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, 2, edge));
+  engine().Frame();
+  session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 2, edge));
+  engine().RunSeconds(0.6f);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page1"), middle, 1) << "the page button snaps its page back";
+  EXPECT_NE(eng::Prefs::GetString("active_skin"), "skin_jade") << "neither the drag nor the page tap picked the tile under it";
+
+  // The active skin's highlight is a striped pattern that keeps scrolling.
+  auto* stripes = Find(pages + "/Strip/Page1/TileBrumlo/Selected/Stripes")->GetComponent<eng::Graphic>();
+  ASSERT_TRUE(stripes->isActiveAndEnabled());
+  const eng::Vec2 before = stripes->textureOffset;
+  engine().RunSeconds(0.3f);
+  EXPECT_NE(stripes->textureOffset, before);
+  Screenshot("skins-page1-en");
+
+  Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  ASSERT_EQ(OpenOverlays(), 0);
+  SwitchToChinese();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  session->input.Play(drag);
+  engine().RunFrames(51);
+  engine().RunSeconds(0.6f);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page2"), middle, 1);
+  Screenshot("skins-page2-zh");
 }
 
 // The run greets its start with the letter-by-letter logo (and its sound), in the player's language.

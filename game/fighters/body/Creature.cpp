@@ -12,9 +12,11 @@
 #include "engine/tween/Tweens.h"
 #include "game/fighters/body/PushForce.h"
 #include "game/fighters/effects/CreatureEffect.h"
+#include "game/framework/pause/PauseableRigidbody.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/sound/RandomSound.h"
 #include "game/world/props/MaskContainer.h"
+#include "game/world/water/AbyssItem.h"
 
 void Creature::Fields(eng::FieldVisitor& v) {
   v("ground", ground);
@@ -151,6 +153,12 @@ void Creature::Resurect(eng::Vec2 pos, float time) {
     effects.emplace_back(effect);
   for (auto& effect : effects)
     if (effect) effect->Done();
+  // A fighter brought back leaves the zone it floats in: the zone unlists it and raises Leave, so a
+  // later fall is taken in (splash, wave, chase) again and the zone's clean-up no longer counts it.
+  std::vector<eng::Ref<AbyssItem>> floating;
+  for (AbyssItem* item : gameObject().GetComponentsInChildren<AbyssItem>(false)) floating.emplace_back(item);
+  for (auto& item : floating)
+    if (item) item->LeaveAbyss();
   if (time > 0) {
     StopEase();
     _ease = StartRoutine(EaseToNewPosition(pos, time));
@@ -164,6 +172,15 @@ void Creature::Resurect(eng::Vec2 pos, float time) {
 }
 
 void Creature::HoldBody() {
+  // A body with a pause adapter is held through it: paused and locked, so a layer pause or resume
+  // during the carry leaves it alone and the resume at the end gives back what the body had before
+  // any pause (also one that began before the carry did).
+  if (PauseableRigidbody* adapter = gameObject().GetComponent<PauseableRigidbody>()) {
+    adapter->Pause();
+    adapter->Lock();
+    _heldBy.Reset(adapter);
+    return;
+  }
   eng::Rigidbody2D* body = thisRigidbody.Get();
   if (_bodyHeld || !body) return;
   _bodyHeld = true;
@@ -172,6 +189,12 @@ void Creature::HoldBody() {
 }
 
 void Creature::ReleaseBody() {
+  if (PauseableRigidbody* adapter = _heldBy.Get()) {
+    _heldBy.Reset();
+    adapter->Unlock();
+    adapter->Resume();
+    return;
+  }
   if (!_bodyHeld) return;
   _bodyHeld = false;
   if (auto* body = thisRigidbody.Get()) body->SetSimulated(_heldSimulated);
@@ -181,7 +204,8 @@ void Creature::StopEase() {
   if (!_ease) return;
   StopRoutine(_ease);
   _ease = {};
-  // The body stays held: the new ease releases it when it ends.
+  // The body stays held (an adapter stays paused, unlocked): the new ease releases it when it ends.
+  if (PauseableRigidbody* adapter = _heldBy.Get()) adapter->Unlock();
 }
 
 eng::Routine Creature::EaseToNewPosition(eng::Vec2 pos, float time) {

@@ -30,6 +30,7 @@ class Transform;
 }  // namespace eng
 
 class LevelSegment;
+class PauseableRigidbody;
 class PushForce;
 class RandomSound;
 
@@ -73,8 +74,9 @@ class Creature : public Pauseable {
 
   // Brings the creature back at pos: time > 0 eases it there over `time` seconds of its own
   // pause-aware clock (it stays dead, and held still by physics, until the ease ends); otherwise it
-  // is placed at once. Zeroes its motion, gravity scale 1, ends every active CreatureEffect below it,
-  // then refills life through the resettables.
+  // is placed at once. Zeroes its motion, gives back the gravity scale it was made with, ends every
+  // active CreatureEffect below it, takes every active AbyssItem below it out of its zone, then
+  // refills life through the resettables.
   virtual void Resurect(eng::Vec2 pos, float time);
   virtual void DispatchResurectDone();
   // Kills the creature at pos, once.
@@ -130,6 +132,7 @@ class Creature : public Pauseable {
   InterfaceList<IHit> _hitItems;
   eng::RoutineHandle _ease{};
   bool _bodyHeld = false;
+  eng::Ref<PauseableRigidbody> _heldBy;  // the pause adapter holding the body during an ease
   bool _heldSimulated = true;
 
   static inline bool s_active = true;

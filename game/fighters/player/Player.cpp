@@ -1,13 +1,13 @@
 #include "game/fighters/player/Player.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Haptics.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/enemies/MoveToMarker.h"
 #include "game/fighters/body/PushForce.h"
 #include "game/modes/ScoreItem.h"
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
+#include "game/framework/managers/VibrationManager.h"
 #include "game/publisher/BrumloEvent.h"
 
 void Player::Fields(eng::FieldVisitor& v) {
@@ -64,5 +64,5 @@ void Player::Died(eng::Vec2 pos) {
   if (hasDied) return;
   Creature::Died(pos);
   BrumloEvent::Instance()->RecordPlayerDeath();
-  eng::Haptics::Failure();
+  if (VibrationManager* vibration = VibrationManager::script()) vibration->VibrateFailure();
 }

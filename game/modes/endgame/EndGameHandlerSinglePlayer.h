@@ -1,6 +1,7 @@
 #pragma once
 // The single-player end-of-game reaction: at game over, when the rules celebrate (a beaten best or
-// a won challenge), OnCelebrate runs; otherwise nothing happens.
+// a won challenge), the player's animation plays its celebration and OnCelebrate runs; otherwise
+// nothing happens.
 #include "game/modes/endgame/EndGameHandler.h"
 
 class Player;

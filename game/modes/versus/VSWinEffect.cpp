@@ -3,6 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/fighters/effects/PlayerAnimation.h"
 #include "game/fighters/player/Player.h"
 #include "game/modes/versus/RulesVersus.h"
 #include "game/progression/skins/BrumloSkin.h"
@@ -23,6 +24,8 @@ void VSWinEffect::OnGameOver() {
 eng::Routine VSWinEffect::PauseSequence() {
   auto* versus = dynamic_cast<RulesVersus*>(rules.Get());
   Player* winner = versus ? versus->GetWinningPlayer() : nullptr;
+  if (winner)
+    if (auto* animation = winner->gameObject().GetComponent<PlayerAnimation>()) animation->Celebrate();
   if (winner && _effect) {
     if (eng::GameObject* created = eng::Instantiate(*_effect, winner->transform().position(), 0)) {
       _created.Reset(created);

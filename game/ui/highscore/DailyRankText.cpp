@@ -1,5 +1,6 @@
 #include "game/ui/highscore/DailyRankText.h"
 
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/utils/StringUtils.h"
 #include "game/online/NativeLeaderboard.h"
 
@@ -7,10 +8,13 @@ void DailyRankText::OnStart() {
   if (eng::Text* t = text.Get()) t->SetText("-");
   _board.Reset(leaderboard ? leaderboard->Native() : nullptr);
   if (auto* board = _board.Get()) board->LeaderboardReloaded.Add(this, &DailyRankText::UpdateScore);
+  if (LanguageManager* manager = LanguageManager::script()) manager->RegisterCustomLocalization(this);
   UpdateScore();
 }
 
 void DailyRankText::OnDestroy() {
+  if (LanguageManager::HasInstance())
+    if (LanguageManager* manager = LanguageManager::script()) manager->RemoveCustomLoclization(this);
   if (auto* board = _board.Get()) board->LeaderboardReloaded.Remove(this, &DailyRankText::UpdateScore);
 }
 

@@ -4,13 +4,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Haptics.h"
+#include "game/framework/managers/VibrationManager.h"
 #include "game/world/camera/Camera2D.h"
 
 void Camera2DShake::Shake() {
   _timeLeft += shakeTime;
   _isShaking = true;
-  eng::Haptics::Light();
+  if (VibrationManager* vibration = VibrationManager::script()) vibration->VibrateLight();
 }
 
 eng::Vec2 Camera2DShake::GetPositionOffsetPostMover(Camera2DMover&, CameraInfo&, float dt) {

@@ -20,7 +20,9 @@ eng::Vec3 PlaceholderPositioning::RandomInsideUnitSphere() {
 }
 
 eng::Vec3 PlaceholderPositioning::OnCircle(int index, int amount, float radius) {
-  if (amount < 1) return {};
+  // The spawner asks with amount -1 ("no count"): index 0 then lies at 0 degrees like any other
+  // first item. Only an amount of 0 has no angle step; it places at the centre.
+  if (amount == 0) return {};
   const float angle = 360.0f / static_cast<float>(amount) * static_cast<float>(index) * eng::DEG2RAD;
   return {std::cos(angle) * radius, std::sin(angle) * radius, 0};
 }

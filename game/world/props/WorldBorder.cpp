@@ -14,21 +14,21 @@ void WorldBorder::Fields(eng::FieldVisitor& v) {
   v("outerColor", outerColor);
 }
 
-std::weak_ptr<eng::MeshData>& WorldBorder::Shared() {
-  static std::weak_ptr<eng::MeshData> shared;
+std::shared_ptr<eng::MeshData>& WorldBorder::Shared() {
+  static std::shared_ptr<eng::MeshData> shared;
   return shared;
 }
 
 void WorldBorder::OnStart() {
   _render.Reset(gameObject().GetComponent<eng::MeshRenderer>());
   if (!_render) _render.Reset(gameObject().AddComponent<eng::MeshRenderer>());
-  _mesh = Shared().lock();
+  _mesh = Shared();
   if (!_mesh) UpdateMesh();
   if (eng::MeshRenderer* renderer = _render.Get()) renderer->SetSharedMesh(_mesh);
 }
 
 void WorldBorder::UpdateMesh() {
-  _mesh = Shared().lock();
+  _mesh = Shared();
   if (!_mesh) {
     _mesh = std::make_shared<eng::MeshData>();
     Shared() = _mesh;

@@ -1,7 +1,8 @@
 #pragma once
 // The arena's visible rim: a ring mesh on its own mesh renderer. The ring is one mesh shared by every
-// border: the first border to start builds it from its own settings, later borders (also in later
-// scenes) show that same ring while any border still holds it, whatever their own settings.
+// border for the rest of the program: the first border to start builds it from its own settings,
+// later borders (also in later scenes) show that same ring, whatever their own settings; only an
+// explicit UpdateMesh rebuilds it.
 //
 // The ring: numberOfSegments vertex pairs (inner, outer) a = 360 / (n - 1) x j degrees apart, so the
 // last pair lies on the first and closes the ring; u runs once around, v from the inner to the outer
@@ -35,14 +36,16 @@ class WorldBorder : public eng::Component {
   // Rebuilds the shared ring from this border's settings (creating it when no border holds one).
   void UpdateMesh();
 
-  // The shared ring while a border holds it.
-  static std::shared_ptr<eng::MeshData> SharedMesh() { return Shared().lock(); }
+  // The shared ring, once a border has built it.
+  static std::shared_ptr<eng::MeshData> SharedMesh() { return Shared(); }
+  // Drops the shared ring, as a fresh program would start: the next border to start builds it again.
+  static void ForgetSharedMesh() { Shared().reset(); }
   // Fills mesh with the ring of these settings.
   static void BuildRing(eng::MeshData& mesh, float inner, float outer, int segments, eng::Color innerColor,
                         eng::Color outerColor);
 
  private:
-  static std::weak_ptr<eng::MeshData>& Shared();
+  static std::shared_ptr<eng::MeshData>& Shared();
   eng::Ref<eng::MeshRenderer> _render;
   std::shared_ptr<eng::MeshData> _mesh;
 };

@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/fighters/enemies/ArrowMovement.h"
+#include "game/framework/pause/PauseManager.h"
+#include "game/framework/pause/PauseableRigidbody.h"
 
 namespace {
 
@@ -143,6 +145,44 @@ TEST_F(CreatureTest, EasedResurrectionStaysDeadHeldAndArrivesEased) {
   EXPECT_NEAR(c->transform().position2().x, 0, 1e-4f);
   EXPECT_NEAR(c->transform().position2().y, 5, 1e-4f);
   EXPECT_EQ(deaths.count, 1) << "no second death while being carried in from outside";
+}
+
+// An eased resurrection that begins while the fighter's pause layer is paused holds still until the
+// resume, then arrives with its body simulated again, with or without a pause adapter on the body.
+TEST_F(CreatureTest, AnEasedResurrectionBegunInAPauseEndsWithTheBodyOn) {
+  PauseLayer game;
+  auto* pause = engine.CreateObject("Pause")->AddComponent<PauseManager>();
+  pause->SetDefaultLayer(&game);
+  pause->allLayers = {&game};
+  for (const bool adapter : {false, true}) {
+    SCOPED_TRACE(adapter ? "with a pause adapter" : "without a pause adapter");
+    Creature* c = Fighter("fighter", {ARENA_RADIUS + 2, 0}, "Untagged", false);
+    if (adapter) c->gameObject().AddComponent<PauseableRigidbody>();
+    c->gameObject().SetActive(true);
+    Step();
+    ASSERT_TRUE(c->HasDied());
+    pause->PauseAll();
+    int done = 0;
+    c->ResurectDone.Add([&] { ++done; });
+    c->Resurect({0, 0}, 0.2f);
+    Step(20);
+    EXPECT_EQ(done, 0) << "the ease stands still in the pause";
+    EXPECT_FALSE(c->thisRigidbody->simulated());
+    pause->ResumeAll();
+    EXPECT_FALSE(c->thisRigidbody->simulated()) << "still held: the carry has not ended";
+    Step(15);
+    ASSERT_EQ(done, 1);
+    EXPECT_TRUE(c->thisRigidbody->simulated()) << "the body is switched on again";
+    c->thisRigidbody->SetVelocity({2, 0});
+    Step(5);
+    EXPECT_GT(c->transform().position2().x, 0.1f) << "and moves under physics";
+    // A later pause and resume still stop and free it.
+    pause->PauseAll();
+    EXPECT_FALSE(c->thisRigidbody->simulated() && adapter);
+    pause->ResumeAll();
+    EXPECT_TRUE(c->thisRigidbody->simulated());
+    eng::DestroyImmediate(&c->gameObject());
+  }
 }
 
 TEST_F(CreatureTest, FreezeSwitchHoldsLaterCreaturesButNotALaterScene) {

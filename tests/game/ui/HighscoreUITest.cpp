@@ -16,11 +16,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/utils/ScrollRectHandlers.h"
 #include "game/framework/utils/ScrollRectHelpers.h"
 #include "game/online/BackendLeaderboardCloudScript.h"
 #include "game/online/NativeLeaderboard.h"
 #include "game/online/OnlineTestSupport.h"
+#include "game/support/FakeResources.h"
 #include "game/ui/highscore/DailyRankText.h"
 #include "game/ui/highscore/HighscoreList.h"
 #include "game/ui/highscore/HighscoreListItem.h"
@@ -238,6 +240,23 @@ TEST_F(HighscoreUITest, RankTextShowsTheTranslatedTemplateOnlyOnceThePlayerHasAR
   }
   localization.SetLanguageAndCode("Chinese", "zh-CN", false);
   EXPECT_EQ(DailyRankText::TemplateFor("DAILY"), "今日排名 #[VALUE]");
+}
+
+TEST_F(HighscoreUITest, RankTextFollowsALanguageSwitchWhileShown) {
+  test::FakeResources resources;
+  resources.AddTemplate("LanguageManager").AddComponent<LanguageManager>();
+  BackendManager& me = SignIn();
+  eng::GameObject* go = engine.CreateObject("Rank");
+  auto* rank = go->AddComponent<DailyRankText>();
+  rank->leaderboard = &native;
+  rank->text = go->AddComponent<eng::Text>();
+  rank->templateText = "DAILY RANK #[VALUE]";
+  engine.RunFrames(1);
+  board.Row(me.GetBackendId(), 11, 70);
+  board.Refresh();
+  EXPECT_EQ(rank->text->text(), "TODAY'S RANK #12");
+  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+  EXPECT_EQ(rank->text->text(), "今日排名 #12");
 }
 
 TEST_F(HighscoreUITest, TheCountdownShowsADashThenTicksEverySecondWhileEnabled) {

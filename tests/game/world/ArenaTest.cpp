@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +67,7 @@ TEST_F(ArenaTest, KeepInsideMaskPushesHorizontallyTowardTheCentreOnlyOutside) {
 }
 
 TEST_F(ArenaTest, BorderRingIsBuiltOnceAndShared) {
+  WorldBorder::ForgetSharedMesh();
   eng::GameObject* first = engine.CreateObject("Border");
   auto* border = first->AddComponent<WorldBorder>();
   mask->border = border;
@@ -89,6 +91,32 @@ TEST_F(ArenaTest, BorderRingIsBuiltOnceAndShared) {
 
   mask->Colorize(eng::Color{1, 0, 0, 1});
   EXPECT_EQ(border->GetMaterial()->color, (eng::Color{1, 0, 0, 1}));
+}
+
+TEST_F(ArenaTest, ALaterSceneShowsTheRingTheFirstBorderBuilt) {
+  WorldBorder::ForgetSharedMesh();
+  engine.CreateObject("Border")->AddComponent<WorldBorder>();
+  engine.Frame();
+  const std::shared_ptr<eng::MeshData> ring = WorldBorder::SharedMesh();
+  ASSERT_TRUE(ring);
+  eng::SceneManager::RegisterScene("LaterArena", [](eng::Scene& s) {
+    auto* later = s.CreateObject("Border")->AddComponent<WorldBorder>();
+    later->numberOfSegments = 72;
+    later->innerRadius = 6.85f;
+  });
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("LaterArena"));
+  engine.Frame();
+  const auto borders = eng::FindObjectsOfType<WorldBorder>();
+  ASSERT_EQ(borders.size(), 1u);
+  EXPECT_EQ(borders.front()->GetMaterial()->sharedMesh(), ring) << "the ring is reused, not rebuilt";
+  EXPECT_EQ(ring->vertices.size(), 40u);
+  EXPECT_NEAR(ring->vertices[0].x, 4, 1e-4f);
+  // Asked explicitly, a border rebuilds the shared ring from its own settings.
+  borders.front()->UpdateMesh();
+  EXPECT_EQ(WorldBorder::SharedMesh(), ring);
+  EXPECT_EQ(ring->vertices.size(), 144u);
+  EXPECT_NEAR(ring->vertices[0].x, 6.85f, 1e-4f);
+  WorldBorder::ForgetSharedMesh();
 }
 
 TEST_F(ArenaTest, ParallaxFollowsAFractionOfTheCameraTravel) {

@@ -152,6 +152,10 @@ TEST_F(PlaceholderTest, PositioningsPlaceItemsWhereTheirRulesSay) {
       {"circle 2", &circle, 2, 4, {-2, 0}},
       {"circle 3", &circle, 3, 4, {0, -2}},
       {"circle snapped, 2.5 rounds to even", &snapped, 0, 4, {2, 0}},
+      {"circle as the spawner asks (amount -1)", &circle, 0, -1, {2, 0}},
+      {"circle snapped as the spawner asks", &snapped, 0, -1, {2, 0}},
+      {"circle 1 of amount -1 turns the other way", &circle, 1, -1, {2, 0}},
+      {"circle of no amount: the centre", &circle, 0, 0, {0, 0}},
       {"sine 1", &sine, 1, 4, {1, 0}},
       {"array 1", &list, 1, 2, {3, 4}},
   };
