@@ -682,6 +682,9 @@ TEST_F(MenuScenario, TheTabsSlideTheStripToTheirPageAndLightTheirTab) {
       EXPECT_NEAR(strip->transform().localPosition().x, -pageWidth * static_cast<float>(step.page),
                   0.01f * pageWidth)
           << "the strip arrived within 0.4 s";
+      EXPECT_NEAR(Find("MenuTabs/TabBar/Highlight")->transform().localPosition().x,
+                  Find(std::string("MenuTabs/TabBar/") + tabs[step.page])->transform().localPosition().x, 2.0f)
+          << "the highlight slid under the tab";
       engine().RunFrames(2);
       for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Find(std::string("MenuTabs/Strip/") + pages[i])->activeSelf(), i == step.page || i == 0)
