@@ -44,6 +44,7 @@
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/SegmentCreator.h"
 #include "sdk/LocalServices.h"
+#include "scenarios/ScenePath.h"
 #include "support/TempDir.h"
 
 class IslandSceneFixture : public ::testing::Test {
@@ -135,13 +136,7 @@ class IslandSceneFixture : public ::testing::Test {
   }
 
   // The object at "Root/child/grandchild"; null when any step is missing.
-  static eng::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    eng::Transform* at = root->transform().Find(path.substr(slash + 1));
-    return at ? &at->gameObject() : nullptr;
-  }
+  static eng::GameObject* Find(const std::string& path) { return test::FindPath(path); }
   static std::string Shown(const std::string& path) {
     eng::GameObject* go = Find(path);
     eng::Text* text = go ? go->GetComponent<eng::Text>() : nullptr;

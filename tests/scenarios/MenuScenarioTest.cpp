@@ -82,6 +82,7 @@
 #include "game/economy/PersistentTimers.h"
 #include <chrono>
 #include "game/world/camera/CameraShaderTransition.h"
+#include "scenarios/ScenePath.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -152,13 +153,7 @@ struct MenuScenario : ::testing::Test {
     return done();
   }
   // The object at "Root/Child/..." (the root active, the rest in any state).
-  static eng::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    eng::Transform* at = root->transform().Find(path.substr(slash + 1));
-    return at ? &at->gameObject() : nullptr;
-  }
+  static eng::GameObject* Find(const std::string& path) { return test::FindPath(path); }
   // A left click at the centre of the UI object at `path`: pressed, released a frame later, and a
   // few frames for the reaction.
   void Tap(const std::string& path) {

@@ -44,6 +44,7 @@
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/world/camera/CameraShaderTransition.h"
 #include "sdk/LocalServices.h"
+#include "scenarios/ScenePath.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -105,13 +106,7 @@ struct SocialScenario : ::testing::Test {
     }
     return done();
   }
-  static eng::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    eng::Transform* at = root->transform().Find(path.substr(slash + 1));
-    return at ? &at->gameObject() : nullptr;
-  }
+  static eng::GameObject* Find(const std::string& path) { return test::FindPath(path); }
   void Tap(const std::string& path) {
     eng::GameObject* go = Find(path);
     ASSERT_NE(go, nullptr) << path;
