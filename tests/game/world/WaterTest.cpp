@@ -170,6 +170,23 @@ TEST_F(WaterTest, ImpactSpeedSetsTheWaveAndTheSplash) {
   }
 }
 
+// The sea round the ring is seen from above and has no surface line: the splash rises where the item
+// went in, not on the zone's own height.
+TEST_F(WaterTest, WaterWithoutAMeshSplashesWhereTheItemWentIn) {
+  auto splashTemplate = eng::Engine::CreateDetached("Splash");
+  splashTemplate->AddComponent<EnterWaterEffect>();
+  Water* water = MakeZone<Water>();
+  water->transform().SetPosition(eng::Vec2{0, -5});
+  water->_prefabEnterWaterEffect = splashTemplate->GetComponent<EnterWaterEffect>();
+  AbyssItem* item = MakeItem({0, 40});
+  item->transform().SetPosition(eng::Vec2{3, 7.5f});
+  water->FallIntoAbyss(item);
+  auto splashes = engine.FindObjectsOfType<EnterWaterEffect>();
+  ASSERT_EQ(splashes.size(), 1u);
+  EXPECT_EQ(splashes.back()->transform().position2(), (Vec2{3, 7.5f}));
+  EXPECT_FLOAT_EQ(splashes.back()->ratio, 0.5f);
+}
+
 TEST_F(WaterTest, SurfaceSizeAndMeshFollowWidthAndQuality) {
   WaterMesh* mesh = MakeMesh();
   engine.Frame();
