@@ -16,6 +16,7 @@
 #include "game/world/water/AbyssItem.h"
 #include "game/world/water/EnterWaterEffect.h"
 #include "game/world/water/Water.h"
+#include "game/world/water/WaterDrag.h"
 #include "game/world/water/WaterMesh.h"
 
 namespace {
@@ -185,6 +186,32 @@ TEST_F(WaterTest, WaterWithoutAMeshSplashesWhereTheItemWentIn) {
   ASSERT_EQ(splashes.size(), 1u);
   EXPECT_EQ(splashes.back()->transform().position2(), (Vec2{3, 7.5f}));
   EXPECT_FLOAT_EQ(splashes.back()->ratio, 0.5f);
+}
+
+// The water holds back what floats in it and gives a body its own drag back when it leaves; a body
+// that was already slower keeps its drag.
+TEST_F(WaterTest, TheWatersDragHoldsBackWhatFloatsUntilItLeaves) {
+  Water* water = MakeZone<Water>();
+  water->gameObject().AddComponent<WaterDrag>()->drag = 40;
+  engine.Frame();
+  struct Case {
+    float own, inWater;
+  } cases[] = {{1.4f, 40}, {60, 60}};
+  for (const Case& c : cases) {
+    AbyssItem* item = MakeItem({0, 30});
+    auto* body = item->gameObject().GetComponent<eng::Rigidbody2D>();
+    body->SetDrag(c.own);
+    water->FallIntoAbyss(item);
+    EXPECT_FLOAT_EQ(body->drag(), c.inWater) << c.own;
+    item->LeaveAbyss();
+    EXPECT_FLOAT_EQ(body->drag(), c.own) << c.own;
+    water->FallIntoAbyss(item);
+    EXPECT_FLOAT_EQ(body->drag(), c.inWater) << "again after a revival";
+  }
+  eng::GameObject* lone = engine.CreateObject("Lone");
+  lone->AddComponent<WaterDrag>();
+  engine.Frame();
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << "a drag without water on its object is named";
 }
 
 TEST_F(WaterTest, SurfaceSizeAndMeshFollowWidthAndQuality) {
