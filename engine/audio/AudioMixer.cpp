@@ -1,8 +1,10 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -239,17 +241,76 @@ void AudioMixer::Render(float* out, int frames) {
   }
 }
 
-void AudioMixer::MixVoice(Voice& v, int n) {
-  if (v.state == VoiceState::Free || (v.state == VoiceState::Paused && v.gain == 0.0f)) return;
+namespace {
+
+// The per-frame gain ramp of a block is `from + step * (k + 1)` for frame k. RAMP[k] = k + 1, and
+// RAMP2 holds each of those twice, for interleaved stereo; with the ramp read from a table the loops
+// below are element-wise arithmetic, done four floats at a time, giving the same floats as a
+// frame-by-frame loop.
+constexpr size_t RAMP_FRAMES = 1024;
+constexpr auto MakeRamp(int repeat) {
+  std::array<float, 2 * RAMP_FRAMES> r{};
+  for (size_t i = 0; i < RAMP_FRAMES * static_cast<size_t>(repeat); ++i)
+    r[i] = static_cast<float>(i / static_cast<size_t>(repeat) + 1);
+  return r;
+}
+constexpr auto RAMP = MakeRamp(1);
+constexpr auto RAMP2 = MakeRamp(2);
+
+using Float4 = float __attribute__((vector_size(16)));
+inline Float4 Load(const float* p) {
+  Float4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store(float* p, Float4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+// std::clamp(x, -1, 1) lane by lane, with its comparisons in its order (a NaN passes through).
+inline Float4 ClampUnit(Float4 x) {
+  const Float4 lo = Float4{} - 1, hi = Float4{} + 1;
+  return x < lo ? lo : (hi < x ? hi : x);
+}
+
+// dest[j] += src[j] * (from + step * ramp[j]) for j < count.
+void AddRamped(float* __restrict dest, const float* __restrict src, const float* ramp, int count, float from,
+               float step) {
+  int j = 0;
+  for (; j + 4 <= count; j += 4) Store(dest + j, Load(dest + j) + Load(src + j) * (from + step * Load(ramp + j)));
+  for (; j < count; ++j) dest[j] += src[j] * (from + step * ramp[j]);
+}
+
+}  // namespace
+
+bool AudioMixer::MixVoice(Voice& v, int n) {
+  if (v.state == VoiceState::Free || (v.state == VoiceState::Paused && v.gain == 0.0f)) return false;
+  static_assert(BLOCK <= static_cast<int>(RAMP_FRAMES));
   const AudioClip& clip = *v.clip;
   const int channels = clip.channels();
-  const float* s = clip.samples().data();
+  const float* __restrict s = clip.samples().data();
   const int64_t frames = clip.frames();
   const double last = static_cast<double>(frames);
-  float* buf = _voiceBuffer.data();
+  float* __restrict buf = _voiceBuffer.data();
   double pos = v.position;
   bool ended = false;
   int i = 0;
+  // At the clip's own rate from a whole frame, every frame of the block up to the clip's last lands
+  // on a sample with nothing to interpolate: the same sums as below with a fraction of 0, in a loop
+  // without the per-frame position tests.
+  if (v.pitch == 1.0f && pos >= 0 && pos < last && pos == std::floor(pos)) {
+    const auto index = static_cast<int64_t>(pos);
+    const int run = static_cast<int>(std::min<int64_t>(n, frames - 1 - index));
+    const float* __restrict at = s + index * channels;
+    const int count = run * channels;
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+      const Float4 a = Load(at + k);
+      Store(buf + k, a + (Load(at + k + channels) - a) * 0.0f);
+    }
+    for (; k < count; ++k) buf[k] = at[k] + (at[k + channels] - at[k]) * 0.0f;
+    i = run;
+    pos += run;
+  }
   for (; i < n; ++i) {
     if (pos >= last) {
       if (!v.loop) {
@@ -277,61 +338,84 @@ void AudioMixer::MixVoice(Voice& v, int n) {
 
   const float from = v.gain, to = v.state == VoiceState::Playing ? v.volume : 0.0f;
   const float step = (to - from) / static_cast<float>(n);
-  float* bus = _buses[static_cast<size_t>(v.bus)].buffer.data();
+  float* __restrict bus = _buses[static_cast<size_t>(v.bus)].buffer.data();
   if (channels == 1) {
-    for (int k = 0; k < n; ++k) {
-      const float x = buf[k] * (from + step * static_cast<float>(k + 1));
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      const Float4 x = Load(buf + k) * (from + step * Load(RAMP.data() + k));
+      Store(bus + 2 * k, Load(bus + 2 * k) + __builtin_shufflevector(x, x, 0, 0, 1, 1));
+      Store(bus + 2 * k + 4, Load(bus + 2 * k + 4) + __builtin_shufflevector(x, x, 2, 2, 3, 3));
+    }
+    for (; k < n; ++k) {
+      const float x = buf[k] * (from + step * RAMP[static_cast<size_t>(k)]);
       bus[2 * k] += x;
       bus[2 * k + 1] += x;
     }
   } else {
-    for (int k = 0; k < n; ++k) {
-      const float g = from + step * static_cast<float>(k + 1);
-      bus[2 * k] += buf[2 * k] * g;
-      bus[2 * k + 1] += buf[2 * k + 1] * g;
-    }
+    AddRamped(bus, buf, RAMP2.data(), 2 * n, from, step);
   }
   v.gain = to;
   if (ended || v.state == VoiceState::Stopping) v.state = VoiceState::Free;
+  return true;
 }
 
 void AudioMixer::RenderBlock(float* out, int n) {
   for (Bus& bus : _buses) {
     bus.volume.Advance(n);
     bus.cutoff.Advance(n);
+    bus.heard = false;
     std::fill(bus.buffer.begin(), bus.buffer.begin() + 2 * n, 0.0f);
   }
-  for (Voice& v : _voices) MixVoice(v, n);
+  for (Voice& v : _voices)
+    if (MixVoice(v, n)) _buses[static_cast<size_t>(v.bus)].heard = true;
 
   // Buses in reverse so that the master bus (index 0) is last and collects the others.
   for (size_t b = _buses.size(); b-- > 0;) {
     Bus& bus = _buses[b];
     bus.filter.SetCutoff(bus.cutoff.current);
-    bus.filter.Process(bus.buffer.data(), n, 2);
     const float from = bus.gain, to = bus.volume.current;
+    bus.gain = to;
+    // A bus that no voice reached this block holds silence, and so does its filter once its history
+    // has died away: it would add nothing to the master bus.
+    const bool silent = !bus.heard && bus.filter.settled();
+    if (b != 0 && silent) continue;
+    if (b != 0) _buses[0].heard = true;
+    bus.filter.Process(bus.buffer.data(), n, 2);
     const float step = (to - from) / static_cast<float>(n);
-    float* dest = b == 0 ? out : _buses[0].buffer.data();
-    const float* src = bus.buffer.data();
+    const float* __restrict src = bus.buffer.data();
     if (b == 0) {
       // The master bus writes the output, with the listener volume on top.
+      float* __restrict dest = out;
       const float lfrom = _listenerGain, lstep = (_listenerVolume - _listenerGain) / static_cast<float>(n);
-      for (int k = 0; k < n; ++k) {
-        const float g =
-            (from + step * static_cast<float>(k + 1)) * (lfrom + lstep * static_cast<float>(k + 1));
-        dest[2 * k] = std::clamp(src[2 * k] * g, -1.0f, 1.0f);
-        dest[2 * k + 1] = std::clamp(src[2 * k + 1] * g, -1.0f, 1.0f);
-        _history[static_cast<size_t>(_historyPos)] = dest[2 * k];
-        _historyPos = (_historyPos + 1) % SPECTRUM_WINDOW;
-      }
       _listenerGain = _listenerVolume;
-    } else {
-      for (int k = 0; k < 2 * n; k += 2) {
-        const float g = from + step * static_cast<float>(k / 2 + 1);
-        dest[k] += src[k] * g;
-        dest[k + 1] += src[k + 1] * g;
+      std::array<float, BLOCK> left;  // channel 0, for the spectrum's history; written below
+      if (silent) {
+        std::fill(dest, dest + 2 * n, 0.0f);
+        std::fill(left.begin(), left.begin() + n, 0.0f);
+      } else {
+        int j = 0;
+        for (; j + 4 <= 2 * n; j += 4) {
+          const Float4 ramp = Load(RAMP2.data() + j);
+          const Float4 v = ClampUnit(Load(src + j) * ((from + step * ramp) * (lfrom + lstep * ramp)));
+          Store(dest + j, v);
+          left[static_cast<size_t>(j / 2)] = v[0];
+          left[static_cast<size_t>(j / 2 + 1)] = v[2];
+        }
+        for (; j < 2 * n; ++j) {
+          const float ramp = RAMP2[static_cast<size_t>(j)];
+          dest[j] = std::clamp(src[j] * ((from + step * ramp) * (lfrom + lstep * ramp)), -1.0f, 1.0f);
+          if (j % 2 == 0) left[static_cast<size_t>(j / 2)] = dest[j];
+        }
       }
+      for (int k = 0; k < n;) {
+        const int run = std::min(n - k, SPECTRUM_WINDOW - _historyPos);
+        std::memcpy(_history.data() + _historyPos, left.data() + k, static_cast<size_t>(run) * sizeof(float));
+        k += run;
+        _historyPos = (_historyPos + run) % SPECTRUM_WINDOW;
+      }
+    } else {
+      AddRamped(_buses[0].buffer.data(), src, RAMP2.data(), 2 * n, from, step);
     }
-    bus.gain = to;
   }
   _renderedFrames += n;
 }

@@ -143,13 +143,15 @@ class AudioMixer {
     Value volume, cutoff;
     float gain = 1;  // what the last block ended at
     LowPassFilter filter;
+    bool heard = false;  // a voice (or, for the master bus, another bus) was mixed in this block
     std::array<float, BLOCK * 2> buffer{};
   };
 
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
   int BusIndex(const std::string& name) const;
-  void MixVoice(Voice& v, int frames);
+  // Whether the voice was mixed into its bus (a free or silent paused voice is not).
+  bool MixVoice(Voice& v, int frames);
   void RenderBlock(float* out, int frames);
 
   std::vector<Voice> _voices;

@@ -16,6 +16,13 @@ class LowPassFilter {
   void SetCutoff(float hz);
   float cutoff() const { return _cutoff; }
   bool isOpen() const { return _cutoff >= OPEN_CUTOFF; }
+  // Open, or with no history left: silence in gives silence out.
+  bool settled() const {
+    if (isOpen()) return true;
+    for (int c = 0; c < 2; ++c)
+      if (_x1[c] != 0 || _x2[c] != 0 || _y1[c] != 0 || _y2[c] != 0) return false;
+    return true;
+  }
   // Forgets the history (as at a new sound's start).
   void Reset();
 

@@ -140,23 +140,44 @@ GameObject* GameObject::Find(const std::string& n) {
   return nullptr;
 }
 
+namespace {
+
+// Visits the active objects of every loaded scene carrying the tag, in scene and depth-first order,
+// until `visit` answers true.
+template <class Visit>
+bool VisitTagged(Engine& e, const std::string& tag, Visit&& visit) {
+  const auto walk = [&](const auto& self, GameObject& go) -> bool {
+    if (!go.activeInHierarchy()) return false;
+    if (go.tag == tag && go.isAlive() && visit(go)) return true;
+    for (Transform* c : go.transform().children())
+      if (self(self, c->gameObject())) return true;
+    return false;
+  };
+  for (Scene* s : e.loadedScenes())
+    for (GameObject* root : s->rootGameObjects())
+      if (walk(walk, *root)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t) {
   std::vector<GameObject*> out;
-  Engine* e = Engine::TryCurrent();
-  if (!e) return out;
-  std::function<void(GameObject&)> walk = [&](GameObject& go) {
-    if (!go._activeInHierarchy) return;
-    if (go.tag == t && go.isAlive()) out.push_back(&go);
-    for (Transform* c : go._transform.children()) walk(c->gameObject());
-  };
-  for (Scene* s : e->loadedScenes())
-    for (GameObject* root : s->rootGameObjects()) walk(*root);
+  if (Engine* e = Engine::TryCurrent()) VisitTagged(*e, t, [&](GameObject& go) {
+    out.push_back(&go);
+    return false;
+  });
   return out;
 }
 
+// The first that FindGameObjectsWithTag would list, without walking the rest.
 GameObject* GameObject::FindWithTag(const std::string& t) {
-  auto all = FindGameObjectsWithTag(t);
-  return all.empty() ? nullptr : all.front();
+  GameObject* found = nullptr;
+  if (Engine* e = Engine::TryCurrent()) VisitTagged(*e, t, [&](GameObject& go) {
+    found = &go;
+    return true;
+  });
+  return found;
 }
 
 }  // namespace eng

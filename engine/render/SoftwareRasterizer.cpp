@@ -78,6 +78,7 @@ using Lanes8 = uint16_t __attribute__((vector_size(16)));  // two pixels, one 16
 using Float4 = float __attribute__((vector_size(16)));     // one pixel's B, G, R, A
 using Int4 = int32_t __attribute__((vector_size(16)));
 using Bytes4 = uint8_t __attribute__((vector_size(4)));
+using Pixels4 = uint32_t __attribute__((vector_size(16)));  // four ARGB pixels
 
 constexpr int CHUNK = 128;  // pixels per pass of the staged kernels
 constexpr Lanes8 ALPHA_LANES = {0, 0, 0, 255, 0, 0, 0, 255};
@@ -134,6 +135,22 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
   } else {
     int i = 0;
     for (; i + 4 <= n; i += 4) {
+      if constexpr (MODE == BlendMode::Alpha || MODE == BlendMode::Additive) {
+        // Four clear source pixels leave the destination as it is (d * 255 / 255 is exact), and
+        // four opaque ones over-write it (alpha blending): the lane sums would give the same bytes.
+        Pixels4 alpha;
+        std::memcpy(&alpha, src + i, sizeof alpha);
+        alpha &= 0xFF000000u;
+        const auto clear = alpha == 0;
+        if ((clear[0] & clear[1] & clear[2] & clear[3]) != 0) continue;
+        if constexpr (MODE == BlendMode::Alpha) {
+          const auto opaque = alpha == 0xFF000000u;
+          if ((opaque[0] & opaque[1] & opaque[2] & opaque[3]) != 0) {
+            std::memcpy(dst + i, src + i, 4 * sizeof *dst);
+            continue;
+          }
+        }
+      }
       const Four s = Load4(src + i), d = Load4(dst + i);
       Store4(dst + i, {BlendLanes<MODE>(s.lo, d.lo), BlendLanes<MODE>(s.hi, d.hi)});
     }

@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/AnimatedProperty.h"
 
 #include "engine/core/GameObject.h"
@@ -26,9 +29,23 @@ void Graphic::OnCreate() {
 
 void Graphic::PopulateMesh(UiMesh& mesh) const {
   mesh.Clear();
+  PlaceTiled(mesh, rectTransform().rect(), [this](UiMesh& m, const Rect& r) {
+    m.AddQuad({{r.x, r.y}, {0, 0}, _color}, {{r.x, r.yMax()}, {0, 1}, _color},
+              {{r.xMax(), r.yMax()}, {1, 1}, _color}, {{r.xMax(), r.y}, {1, 0}, _color});
+  });
+}
+
+float Graphic::reveal() const {
+  return std::isnan(_reveal) ? 0.0f : std::clamp(_reveal, 0.0f, 1.0f);
+}
+
+void Graphic::BuildMesh(UiMesh& mesh) const {
+  PopulateMesh(mesh);
+  const float shown = reveal();
+  if (shown >= 1) return;
   Rect r = rectTransform().rect();
-  mesh.AddQuad({{r.x, r.y}, {0, 0}, _color}, {{r.x, r.yMax()}, {0, 1}, _color},
-               {{r.xMax(), r.yMax()}, {1, 1}, _color}, {{r.xMax(), r.y}, {1, 0}, _color});
+  r.height *= shown;
+  mesh.ClipTo(r);
 }
 
 bool Graphic::Raycast(Vec2 p) const {
@@ -38,6 +55,9 @@ bool Graphic::Raycast(Vec2 p) const {
 void Graphic::Fields(FieldVisitor& v) {
   v("color", _color);
   v("raycastTarget", raycastTarget);
+  v("textureOffset", textureOffset);
+  v("textureTiling", textureTiling);
+  v("reveal", _reveal);
 }
 
 }  // namespace eng
@@ -48,6 +68,8 @@ namespace {
 const bool kColorProperty = [] {
   AnimatedProperty::Register<Graphic, Color>(
       "color", [](Graphic& g) { return g.color(); }, [](Graphic& g, const Color& c) { g.SetColor(c); });
+  AnimatedProperty::Register<Graphic, float>(
+      "reveal", [](Graphic& g) { return g.reveal(); }, [](Graphic& g, const float& v) { g.SetReveal(v); });
   return true;
 }();
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -33,6 +34,69 @@ float UiMesh::area() const {
     area += std::fabs(Vec2::Cross(b - a, c - a)) * 0.5f;
   }
   return area;
+}
+
+namespace {
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
+  return {Vec2::Lerp(a.position, b.position, t), Vec2::Lerp(a.uv, b.uv, t), Color::Lerp(a.color, b.color, t)};
+}
+
+// Cuts a convex polygon by one edge of the rectangle: keeps the side where inside(v) >= 0.
+template <class Side>
+void CutBy(std::vector<UiVertex>& poly, Side inside) {
+  if (poly.empty()) return;
+  std::vector<UiVertex> out;
+  out.reserve(poly.size() + 1);
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const UiVertex& a = poly[i];
+    const UiVertex& b = poly[(i + 1) % poly.size()];
+    const float da = inside(a.position), db = inside(b.position);
+    if (da >= 0) out.push_back(a);
+    if ((da >= 0) != (db >= 0)) out.push_back(Between(a, b, da / (da - db)));
+  }
+  poly.swap(out);
+}
+}  // namespace
+
+void UiMesh::ClipTo(const Rect& r) {
+  UiMesh out;
+  if (r.width > 0 && r.height > 0) {
+    std::vector<UiVertex> poly;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+      if (indices[t] >= vertices.size() || indices[t + 1] >= vertices.size() || indices[t + 2] >= vertices.size())
+        continue;
+      poly = {vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]};
+      CutBy(poly, [&](Vec2 p) { return p.x - r.x; });
+      CutBy(poly, [&](Vec2 p) { return r.xMax() - p.x; });
+      CutBy(poly, [&](Vec2 p) { return p.y - r.y; });
+      CutBy(poly, [&](Vec2 p) { return r.yMax() - p.y; });
+      if (poly.size() < 3) continue;
+      const uint32_t first = out.AddVertex(poly[0]);
+      for (size_t k = 1; k < poly.size(); ++k) out.AddVertex(poly[k]);
+      for (uint32_t k = 1; k + 1 < poly.size(); ++k) out.AddTriangle(first, first + k, first + k + 1);
+    }
+  }
+  *this = std::move(out);
+}
+
+void UiMesh::Append(const UiMesh& other) {
+  const auto base = static_cast<uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (uint32_t i : other.indices) indices.push_back(base + i);
+}
+
+void UiMesh::TileGrid(const Rect& r, Vec2 tiling, Vec2 offset, Vec2& size, Vec2& start, int& columns, int& rows) {
+  columns = rows = 0;
+  if (!(r.width > 0) || !(r.height > 0)) return;
+  if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
+  auto repeats = [](float v) { return std::isfinite(v) ? std::clamp(v, 1.0f / 64, 64.0f) : 1.0f; };
+  auto shift = [](float v) { return std::isfinite(v) ? v - std::floor(v) : 0.0f; };
+  const float tx = repeats(tiling.x), ty = repeats(tiling.y);
+  size = {r.width / tx, r.height / ty};
+  // Moving the texture by +offset moves its picture the other way across the rectangle.
+  start = {r.x - shift(offset.x) * size.x, r.y - shift(offset.y) * size.y};
+  columns = static_cast<int>(std::ceil((r.xMax() - start.x) / size.x - 1e-4f));
+  rows = static_cast<int>(std::ceil((r.yMax() - start.y) / size.y - 1e-4f));
 }
 
 }  // namespace eng

@@ -27,6 +27,37 @@ struct UiMesh {
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
   // Sum of the triangles' areas (for tests and checks).
   float area() const;
+  // Keeps only what lies inside `r` (same space as the positions): every triangle is cut at the
+  // rectangle's edges, texture coordinates and colours carried along. An empty rectangle (or a NaN
+  // one) leaves nothing.
+  void ClipTo(const Rect& r);
+  // Appends `tile(cell)` for every cell of a grid that repeats over `r` `tiling` times per axis,
+  // shifted by `offset` cells (only its fractional part counts, so an offset that keeps growing
+  // scrolls for ever), then clips the result to `r`. Tiling below 1/64 or above 64 per axis is
+  // held there; a non-finite tiling or offset reads as 1 and 0. Each tile is expected to add its
+  // triangles with texture coordinates 0..1 over its cell.
+  template <class TileFn>
+  void AddTiled(const Rect& r, Vec2 tiling, Vec2 offset, TileFn&& tile) {
+    UiMesh tiles;
+    ForEachTile(r, tiling, offset, [&](const Rect& cell) { tile(tiles, cell); });
+    tiles.ClipTo(r);
+    Append(tiles);
+  }
+  // Appends another mesh's triangles.
+  void Append(const UiMesh& other);
+  // Calls `cell` for every grid cell AddTiled would draw.
+  template <class CellFn>
+  static void ForEachTile(const Rect& r, Vec2 tiling, Vec2 offset, CellFn&& cell) {
+    Vec2 size, start;
+    int columns = 0, rows = 0;
+    TileGrid(r, tiling, offset, size, start, columns, rows);
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < columns; ++i)
+        cell(Rect{start.x + static_cast<float>(i) * size.x, start.y + static_cast<float>(j) * size.y, size.x, size.y});
+  }
+
+ private:
+  static void TileGrid(const Rect& r, Vec2 tiling, Vec2 offset, Vec2& size, Vec2& start, int& columns, int& rows);
 };
 
 }  // namespace eng

@@ -88,7 +88,7 @@ std::vector<UiDrawCommand> UiSystem::BuildCommands() {
       out.push_back(std::move(cmd));
       continue;
     }
-    g->PopulateMesh(mesh);
+    g->BuildMesh(mesh);
     if (mesh.indices.empty()) continue;
     for (auto& v : mesh.vertices) v.position = t.TransformPoint(v.position);
     if (auto* image = dynamic_cast<Image*>(g)) cmd.sprite = image->sprite;

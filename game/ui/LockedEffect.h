@@ -1,14 +1,15 @@
 #pragma once
-// The greyed "locked" look of a tile. Lock(): every image among the component's active descendants
-// (its own object included) remembers its colour the first time it is seen, then takes
-// _lockedColor. Unlock(): every remembered image gets its colour back. Images added after the first
-// lock are remembered on the next lock. (UI images carry a colour rather than a material here.)
+// The greyed "locked" look of a tile. Lock(): every image (a sprite Image or a vector picture)
+// among the component's active descendants (its own object included) remembers its colour the
+// first time it is seen, then takes _lockedColor. Unlock(): every remembered image gets its colour
+// back. Images added after the first lock are remembered on the next lock. (UI images carry a
+// colour rather than a material here.)
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 class LockedEffect : public eng::Component {
   ENG_TYPE(LockedEffect, eng::Component)
@@ -21,8 +22,9 @@ class LockedEffect : public eng::Component {
   bool IsLocked() const { return _locked; }
 
  private:
+  void LockOne(eng::Graphic& image);
   struct Remembered {
-    eng::Ref<eng::Image> image;
+    eng::Ref<eng::Graphic> image;
     eng::Color color;
   };
   std::vector<Remembered> _originalColors;

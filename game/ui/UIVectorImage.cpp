@@ -27,8 +27,12 @@ eng::Color Tinted(eng::Color c, eng::Color tint) {
 void UIVectorImage::PopulateMesh(eng::UiMesh& mesh) const {
   mesh.Clear();
   if (!picture || picture->size.x <= 0 || picture->size.y <= 0) return;
-  eng::Rect r = rectTransform().rect();
+  const eng::Rect r = rectTransform().rect();
   if (r.width <= 0 || r.height <= 0) return;
+  PlaceTiled(mesh, r, [this](eng::UiMesh& m, const eng::Rect& cell) { DrawPicture(m, cell); });
+}
+
+void UIVectorImage::DrawPicture(eng::UiMesh& mesh, const eng::Rect& r) const {
   eng::Vec2 stretch{r.width / picture->size.x, r.height / picture->size.y};
   eng::Vec2 centre = r.center();
   auto vertex = [&](eng::Vec2 local, eng::Color c) {

@@ -4,6 +4,8 @@
 // it, while radii, corner radii and outline widths follow the smaller of the two stretches, so a
 // rounded bubble keeps round corners at any size. Shapes are filled in list order, each outline
 // over its own fill; gradients draw in their shape's fill colour. Pointer hits use the rectangle.
+// With textureTiling or textureOffset set the picture repeats as a pattern inside the rectangle
+// (each repeat fitted to its cell), which a UVScrollEffect can scroll.
 #include "engine/ui/Graphic.h"
 #include "game/framework/VectorSprite.h"
 
@@ -15,4 +17,8 @@ class UIVectorImage : public eng::Graphic {
   void Fields(eng::FieldVisitor& v) { v("picture", picture); }
 
   void PopulateMesh(eng::UiMesh& mesh) const override;
+
+ private:
+  // The picture fitted to `r` (which is not empty).
+  void DrawPicture(eng::UiMesh& mesh, const eng::Rect& r) const;
 };

@@ -2,6 +2,7 @@
 // touch (whose release makes no push, and a waking tap keeps no push from the next swipe), the overlay lists the criteria with their tokens filled in, a
 // level is won by meeting its criteria (celebration, the default layer paused for 0.3 s) and lost by
 // breaking one or by dying, and leaving before the first touch leaves the next scene running.
+// The set of levels follows a win with the next level and plays a lost one again.
 // In scenes of the test's own: the verdict of standing criteria does not depend on start order, and
 // the don't-touch criterion fails on a contact with a listed object and lets the level be won
 // without one. Screenshots go to build/screenshots/criteria/.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/fighters/body/Creature.h"
 #include "game/fighters/body/PushForce.h"
@@ -20,9 +22,13 @@
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/pause/PauseManager.h"
+#include "game/ui/buttons/ButtonCloseOverlay.h"
+#include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/OverlayManager.h"
 #include "game/modes/criteria/ConditionUIItem.h"
 #include "game/modes/criteria/ConditionsOverlay.h"
 #include "game/modes/criteria/CriteriaKill.h"
+#include "game/modes/criteria/CriteriaLevels.h"
 #include "game/modes/criteria/Criterias.h"
 #include "game/modes/criteria/DontTouchCriteria.h"
 #include "game/modes/criteria/RulesAssasin.h"
@@ -43,6 +49,23 @@ struct CriteriaScenario : test::ModesSceneFixture {
     player = PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
     if (rules && rules->levelSegment) criterias = rules->levelSegment->GetCriterias();
     return rules;
+  }
+  // After a game over the player takes Continue on the game-over screen and comes back to the
+  // challenge, perhaps after a restart of the game.
+  RulesAssasin* ContinueAndComeBack(bool restartGame = false) {
+    engine.RunSeconds(1);  // the screen takes taps after half a second
+    Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
+    EXPECT_NE(shown, nullptr);
+    auto* closer = shown ? shown->GetComponentInChildren<ButtonCloseOverlay>() : nullptr;
+    EXPECT_NE(closer, nullptr) << "the game-over screen";
+    if (closer) closer->ForceClick();
+    engine.RunSeconds(1);
+    if (shown) EXPECT_FALSE(shown->IsOpen()) << "dismissed";
+    if (restartGame) {  // the game is closed and started again on the same records
+      eng::Prefs::Close();
+      eng::Prefs::Open(dir.Path());
+    }
+    return Start();
   }
   void WakeUp() {
     Tap({W / 2.0f, H / 2.0f});
@@ -158,6 +181,76 @@ TEST_F(CriteriaScenario, ASwipeThatWakesTheLevelPushesNothingInChineseToo) {
   EXPECT_EQ(Criterion<TapCriteria>()->taps, 1);
   engine.RunSeconds(0.5f);
   Shot("CriteriaPlaying");
+}
+
+// The set of levels: each is won by meeting its own criteria, a win is followed by the next level
+// at the next visit, a loss plays the same level again, and the player's level survives a restart.
+TEST_F(CriteriaScenario, AWonLevelIsFollowedByTheNextALostOneIsPlayedAgainAcrossARestart) {
+  const struct {
+    const char* level;
+    std::vector<std::string> lines;
+  } levels[] = {
+      {"Level", {"Knock Boar and its partner out", "Use at most 2 pushes"}},
+      {"Level2", {"Knock all three boars out", "Use at most 3 pushes"}},
+      {"Level3", {"Knock the boar out", "Never touch the bear", "Use at most 2 pushes"}},
+      {"Level4", {"Knock both bears out", "Use at most 3 pushes"}},
+      {"Level5", {"Knock both boars out", "Never touch the bear", "Use at most 2 pushes"}},
+  };
+  auto linesShown = [] {
+    std::vector<std::string> lines;
+    auto* conditions = eng::GameObject::Find("ConditionsOverlay")->GetComponentInChildren<ConditionsOverlay>();
+    for (auto& item : conditions->items) lines.push_back(item->text->text());
+    return lines;
+  };
+  ASSERT_NE(Start(), nullptr);
+  for (size_t i = 0; i < std::size(levels); ++i) {
+    SCOPED_TRACE(levels[i].level);
+    ASSERT_NE(rules, nullptr);
+    auto* set = rules->GetComponent<CriteriaLevels>();
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->Count(), 5);
+    ASSERT_NE(rules->levelSegment.Get(), nullptr);
+    EXPECT_EQ(rules->levelSegment->gameObject().name, levels[i].level);
+    for (auto& other : set->levels)
+      EXPECT_EQ(other->gameObject().activeSelf(), other.Get() == rules->levelSegment.Get()) << "one level at a time";
+    EXPECT_EQ(linesShown(), levels[i].lines);
+    EXPECT_EQ(player->transform().position2().y, rules->levelSegment->GetFirstStartPosition()->transform().position2().y);
+    if (i == 2) {  // lost once by touching the bear, then played again
+      WakeUp();
+      player->gameObject().GetComponent<PushForce>()->ForceReceived(0, {}, 1000, 1, eng::GameObject::Find("Bear"));
+      EXPECT_TRUE(rules->IsGameOver());
+      EXPECT_FALSE(rules->ShouldCelebrate());
+      ASSERT_NE(ContinueAndComeBack(), nullptr);
+      EXPECT_EQ(rules->levelSegment->gameObject().name, levels[i].level) << "a lost level again";
+    }
+    if (i == 4) {
+      engine.RunSeconds(0.5f);
+      EXPECT_FALSE(rules->IsGameOver());
+      EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<Overlay>(), nullptr) << "no screen left over";
+      Shot("CriteriaLastLevel");
+      localization.SetLanguageAndCode("", "zh-CN", false);
+      ASSERT_NE(Start(), nullptr);  // a visit without a game over keeps the level
+      EXPECT_EQ(rules->levelSegment->gameObject().name, levels[i].level);
+      engine.RunSeconds(0.5f);
+      Shot("CriteriaLastLevel");
+      localization.SetLanguageAndCode("", "en", false);
+      ASSERT_NE(Start(), nullptr);
+    }
+    WakeUp();
+    PushOnce(120);
+    KillTargets();
+    EXPECT_TRUE(rules->IsGameOver());
+    EXPECT_TRUE(rules->ShouldCelebrate()) << "won by its criteria";
+    ASSERT_NE(ContinueAndComeBack(i == 1), nullptr) << "the player's level is kept across a restart";
+  }
+  EXPECT_EQ(rules->levelSegment->gameObject().name, "Level5") << "after the last level the last stays";
+
+  // A stored level out of range (an edited record) plays the nearest level.
+  for (const auto& [stored, expected] : {std::pair{-3, "Level"}, std::pair{99, "Level5"}}) {
+    eng::Prefs::SetInt("criteria_level", stored);
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(rules->levelSegment->gameObject().name, expected) << stored;
+  }
 }
 
 // A list in a scene of the test's own: standing criteria (a push limit, a don't-touch list) and a

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/LanguageStore.h"
@@ -34,7 +37,25 @@
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
+#include "game/economy/Currency.h"
 #include "game/fighters/controls/MultitouchManager.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
+#include "game/progression/missions/Mission.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/MissionObjective.h"
+#include "game/progression/skins/BrumloSkin.h"
+#include "game/progression/xp/XPSystem.h"
+#include "game/fighters/body/Creature.h"
+#include "game/framework/VectorSprite.h"
+#include "game/ui/UIVectorImage.h"
+#include "game/ui/buttons/ButtonCloseOverlay.h"
+#include "game/ui/hud/XPBar.h"
+#include "game/modes/RulesIsland.h"
+#include "game/ui/overlays/run/OverlayGameOver.h"
+#include "game/ui/overlays/screens/OverlayLevelUpReward.h"
+#include "game/ui/overlays/screens/OverlayMissionComplete.h"
+#include "game/ui/buttons/purchase/OpenPurchaseButton.h"
 #include "game/framework/Resources.h"
 #include "game/framework/SceneLoader.h"
 #include "game/framework/StartScene.h"
@@ -52,8 +73,8 @@
 #include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
+#include "game/ui/pagers/SnapScroll.h"
 #include "engine/ui/Image.h"
-#include "game/economy/Currency.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/economy/PersistentTimers.h"
 #include <chrono>
@@ -138,8 +159,11 @@ struct MenuScenario : ::testing::Test {
   void Tap(const std::string& path) {
     eng::GameObject* go = Find(path);
     ASSERT_NE(go, nullptr) << path;
-    auto* rect = go->GetComponent<eng::RectTransform>();
-    ASSERT_NE(rect, nullptr) << path;
+    Tap(*go);
+  }
+  void Tap(eng::GameObject& go) {
+    auto* rect = go.GetComponent<eng::RectTransform>();
+    ASSERT_NE(rect, nullptr) << go.name;
     const eng::Vec2 at = rect->worldRect().center();
     session->input.Push(eng::InputEvent::Mouse(eng::InputEvent::Type::MouseDown, 0, at));
     engine().Frame();
@@ -210,6 +234,77 @@ struct MenuScenario : ::testing::Test {
     Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
     Press(eng::KeyCode::Escape);
     engine().RunSeconds(0.5f);
+  }
+
+  // A run from the menu's play button: `play` acts in it (the fighter is given), then the fighter
+  // falls with no second chance and the end-of-run screens are taken as they come (each reward
+  // screen ends by itself, the others are closed) up to the score screen, whose menu button leads
+  // back. Returns the names of the screens seen.
+  std::set<std::string> RunAndComeBack(const std::function<void(Player&)>& play = {}) {
+    std::set<std::string> seen;
+    Tap("MenuUI/MainMenuPanel/PlayButton");
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+    engine().RunSeconds(3);
+    PlayerController* players = PlayerController::script();
+    Player* fighter = players ? players->GetPlayer() : nullptr;
+    auto* rules = dynamic_cast<RulesIsland*>(GameRules::script());
+    EXPECT_TRUE(fighter && rules);
+    if (!fighter || !rules) return seen;
+    if (play) play(*fighter);
+    rules->reviveAttempts = 0;
+    rules->upgradeResurrect = nullptr;
+    fighter->Die();
+    auto scoreShown = [] { return eng::GameObject::Find("ScoreScreen") && InState(UIState::SCORE); };
+    TakeTheScreens(seen, 20, scoreShown);
+    EXPECT_TRUE(scoreShown());
+    engine().RunSeconds(1);
+    Tap("ScoreScreen/Panel/Menu");
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 5));
+    engine().RunSeconds(0.6f);
+    TakeTheScreens(seen, 3);  // the menu's own, if any
+    return seen;
+  }
+  // The screens shown are taken as they come for up to `seconds` (until `done`): each reward screen
+  // ends by itself, the others are closed by their button or at once. Their names go to `seen`.
+  void TakeTheScreens(std::set<std::string>& seen, float seconds, const std::function<bool()>& done = {}) {
+    for (int i = 0; i < static_cast<int>(seconds * 2) && !(done && done()); ++i) {
+      engine().RunSeconds(0.5f);
+      Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>();
+      if (!shown) {
+        if (!done) return;
+        continue;
+      }
+      const std::string name = shown->gameObject().name.substr(0, shown->gameObject().name.find('('));
+      if (seen.insert(name).second) Screenshot("screen-" + name);
+      if (dynamic_cast<OverlayLevelUpReward*>(shown) || dynamic_cast<OverlayMissionComplete*>(shown)) continue;
+      engine().RunSeconds(0.5f);
+      if (auto* closer = shown->GetComponentInChildren<ButtonCloseOverlay>())
+        Tap(closer->gameObject());
+      else
+        shown->Close();
+    }
+  }
+  // The program starts again on the same records and comes to the menu, whose screens are taken.
+  std::set<std::string> RestartToTheMenu() {
+    Restart();
+    std::set<std::string> seen;
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Menu" && InState(UIState::MAIN_MENU); }, 6));
+    engine().RunSeconds(0.6f);
+    TakeTheScreens(seen, 5);
+    return seen;
+  }
+  // `count` enemies spawned by the fighter and knocked out, each paying its XP.
+  void KnockOut(Player& fighter, int count) {
+    eng::GameObject* boar = session->content.LoadTemplate("templates/Fighters/Boar.json");
+    ASSERT_NE(boar, nullptr);
+    for (int i = 0; i < count; ++i) {
+      eng::GameObject* enemy = eng::Instantiate(*boar);
+      enemy->transform().SetPosition(fighter.transform().position2() + eng::Vec2{0, 3});
+      engine().RunFrames(3);
+      enemy->GetComponent<Creature>()->Die();
+      engine().RunFrames(3);
+    }
   }
 
   // The tutorial's own record of being done, as the tutorial writes it when it ends.
@@ -332,9 +427,9 @@ TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
   engine().RunSeconds(0.5f);
   ASSERT_NE(Find("OverlaySkinPicker(Clone)"), nullptr);
   Screenshot("skins-en");
-  Tap("OverlaySkinPicker(Clone)/Panel/TileJade");
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileJade");
   EXPECT_EQ(eng::Prefs::GetString("active_skin"), "skin_jade");
-  Tap("OverlaySkinPicker(Clone)/Panel/TileJade");  // the selected one again: the picker closes
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileJade");  // the selected one again: the picker closes
   engine().RunSeconds(0.5f);
   EXPECT_EQ(OpenOverlays(), 0);
 
@@ -344,6 +439,68 @@ TEST_F(MenuScenario, TheSkinPickerSwitchesTheActiveSkin) {
   engine().RunSeconds(0.5f);
   EXPECT_EQ(Shown("OverlaySkinPicker(Clone)/Panel/Header/Title"), "皮肤");
   Screenshot("skins-zh");
+}
+
+// The skin picker's pages: a finger drag to the left snaps the second page into the middle, a tap
+// on the first page's edge brings it back, and the selected tile's striped highlight scrolls.
+TEST_F(MenuScenario, TheSkinPickerPagesSnapToADragAndToAPageTap) {
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  const std::string pages = "OverlaySkinPicker(Clone)/Panel/Pages";
+  ASSERT_NE(Find(pages), nullptr);
+  auto middleOf = [](const std::string& path) {
+    eng::GameObject* go = Find(path);
+    return go ? go->GetComponent<eng::RectTransform>()->worldRect().center().x : -1.0f;
+  };
+  const float middle = middleOf(pages);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page1"), middle, 1) << "the first page starts in the middle";
+
+  // A slow drag two fifths of a page to the left, held still before the finger lifts.
+  const eng::Vec2 from{middle + 150, Find(pages)->GetComponent<eng::RectTransform>()->worldRect().center().y};
+  eng::ScriptedInput drag;
+  drag.AddTouch(0, 1, eng::TouchPhase::Began, from);
+  for (int i = 1; i <= 20; ++i) drag.AddTouch(i, 1, eng::TouchPhase::Moved, from - eng::Vec2{20.0f * i, 0});
+  drag.AddTouch(50, 1, eng::TouchPhase::Ended, from - eng::Vec2{400, 0});
+  session->input.Play(drag);
+  engine().RunFrames(51);
+  engine().RunSeconds(0.6f);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page2"), middle, 1) << "past half way: the second page snaps in";
+  EXPECT_FALSE(Find(pages)->GetComponent<SnapScroll>()->IsScrolling());
+  Screenshot("skins-page2-en");
+
+  // The first page peeks in at the left: a tap there is its page button.
+  eng::RectTransform* first = Find(pages + "/Strip/Page1")->GetComponent<eng::RectTransform>();
+  const eng::Rect view = Find(pages)->GetComponent<eng::RectTransform>()->worldRect();
+  // Above its tiles, where the page itself shows.
+  const eng::Vec2 edge{view.x + 12, view.center().y + first->worldRect().height * 0.4f};
+  ASSERT_LT(edge.x, first->worldRect().xMax());
+  session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerDown, 2, edge));
+  engine().Frame();
+  session->input.Push(eng::InputEvent::Finger(eng::InputEvent::Type::FingerUp, 2, edge));
+  engine().RunSeconds(0.6f);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page1"), middle, 1) << "the page button snaps its page back";
+  EXPECT_NE(eng::Prefs::GetString("active_skin"), "skin_jade") << "neither the drag nor the page tap picked the tile under it";
+
+  // The active skin's highlight is a striped pattern that keeps scrolling.
+  auto* stripes = Find(pages + "/Strip/Page1/TileBrumlo/Selected/Stripes")->GetComponent<eng::Graphic>();
+  ASSERT_TRUE(stripes->isActiveAndEnabled());
+  const eng::Vec2 before = stripes->textureOffset;
+  engine().RunSeconds(0.3f);
+  EXPECT_NE(stripes->textureOffset, before);
+  Screenshot("skins-page1-en");
+
+  Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  ASSERT_EQ(OpenOverlays(), 0);
+  SwitchToChinese();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  session->input.Play(drag);
+  engine().RunFrames(51);
+  engine().RunSeconds(0.6f);
+  EXPECT_NEAR(middleOf(pages + "/Strip/Page2"), middle, 1);
+  Screenshot("skins-page2-zh");
 }
 
 // The run greets its start with the letter-by-letter logo (and its sound), in the player's language.
@@ -533,6 +690,166 @@ TEST_F(MenuScenario, TheModePanelReachesVersusTrainingAndTheChallenge) {
     ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
     engine().RunSeconds(0.6f);
   }
+}
+
+// Progress made in the menu and in a run shows in the next: a skin bought with coins in the skin
+// picker is the fighter of the next run, and stays bought and worn after a restart.
+TEST_F(MenuScenario, ASkinBoughtWithCoinsIsWornInTheNextRunAndAfterARestart) {
+  SeenTheTutorial();  // play leads to the island run
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(2000);
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SkinsButton");
+  engine().RunSeconds(0.5f);
+  eng::GameObject* tile = Find("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileCrimson");
+  ASSERT_NE(tile, nullptr);
+  auto* buy = tile->GetComponentInChildren<OpenPurchaseButton>();
+  ASSERT_NE(buy, nullptr) << "a skin for sale shows its price";
+  Screenshot("skins-for-sale-en");
+  Tap(buy->gameObject());
+  engine().RunSeconds(0.6f);
+  eng::GameObject* confirm = Find("OverlayConfirmPrice(Clone)");
+  ASSERT_NE(confirm, nullptr);
+  Screenshot("skins-confirm-en");
+  Tap("OverlayConfirmPrice(Clone)/Panel/Buy");
+  engine().RunSeconds(0.6f);
+  EXPECT_EQ(coins->Amount(), 500) << "the price is paid once";
+  auto* crimson = session->content.Load<BrumloSkin>("data/fighters/skins/Crimson.json");
+  ASSERT_NE(crimson, nullptr);
+  EXPECT_TRUE(crimson->IsCollected());
+  if (eng::GameObject* still = Find("OverlayConfirmPrice(Clone)"); still && still->activeInHierarchy())
+    Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileCrimson");
+  EXPECT_EQ(eng::Prefs::GetString("active_skin"), "skin_crimson");
+  Tap("OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/TileCrimson");  // the selected one again closes the picker
+  engine().RunSeconds(0.5f);
+  EXPECT_EQ(OpenOverlays(), 0);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "the next run" : "after a restart");
+    if (visit == 1) {
+      Restart();
+      coins = session->content.Load<Currency>("data/economy/coins.json");
+      StartGame();
+      EXPECT_EQ(coins->Amount(), 500);
+    }
+    Tap("MenuUI/MainMenuPanel/PlayButton");
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+    engine().RunSeconds(1);
+    PlayerController* players = PlayerController::script();
+    ASSERT_NE(players, nullptr);
+    Player* fighter = players->GetPlayer();
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->gameObject().name.rfind("BrumloCrimson", 0), 0u) << fighter->gameObject().name;
+    if (visit == 0) Screenshot("run-in-crimson");
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
+  }
+}
+
+// The XP of a run's knock-outs fills the menu's XP bar when the player comes back, level by level;
+// once the bar has shown a level climbed, its reward is offered (once), and the bar's belt shows
+// the new grade. All of it stays after a restart.
+TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
+  SeenTheTutorial();  // play leads to the island run
+  StartGame();
+  auto belt = [] {
+    const VectorSprite* picture = Find("MenuProgression/XPBar/Belt")->GetComponent<UIVectorImage>()->picture;
+    return picture ? picture->GetName() : std::string("(none)");
+  };
+  auto bar = [] { return Find("MenuProgression/XPBar")->GetComponent<XPBar>(); };
+  const std::string firstBelt = belt();
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"), "0/100 XP");
+  auto* xp = session->content.Load<XPSystem>("data/progression/XPSystem.json");
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_TRUE(xp && coins);
+  int coinsBefore = 0;
+  std::set<std::string> seen = RunAndComeBack([&](Player& p) {
+    KnockOut(p, 26);
+    coinsBefore = coins->Amount();
+  });
+  const int earned = xp->GetXP();
+  ASSERT_GE(earned, 250) << "two levels climbed by play: the second brings a belt";
+  EXPECT_EQ(seen.count("OverlayLevelUpReward"), 0u) << "not before the bar has shown it";
+  // The bar counts up level by level: to each threshold, then (after its pause) on in the next.
+  ASSERT_TRUE(RunUntil([&] { return bar()->XP() >= 100; }, 6));
+  Screenshot("xp-bar-filled");
+  EXPECT_LT(bar()->XP(), 250) << "one level at a time";
+  ASSERT_TRUE(RunUntil([&] { return bar()->XP() == earned; }, 15)) << bar()->XP() << " of " << earned;
+  // Caught up: the levels' rewards are offered.
+  TakeTheScreens(seen, 30, [&] { return seen.count("OverlayLevelUpReward") && OpenOverlays() == 0; });
+  EXPECT_EQ(seen.count("OverlayLevelUpReward"), 1u) << "the level-up reward";
+  const int reward = coins->Amount() - coinsBefore;
+  EXPECT_GT(reward, 0);
+  engine().RunSeconds(1);
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"),
+            std::to_string(earned) + "/" + std::to_string(bar()->NeededXP()) + " XP");
+  EXPECT_NE(belt(), firstBelt) << "the new belt";
+  Screenshot("xp-new-belt");
+  const std::string newBelt = belt();
+
+  seen = RestartToTheMenu();
+  EXPECT_EQ(seen.count("OverlayLevelUpReward"), 0u) << "rewarded once";
+  engine().RunSeconds(3);
+  EXPECT_EQ(bar()->XP(), earned) << "nothing counted twice";
+  EXPECT_EQ(belt(), newBelt);
+  coins = session->content.Load<Currency>("data/economy/coins.json");
+  EXPECT_EQ(coins->Amount(), coinsBefore + reward) << "rewarded once";
+  EXPECT_EQ(RunAndComeBack().count("OverlayLevelUpReward"), 0u) << "rewarded once";
+}
+
+// The day's mission completed by play in a run: the fighter collects the coins and pops the balloons
+// the mission asks for; the end of that run shows the mission-complete screen, which grants the
+// day's reward once, also across a restart.
+TEST_F(MenuScenario, AMissionCompletedInARunShowsItsScreenAndGrantsOnce) {
+  SeenTheTutorial();  // play leads to the island run
+  StartGame();
+  Mission* mission = MissionManager::script()->GetActiveMission();
+  ASSERT_NE(mission, nullptr);
+  ASSERT_EQ(mission->id, "mission_coins") << "the first day's mission";
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  int beforeReward = 0;
+  const auto seen = RunAndComeBack([&](Player& fighter) {
+    // Coins beside the fighter, which runs over each of them; balloons where it stands, popped by
+    // touching them.
+    eng::GameObject* coin = session->content.LoadTemplate("templates/Pickups/Coin.json");
+    eng::GameObject* balloon = session->content.LoadTemplate("templates/Props/Balloon.json");
+    ASSERT_TRUE(coin && balloon);
+    const eng::Vec2 home = fighter.transform().position2();
+    for (int i = 0; i < 30; ++i) {
+      const eng::Vec2 at = home + eng::Vec2{i % 2 == 0 ? 1.0f : -1.0f, 0};
+      eng::Instantiate(*coin)->transform().SetPosition(at);
+      fighter.thisRigidbody->SetPosition(at);
+      fighter.thisRigidbody->SetVelocity({0, 0});
+      engine().RunFrames(3);
+    }
+    for (int i = 0; i < 3; ++i) {
+      eng::GameObject* b = eng::Instantiate(*balloon);
+      b->transform().SetPosition(fighter.transform().position2());
+      engine().RunFrames(10);
+    }
+    for (MissionObjective* objective : mission->objectives)
+      EXPECT_TRUE(objective->IsCompleted()) << objective->id << ": " << objective->GetProgressText();
+    EXPECT_TRUE(mission->IsCompleted()) << "completed by play";
+    EXPECT_FALSE(mission->WasRewarded());
+    beforeReward = coins->Amount();
+  });
+  EXPECT_EQ(seen.count("OverlayMissionComplete"), 1u) << "the run's end shows the mission's screen";
+  EXPECT_TRUE(mission->WasRewarded());
+  const int afterReward = coins->Amount();
+  EXPECT_GT(afterReward, beforeReward) << "the day's reward";
+  EXPECT_EQ(RunAndComeBack().count("OverlayMissionComplete"), 0u) << "once";
+
+  EXPECT_EQ(coins->Amount(), afterReward);
+  EXPECT_EQ(RestartToTheMenu().count("OverlayMissionComplete"), 0u) << "not again after a restart";
+  mission = MissionManager::script()->GetActiveMission();
+  ASSERT_NE(mission, nullptr);
+  EXPECT_TRUE(mission->WasRewarded());
+  EXPECT_EQ(RunAndComeBack().count("OverlayMissionComplete"), 0u) << "not again after a restart";
+  EXPECT_EQ(session->content.Load<Currency>("data/economy/coins.json")->Amount(), afterReward);
 }
 
 // The menu's gift button: full on a fresh install, it opens the three-hour gift, ready at once; one

@@ -50,6 +50,8 @@
 #include "game/ui/overlays/screens/OverlayBossReward.h"
 #include "game/ui/overlays/screens/OverlayLevelUpReward.h"
 #include "game/ui/overlays/screens/OverlayPrize.h"
+#include "game/ui/LockedEffect.h"
+#include "game/ui/UIVectorImage.h"
 #include "game/progression/rewards/OverlayTimeRewardDynamic.h"
 #include "scenarios/ContentSceneFixture.h"
 #include "sdk/LocalServices.h"
@@ -243,6 +245,36 @@ TEST_F(RewardScreensScenario, APendingPrizeIsShownAndGrantedOnceAndNeverAgainAft
   eng::Prefs::Open(dir.Path());
   EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlayprize"), 1) << "views are kept";
   EXPECT_TRUE(PrizeManager::script()->GetItemsNotGranted().empty()) << "granted for good";
+}
+
+// The new fighter shows as a dark silhouette until its reveal clip lifts the lock, with a beam of
+// light wiping up behind it.
+TEST_F(RewardScreensScenario, TheNewFighterIsRevealedFromItsSilhouette) {
+  for (const char* code : {"en", "zh-CN"}) {
+    SCOPED_TRACE(code);
+    texts.SetLanguageAndCode("", code, false);
+    eng::Ref<Overlay> screen(Open("templates/ui/rewards/OverlayNewCharacter.json"));
+    ASSERT_TRUE(screen);
+    engine.RunFrames(2);
+    eng::Transform* figure = screen->transform().Find("Panel/Figure");
+    ASSERT_NE(figure, nullptr);
+    auto* lock = figure->gameObject().GetComponent<LockedEffect>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->IsLocked()) << "a silhouette first";
+    std::vector<UIVectorImage*> pictures = figure->gameObject().GetComponentsInChildren<UIVectorImage>();
+    ASSERT_GE(pictures.size(), 2u) << "the beam and the spawned figure";
+    EXPECT_EQ(pictures.back()->color(), lock->_lockedColor);
+    engine.RunSeconds(0.3f);
+    Screenshot("newcharacter-silhouette");
+    for (int i = 0; i < 240 && lock->IsLocked(); ++i) engine.Frame();
+    EXPECT_FALSE(lock->IsLocked()) << "the reveal clip unlocks it";
+    EXPECT_NE(pictures.back()->color(), lock->_lockedColor);
+    engine.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(figure->Find("Beam")->gameObject().GetComponent<UIVectorImage>()->reveal(), 1);
+    Screenshot("newcharacter-revealed");
+    screen->Close();
+    engine.RunFrames(2);
+  }
 }
 
 TEST_F(RewardScreensScenario, AWatchedVideoDoublesTheRetentionRewardOnce) {

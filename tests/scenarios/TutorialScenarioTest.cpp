@@ -1,7 +1,8 @@
 // The tutorial rules and steps on the arena from content, with steps built in the scene: they run
 // one at a time in order, counted pushes complete a swipe step, the chest's reward screen opens once
 // however often the chest is pushed, the seen flag is written when the tutorial ends (its scene
-// load is deferred) and, after a restart, a replay drops the reward step.
+// load is deferred) and, after a restart, a replay drops the reward step. The tutorial scene from
+// content runs every one of its steps: swipes, the dummy, the wait, the coins, the boss and the chest.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
@@ -18,7 +19,12 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SecurePrefs.h"
+#include "game/economy/Currency.h"
 #include "game/fighters/body/Creature.h"
+#include "game/fighters/enemies/AIBossTutorial.h"
+#include "game/fighters/enemies/AIChest.h"
+#include "game/world/pickups/Coin.h"
 #include "game/fighters/body/PushForceReceiver.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
@@ -150,33 +156,94 @@ TEST_F(TutorialScenario, ADeathMidStepBringsThePlayerBackWithTheStepsProgressKep
   EXPECT_EQ(rules->CurrentStep(), reward);
 }
 
-TEST_F(TutorialScenario, TheTutorialSceneTeachesItsStepsAndEndsMarkedSeen) {
+TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsMarkedSeen) {
+  eng::SecurePrefs::Open(dir.Path());
+  auto* coins = content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(0);
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Tutorial"));
   engine.RunSeconds(1);
   auto* rules = dynamic_cast<RulesHowToPlay*>(GameRules::script());
   ASSERT_NE(rules, nullptr);
   Player* p = PlayerController::script()->GetPlayer();
   ASSERT_NE(p, nullptr);
-  ASSERT_NE(rules->CurrentStep(), nullptr);
-  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepSwipe");
+  auto step = [&] { return rules->CurrentStep() ? rules->CurrentStep()->gameObject().name : std::string("(none)"); };
+  for (const char* name : {"StepPush", "StepTimed", "StepCoins", "StepBoss", "StepReward"})
+    EXPECT_FALSE(eng::GameObject::Find(name)) << name << " waits for its turn";
+  EXPECT_EQ(step(), "StepSwipe");
   for (int i = 0; i < 3; ++i) p->movement->Move();
   engine.RunSeconds(0.5f);
-  std::filesystem::path dir = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "modes";
-  std::filesystem::create_directories(dir);
-  ASSERT_NE(rules->CurrentStep(), nullptr);
-  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepPush");
-  EXPECT_TRUE(render.device()->SavePng((dir / "Tutorial.png").string()));
+  EXPECT_EQ(step(), "StepPush");
+  std::filesystem::path shots = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "modes";
+  std::filesystem::create_directories(shots);
+  EXPECT_TRUE(render.device()->SavePng((shots / "Tutorial.png").string()));
   auto* dummy = eng::GameObject::Find("Dummy");
   ASSERT_NE(dummy, nullptr);
   dummy->GetComponent<Creature>()->Die();
   engine.RunSeconds(1.5f);
-  ASSERT_NE(rules->CurrentStep(), nullptr);
-  EXPECT_EQ(rules->CurrentStep()->gameObject().name, "StepTimed");
-  eng::Ref<RulesHowToPlay> alive(rules);
+  EXPECT_EQ(step(), "StepTimed");
   engine.RunSeconds(4);
-  // The finished tutorial leaves for the menu, and its rules go with its scene.
-  if (RulesHowToPlay* still = alive.Get()) EXPECT_TRUE(still->IsDone());
+
+  // The coins: the player runs over each of them.
+  ASSERT_EQ(step(), "StepCoins");
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialCoins.png").string()));
+  for (Coin* coin : rules->CurrentStep()->gameObject().GetComponentsInChildren<Coin>()) {
+    EXPECT_NE(step(), "StepBoss") << "every coin counts";
+    p->thisRigidbody->SetPosition(coin->transform().position2());
+    p->thisRigidbody->SetVelocity({0, 0});
+    engine.RunFrames(5);
+  }
+  engine.RunSeconds(0.5f);
+  const int beforeChest = coins->Amount();
+  EXPECT_EQ(beforeChest, 3) << "one coin each";
+
+  // The boss: a tutorial boss that charges at the player.
+  ASSERT_EQ(step(), "StepBoss");
+  auto* boss = rules->CurrentStep()->gameObject().GetComponentInChildren<AIBossTutorial>();
+  ASSERT_NE(boss, nullptr);
+  engine.RunSeconds(1);
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialBoss.png").string()));
+  boss->Die();
+  engine.RunSeconds(1.5f);
+
+  // The chest: only the first hit counts, its screen grants once and ends the tutorial.
+  ASSERT_EQ(step(), "StepReward");
+  auto* chest = rules->CurrentStep()->gameObject().GetComponentInChildren<AIChest>();
+  ASSERT_NE(chest, nullptr);
+  auto* receiver = chest->GetComponent<PushForceReceiver>();
+  receiver->ForceReceived(0, {}, 1, 1, nullptr);
+  receiver->ForceReceived(0, {}, 1, 1, nullptr);
+  engine.RunSeconds(0.6f);
+  receiver->ForceReceived(0, {}, 1, 1, nullptr);
+  auto* reward = dynamic_cast<HowToPlayCollectReward*>(rules->CurrentStep());
+  ASSERT_NE(reward, nullptr);
+  engine.RunSeconds(1);
+  EXPECT_EQ(reward->RewardScreensOpened(), 1);
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialChest.png").string()));
+  eng::Ref<RulesHowToPlay> alive(rules);
+  for (int i = 0; i < 1200 && alive && !alive->IsDone(); ++i) engine.Frame();
+  EXPECT_TRUE(!alive || alive->IsDone());
+  const int granted = coins->Amount();
+  EXPECT_GT(granted, beforeChest) << "the chest's coins";
   EXPECT_EQ(eng::Prefs::GetInt("intro_swipe"), 1);
+  engine.RunSeconds(2);
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "Menu") << "the finished tutorial leaves for the menu";
+  EXPECT_EQ(coins->Amount(), granted) << "granted once";
+
+  // After a restart the tutorial is seen, and a replay has no chest.
+  eng::Prefs::Close();
+  eng::SecurePrefs::Close();
+  eng::Prefs::Open(dir.Path());
+  eng::SecurePrefs::Open(dir.Path());
+  EXPECT_TRUE(intro.HasSeen());
+  EXPECT_EQ(coins->Amount(), granted);
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Tutorial"));
+  engine.RunSeconds(1);
+  auto* replay = dynamic_cast<RulesHowToPlay*>(GameRules::script());
+  ASSERT_NE(replay, nullptr);
+  ASSERT_EQ(replay->_steps.size(), 5u) << "the chest step is dropped";
+  for (const auto& s : replay->_steps) EXPECT_NE(s->gameObject().name, "StepReward");
+  eng::SecurePrefs::Close();
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/fighters/body/Equipment.h"
+#include "game/fighters/body/EquipmentItem.h"
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/skins/SkinCollection.h"
+#include "game/ui/UIVectorImage.h"
 
 void SpawnActiveCharacterGfx::OnEnable() {
   if (_firstRun) {
@@ -13,6 +16,7 @@ void SpawnActiveCharacterGfx::OnEnable() {
       gameObject().name = _originalName + "_Spawner";
     }
     for (eng::Image* image : gameObject().GetComponentsInChildren<eng::Image>(true)) image->SetEnabled(false);
+    for (UIVectorImage* image : gameObject().GetComponentsInChildren<UIVectorImage>(true)) image->SetEnabled(false);
   }
   Spawn();
   _firstRun = false;
@@ -43,6 +47,14 @@ void SpawnActiveCharacterGfx::Spawn() {
   }
   eng::GameObject* figure = eng::Instantiate(*skin->characterAnimatedForUI);
   if (!figure) return;
+  if (!_equipmentItems.empty()) {
+    Equipment* equipment = figure->GetComponentInChildren<Equipment>(true);
+    if (!equipment)
+      eng::Debug::LogWarning("SpawnActiveCharacterGfx on " + gameObject().name + ": the figure " + figure->name +
+                             " has no Equipment to wear the equipment items");
+    for (auto& item : _equipmentItems)
+      if (EquipmentItem* wearable = item.Get(); wearable && equipment) equipment->Equip(*wearable);
+  }
   eng::Transform& own = gameObject().transform();
   if (isPlaceholder) {
     figure->transform().SetParent(own.parent(), false);

@@ -6,14 +6,19 @@
 // As a placeholder (isPlaceholder) the figure takes this object's place in its parent, with its
 // name, local position and scale, and this object is renamed once to its name + "_Spawner".
 // Otherwise the figure becomes this object's child at `_scale`. The first enable also disables
-// every UI image of this object and below, so the placeholder's own pictures disappear.
+// every UI image (pictures and vector pictures) of this object and below, so the placeholder's own pictures disappear.
+//
+// The `_equipmentItems` (items already in the screen, such as the belt display) are equipped on
+// each new figure before the old one is destroyed, so they survive every swap.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+class EquipmentItem;
 class SkinCollection;
 
 class SpawnActiveCharacterGfx : public eng::Component {
@@ -21,10 +26,12 @@ class SpawnActiveCharacterGfx : public eng::Component {
 
   SkinCollection* _collection = nullptr;
   eng::Vec2 _scale{1, 1};
+  std::vector<eng::Ref<EquipmentItem>> _equipmentItems;
   bool isPlaceholder = false;
   void Fields(eng::FieldVisitor& v) {
     v("_collection", _collection);
     v("_scale", _scale);
+    v("_equipmentItems", _equipmentItems);
     v("isPlaceholder", isPlaceholder);
   }
 

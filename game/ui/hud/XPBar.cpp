@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/progression/xp/XPSystem.h"
 #include "game/ui/hud/GainIndicators.h"
+#include "game/ui/overlays/resolver/OverlayResolver.h"
 
 namespace {
 constexpr float FILL_TIME = 0.75f;
@@ -76,6 +77,8 @@ void XPBar::OnItemDone() {
 }
 
 void XPBar::Resolve() {
+  // The scene's resolver offers what the shown XP makes due (a level-up reward).
+  if (OverlayResolver* resolver = OverlayResolver::script()) resolver->Resolve();
   CaughtUp.Invoke();
 }
 

@@ -4,8 +4,9 @@
 // the local preferences) and filling level by level: each pass fills the bar to the next threshold
 // at most, flies one XP icon per 10 XP (at most 50) from the fighter display, stores the value it
 // reached as shown, and 2 s later starts the next pass from there. When it has caught up with the
-// stored XP it raises CaughtUp, which the overlay resolver follows to offer a level-up. The bar's
-// width at progress 0 is 100; at progress 1 it is the width it had when the bar was created.
+// stored XP it asks the scene's overlay resolver to resolve (which offers a level-up when one is
+// due) and raises CaughtUp. The bar's width at progress 0 is 100; at progress 1 it is the width it
+// had when the bar was created.
 #include <string>
 
 #include "engine/anim/Animation.h"

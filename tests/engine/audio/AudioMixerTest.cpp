@@ -247,6 +247,44 @@ TEST_F(AudioMixerTest, LowPassAttenuatesAboveItsCutoff) {
   EXPECT_LT(PeakOf(Render(RATE / 4), 0, RATE / 8, RATE / 4), 0.005f);
 }
 
+TEST_F(AudioMixerTest, AClipAtItsOwnRatePlaysSampleForSample) {
+  struct Case {
+    int channels;
+    bool loop;
+  };
+  // 100 frames: the clip's end and a loop's wrap fall inside a mixing block.
+  constexpr int FRAMES = 100;
+  for (Case c : {Case{1, false}, Case{1, true}, Case{2, false}, Case{2, true}}) {
+    SCOPED_TRACE(testing::Message() << c.channels << " channel(s), loop " << c.loop);
+    std::vector<float> samples;
+    for (int i = 0; i < FRAMES; ++i)
+      for (int ch = 0; ch < c.channels; ++ch) samples.push_back((ch == 0 ? 1.0f : -1.0f) * (i + 1) / 128.0f);
+    AudioMixer fresh;
+    fresh.Play(std::make_shared<const eng::AudioClip>(samples, c.channels), {.loop = c.loop});
+    std::vector<float> out(3 * FRAMES * 2);
+    fresh.Render(out.data(), 3 * FRAMES);
+    for (int f = 0; f < 3 * FRAMES; ++f) {
+      const bool sounding = c.loop || f < FRAMES;
+      const size_t at = static_cast<size_t>(f % FRAMES) * static_cast<size_t>(c.channels);
+      const float left = sounding ? samples[at] : 0.0f;
+      const float right = sounding ? samples[at + static_cast<size_t>(c.channels) - 1] : 0.0f;
+      ASSERT_EQ(out[2 * static_cast<size_t>(f)], left) << "frame " << f;
+      ASSERT_EQ(out[2 * static_cast<size_t>(f) + 1], right) << "frame " << f;
+    }
+  }
+}
+
+TEST_F(AudioMixerTest, ABusLowPassRingsOnAfterItsVoicesEnd) {
+  mixer.AddBus("Music", 1.0f);
+  mixer.SetBusLowPassCutoff("Music", 100);
+  mixer.Play(ConstantClip(0.8f, 640), {.bus = "Music"});
+  Render(640);
+  // The filter's history still sounds once no voice feeds the bus, and dies away.
+  const auto tail = Render(RATE / 10);
+  EXPECT_GT(PeakOf(tail, 0, 64, 192), 0.01f);
+  EXPECT_LT(PeakOf(tail, 0, RATE / 20, RATE / 10), 1e-4f);
+}
+
 TEST_F(AudioMixerTest, StaleIdsControlNothing) {
   auto shortClip = SineClip(1000, 0.5f, 100);
   auto first = mixer.Play(shortClip);

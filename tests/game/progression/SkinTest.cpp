@@ -8,6 +8,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/fighters/body/Equipment.h"
+#include "game/fighters/body/EquipmentItem.h"
 #include "game/progression/skins/BrumloSkin.h"
 #include "game/progression/skins/ButtonCharacter.h"
 #include "game/progression/skins/CharacterSelectorOverlay.h"
@@ -19,6 +21,7 @@
 #include "game/progression/skins/SpawnCharacterParts.h"
 #include "game/progression/skins/SpawnNewCharacterGfx.h"
 #include "game/progression/upgrades/UnlockWithLevelButton.h"
+#include "game/ui/UIVectorImage.h"
 #include "game/support/EconomyFixture.h"
 
 namespace {
@@ -278,6 +281,7 @@ TEST_F(SkinTest, APlaceholderSpawnerSwapsTheFigureInItsPlaceOnEveryChange) {
   eng::GameObject* pictureObject = engine.CreateObject("Picture");
   pictureObject->transform().SetParent(&placeholder.transform());
   auto* picture = pictureObject->AddComponent<eng::Image>();
+  auto* drawing = pictureObject->AddComponent<UIVectorImage>();
   spawner->_collection = &collection;
   spawner->isPlaceholder = true;
   placeholder.SetActive(true);
@@ -285,6 +289,7 @@ TEST_F(SkinTest, APlaceholderSpawnerSwapsTheFigureInItsPlaceOnEveryChange) {
   EXPECT_EQ(placeholder.name, "Hero_Spawner");
   EXPECT_EQ(placeholder.transform().localPosition(), eng::Vec3(4, 5, 0));
   EXPECT_FALSE(picture->enabled());
+  EXPECT_FALSE(drawing->enabled());
   eng::GameObject* first = spawner->CurrentFigure();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name, "Hero");
@@ -309,6 +314,31 @@ TEST_F(SkinTest, APlaceholderSpawnerSwapsTheFigureInItsPlaceOnEveryChange) {
   engine.Frame();
   EXPECT_EQ(placeholder.name, "Hero_Spawner");  // renamed once only
   EXPECT_FALSE(second);
+}
+
+TEST_F(SkinTest, TheEquippedItemsMoveOntoEachNewFigureAndSurviveTheSwap) {
+  for (BrumloSkin* skin : skins) skin->characterAnimatedForUI->AddComponent<Equipment>();
+  eng::GameObject* beltObject = engine.CreateObject("BeltDisplay");
+  auto* belt = beltObject->AddComponent<EquipmentItem>();
+  beltObject->transform().SetLocalPosition(eng::Vec3(7, 7, 0));
+  auto* spawner = Parked<SpawnActiveCharacterGfx>("Figure");
+  spawner->_collection = &collection;
+  spawner->_equipmentItems = {eng::Ref<EquipmentItem>(belt), eng::Ref<EquipmentItem>()};
+  spawner->gameObject().SetActive(true);
+  eng::Ref<eng::GameObject> first(spawner->CurrentFigure());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(beltObject->transform().parent(), &first->transform());
+  EXPECT_EQ(beltObject->transform().localPosition(), eng::Vec3(0, 0, 0));
+
+  collection.SetActiveSkin(skins[2]);
+  engine.Frame();
+  EXPECT_FALSE(first) << "the old figure goes";
+  ASSERT_NE(spawner->CurrentFigure(), nullptr);
+  EXPECT_EQ(spawner->CurrentFigure()->name, "Figure_blue(Clone)");
+  EXPECT_EQ(spawner->gameObject().transform().childCount(), 1) << "one figure, swapped once";
+  eng::Ref<EquipmentItem> kept(belt);
+  ASSERT_TRUE(kept) << "the belt survives the swap";
+  EXPECT_EQ(beltObject->transform().parent(), &spawner->CurrentFigure()->transform());
 }
 
 TEST_F(SkinTest, AChildSpawnerScalesItsFigureAndTheNewCharacterDisplayPicksTheNewSkin) {

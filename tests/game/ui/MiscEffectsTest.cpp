@@ -13,6 +13,10 @@
 #include "game/ui/hud/ProgressStepGfx.h"
 #include "game/ui/animation/PurchaseAnimation.h"
 #include "game/ui/animation/StartAnimationDelay.h"
+#include "game/ui/LockedEffect.h"
+#include "game/ui/UIVectorImage.h"
+#include "game/ui/animation/AwardRevealAnimation.h"
+#include "game/ui/animation/UVScrollEffect.h"
 
 namespace {
 
@@ -125,6 +129,59 @@ TEST_F(MiscEffectsTest, PurchaseClipPlaysAndReportsDone) {
   eng::LogCapture log;
   EXPECT_FALSE(engine.CreateObject("bare")->AddComponent<PurchaseAnimation>()->Play());
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+}
+
+TEST_F(MiscEffectsTest, ScrollingPatternBurstsOnEveryEnableAndWrapsItsOffset) {
+  auto* go = engine.CreateObject("pattern");
+  go->SetActive(false);
+  auto* image = go->AddComponent<eng::Image>();
+  auto* scroll = go->AddComponent<UVScrollEffect>();
+  scroll->_speed = {1, -0.5f};
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_GT(scroll->_speedMultiplier, 4.4f) << "the burst starts near 4.5";
+  engine.RunSeconds(0.625f);
+  EXPECT_NEAR(scroll->_speedMultiplier, UVScrollEffect::BurstMultiplier(0.625f), 0.1f);
+  engine.RunSeconds(0.7f);
+  EXPECT_FLOAT_EQ(scroll->_speedMultiplier, 0.5f) << "after 1.25 s it rests at 0.5";
+  engine.RunSeconds(5);
+  EXPECT_FLOAT_EQ(scroll->_speedMultiplier, 0.5f);
+  for (float v : {image->textureOffset.x, image->textureOffset.y}) {
+    EXPECT_GT(v, -1);
+    EXPECT_LT(v, 1);
+  }
+  EXPECT_GT(scroll->_scrollX, 3) << "about 1.6 s of burst and 5 s at rest";
+  EXPECT_NEAR(image->textureOffset.x, std::fmod(scroll->_scrollX, 1.0f), 1e-5f);
+  EXPECT_NEAR(scroll->_scrollY, -0.5f * scroll->_scrollX, 1e-3f);
+  go->SetActive(false);
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_GT(scroll->_speedMultiplier, 4.4f) << "enabled again: a new burst";
+  const std::pair<float, float> curve[] = {{1.25f, 4.5f}, {0, 0.5f}, {-1, 0.5f}, {9, 4.5f}};
+  for (auto [left, multiplier] : curve) EXPECT_FLOAT_EQ(UVScrollEffect::BurstMultiplier(left), multiplier) << left;
+}
+
+TEST_F(MiscEffectsTest, LockingTwiceAndUnlockingOnceGivesEveryImageItsFirstColour) {
+  auto* tile = engine.CreateObject("tile");
+  auto* back = tile->AddComponent<eng::Image>();
+  back->SetColor({1, 0, 0, 1});
+  auto* figureObject = engine.CreateObject("figure");
+  figureObject->transform().SetParent(&tile->transform(), false);
+  auto* figure = figureObject->AddComponent<UIVectorImage>();
+  figure->SetColor({0, 1, 0, 1});
+  auto* locked = tile->AddComponent<LockedEffect>();
+  auto* reveal = tile->AddComponent<AwardRevealAnimation>();
+  reveal->_lockedEffects.emplace_back(locked);
+  engine.Frame();
+  EXPECT_TRUE(locked->IsLocked()) << "the reveal locks its effects when it starts";
+  EXPECT_EQ(back->color(), locked->_lockedColor);
+  EXPECT_EQ(figure->color(), locked->_lockedColor) << "vector pictures grey too";
+  EXPECT_TRUE(eng::CallMethod(*reveal, "LockLockedEffects"));
+  EXPECT_TRUE(eng::CallMethod(*reveal, "Shake")) << "no camera: nothing shakes, nothing breaks";
+  EXPECT_TRUE(eng::CallMethod(*reveal, "UnlockLockedEffects"));
+  EXPECT_FALSE(locked->IsLocked());
+  EXPECT_EQ(back->color(), eng::Color(1, 0, 0, 1));
+  EXPECT_EQ(figure->color(), eng::Color(0, 1, 0, 1));
 }
 
 TEST(Mails, SpacesAreEscapedAsPercentTwentyAndTheLinkOpens) {
