@@ -1,12 +1,17 @@
 #include "game/world/water/WaterDrag.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/world/water/Abyss.h"
 #include "game/world/water/AbyssItem.h"
+
+void WaterDrag::ValidateContent(eng::ContentIssues& issues) {
+  if (!(drag >= 0)) issues.Report("drag", "expected a drag of 0 or more; it is " + std::to_string(drag));
+}
 
 void WaterDrag::OnStart() {
   Abyss* abyss = gameObject().GetComponent<Abyss>();

@@ -4,6 +4,7 @@
 // The body gets its own drag back when it leaves (a fighter brought back to life).
 #include <vector>
 
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,12 +14,14 @@ namespace eng {
 class Rigidbody2D;
 }
 
-class WaterDrag : public eng::Component {
+class WaterDrag : public eng::Component, public eng::ContentValidated {
   ENG_TYPE(WaterDrag, eng::Component)
 
   float drag = 15;
 
   void Fields(eng::FieldVisitor& v) { v("drag", drag); }
+  // A negative drag would speed up what floats.
+  void ValidateContent(eng::ContentIssues& issues) override;
 
   void OnStart() override;
   void OnDestroy() override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -212,6 +214,17 @@ TEST_F(WaterTest, TheWatersDragHoldsBackWhatFloatsUntilItLeaves) {
   lone->AddComponent<WaterDrag>();
   engine.Frame();
   EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << "a drag without water on its object is named";
+
+  struct : eng::ContentIssues {
+    void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+    eng::ContentDatabase& database() override { std::abort(); }
+    std::vector<std::string> fields;
+  } issues;
+  WaterDrag* check = lone->GetComponent<WaterDrag>();
+  check->ValidateContent(issues);
+  check->drag = -1;
+  check->ValidateContent(issues);
+  EXPECT_EQ(issues.fields, std::vector<std::string>{"drag"}) << "the content check refuses a negative drag";
 }
 
 TEST_F(WaterTest, SurfaceSizeAndMeshFollowWidthAndQuality) {
