@@ -41,6 +41,9 @@ SceneRegistry& Registry() {
 void SceneManager::RegisterScene(const std::string& name, std::function<void(Scene&)> builder) {
   Registry().builders[name] = std::move(builder);
 }
+void SceneManager::UnregisterScene(const std::string& name) {
+  Registry().builders.erase(name);
+}
 void SceneManager::AddSource(SceneSource* source) {
   Registry().sources.push_back(source);
 }

@@ -57,6 +57,8 @@ class SceneManager {
  public:
   // Code-built scenes, mostly for tests and until content provides them.
   static void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
+  // Forgets a code-built scene, so that a source's scene of that name is found again.
+  static void UnregisterScene(const std::string& name);
   static void AddSource(SceneSource* source);
   static void RemoveSource(SceneSource* source);
   static bool HasScene(const std::string& name);

@@ -12,6 +12,7 @@
 
 namespace eng {
 class Texture;
+struct PixelImage;
 }
 
 namespace eng {
@@ -21,6 +22,7 @@ struct UiDrawCommand {
   Kind kind = Kind::Mesh;
   std::string sprite;  // Mesh: the texture; empty for plain colour
   std::shared_ptr<Texture> texture;  // Mesh: a texture given directly (an off-screen image); wins over sprite
+  std::shared_ptr<const PixelImage> pixels;  // Mesh: pixels made at run time; after texture, before sprite
   UiMesh mesh;         // Mesh: world-space triangles with colours and texture coordinates
   std::string text;    // Text: UTF-8
   std::string font;

@@ -1,8 +1,13 @@
 #include "engine/ui/UiDrawer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextureCache.h"
@@ -66,6 +71,22 @@ void UiDrawer::SetSpriteLookup(SpriteLookup lookup) {
   });
 }
 
+std::shared_ptr<Texture> UiDrawer::TextureOf(const std::shared_ptr<const PixelImage>& pixels) {
+  if (!pixels || !pixels->IsValid()) return nullptr;
+  // Pixels that are gone free their texture (and their address may be reused).
+  for (auto it = _uploaded.begin(); it != _uploaded.end();)
+    it = it->second.source.expired() ? _uploaded.erase(it) : std::next(it);
+  if (auto it = _uploaded.find(pixels.get()); it != _uploaded.end()) return it->second.texture;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels->argb.data()), pixels->width,
+                                                            pixels->height, 32, pixels->width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+  std::shared_ptr<Texture> texture = surface ? _device.CreateTexture(surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  else Debug::LogError(std::string("UiDrawer: run-time pixels could not be wrapped: ") + SDL_GetError());
+  _uploaded[pixels.get()] = Uploaded{pixels, texture};
+  return texture;
+}
+
 void UiDrawer::DrawUi(const std::vector<UiDrawCommand>& commands) {
   DrawSome(commands, nullptr, _worldCamera);
 }
@@ -105,9 +126,9 @@ void UiDrawer::DrawSome(const std::vector<UiDrawCommand>& commands, const Filter
         }
         const Sprite* sprite =
             (!cmd.texture && _sprites && !cmd.sprite.empty()) ? _sprites(cmd.sprite) : nullptr;
-        std::shared_ptr<Texture> tex =
-            cmd.texture ? cmd.texture
-                        : ((sprite && !sprite->shape) ? _device.textures().Get(sprite->texturePath) : nullptr);
+        std::shared_ptr<Texture> tex = cmd.texture ? cmd.texture : TextureOf(cmd.pixels);
+        if (tex) sprite = nullptr;
+        else if (sprite && !sprite->shape) tex = _device.textures().Get(sprite->texturePath);
         Rect region{0, 0, 1, 1};
         if (tex && sprite) {
           float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());

@@ -5,6 +5,8 @@
 // device and honour their masks' clip boxes; world-space commands go through the world camera
 // (unclipped). Call inside the device's frame (after Begin, before Present).
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 namespace eng {
 
 class RenderDevice;
+class Texture;
+struct PixelImage;
 
 class UiDrawer final : public UiRenderer {
  public:
@@ -40,6 +44,14 @@ class UiDrawer final : public UiRenderer {
                 const CameraView* worldCamera);
 
  private:
+  // The device's texture of run-time pixels, made on first draw and kept while the pixels live.
+  std::shared_ptr<Texture> TextureOf(const std::shared_ptr<const PixelImage>& pixels);
+  struct Uploaded {
+    std::weak_ptr<const PixelImage> source;
+    std::shared_ptr<Texture> texture;
+  };
+  std::map<const PixelImage*, Uploaded> _uploaded;
+
   RenderDevice& _device;
   SpriteLookup _sprites;
   const CameraView* _worldCamera = nullptr;

@@ -93,7 +93,10 @@ std::vector<UiDrawCommand> UiSystem::BuildCommands() {
     for (auto& v : mesh.vertices) v.position = t.TransformPoint(v.position);
     if (auto* image = dynamic_cast<Image*>(g)) cmd.sprite = image->sprite;
     if (auto* mg = dynamic_cast<MeshGraphic*>(g)) cmd.sprite = mg->sprite;
-    if (auto* raw = dynamic_cast<RawImage*>(g); raw && raw->texture) cmd.texture = raw->texture->texture();
+    if (auto* raw = dynamic_cast<RawImage*>(g)) {
+      if (raw->texture) cmd.texture = raw->texture->texture();
+      cmd.pixels = raw->pixels;
+    }
     cmd.mesh = std::move(mesh);
     mesh = UiMesh{};
     out.push_back(std::move(cmd));

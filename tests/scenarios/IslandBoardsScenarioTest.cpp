@@ -63,120 +63,13 @@
 #include "game/world/segments/SegmentCreator.h"
 #include "game/world/segments/World.h"
 #include "sdk/LocalServices.h"
-#include "support/TempDir.h"
+#include "IslandSceneFixture.h"
 
 namespace {
 
-struct IslandBoardsScenario : ::testing::Test {
-  IslandBoardsScenario() {
-    eng::Prefs::Open(dir.Path());
-    eng::SecurePrefs::Open(dir.Path());
-    eng::ContentDatabase::Install(&content);
-    Resources::SetSource(&resources);
-    settings.publisherAppId = "APP0000042";
-    PublisherSettings::Use(&settings);
-    LevelCacher::ClearCache();
-    input.SetScreen(WIDTH, HEIGHT, 96);
-    eng::TextMeasurer::Set(&measurer);
-    localization.LoadTables(eng::Localization::DefaultTextsDir());
-    localization.SetLanguageAndCode("English", "en", false);
-  }
-  ~IslandBoardsScenario() override {
-    eng::SceneManager::LoadSceneNow("Empty");
-    VindleSDKAdapter::DestroyInstance();
-    eng::TextMeasurer::Set(nullptr);
-    LevelCacher::ClearCache();
-    uiOverlay.reset();
-    render.reset();
-    PublisherSettings::Use(nullptr);
-    Resources::SetSource(nullptr);
-    eng::ContentDatabase::Install(nullptr);
-    eng::SecurePrefs::Close();
-    eng::Prefs::Close();
-    eng::Physics2D::ResetSettings();
-    eng::LayerMask::ResetLayerNames();
-  }
-
-  RulesIsland* LoadIsland() {
-    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
-    engine.RunFrames(2);
-    return dynamic_cast<RulesIsland*>(GameRules::script());
-  }
-  // Shoves every living enemy of the live segment out of the ring; true once the next one came.
-  bool ClearSegment(RulesIsland& rules, float seconds = 6) {
-    SegmentCreator* creator = rules.segmentCreator.Get();
-    LevelSegment* segment = creator ? creator->GetCurrentSegment() : nullptr;
-    if (!segment) return false;
-    engine.Frame();
-    for (const auto& ref : segment->GetLivingEnemies()) {
-      AITemplate* enemy = ref.Get();
-      if (!enemy || !enemy->thisRigidbody) continue;
-      eng::Vec2 out = enemy->transform().position2();
-      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
-      enemy->thisRigidbody->SetVelocity(out * 60.0f);
-    }
-    const eng::Ref<LevelSegment> before(segment);
-    for (float t = 0; t < seconds; t += 1.0f / 60) {
-      engine.Frame();
-      if (creator->GetCurrentSegment() && creator->GetCurrentSegment() != before.Get()) return true;
-    }
-    return false;
-  }
-  static eng::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    eng::GameObject* root = eng::GameObject::Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    eng::Transform* at = root->transform().Find(path.substr(slash + 1));
-    return at ? &at->gameObject() : nullptr;
-  }
-  static std::string Shown(const std::string& path) {
-    eng::GameObject* go = Find(path);
-    eng::Text* text = go ? go->GetComponent<eng::Text>() : nullptr;
-    return text ? text->text() : "<missing " + path + ">";
-  }
-  void Click(const std::string& path) {
-    eng::GameObject* go = Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    UIButton* button = go->GetComponent<UIButton>();
-    ASSERT_NE(button, nullptr) << path;
-    button->OnPointerClick();
-    engine.RunFrames(3);
-  }
-  void Chinese() {
-    localization.SetLanguageAndCode("Chinese", "zh-CN", false, true);
-    engine.RunFrames(2);
-  }
-  // Draws one frame (world and UI) and saves it; drawing is on only for that frame.
-  void Shoot(const std::string& name) {
-    render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
-    uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
-    engine.Frame();
-    const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "boards";
-    std::filesystem::create_directories(out);
-    EXPECT_TRUE(render->device()->SavePng((out / (name + ".png")).string()));
-    uiOverlay.reset();
-    render.reset();
-  }
-
+struct IslandBoardsScenario : IslandSceneFixture {
+  IslandBoardsScenario() : IslandSceneFixture("boards") { English(); }
   void PlayTheReefToItsChest(const std::string& lang);
-
-  static constexpr int WIDTH = 1280;
-  static constexpr int HEIGHT = 720;
-  test::TempDir dir{"brumlo-boards"};
-  eng::Engine engine;
-  eng::ContentDatabase content;
-  eng::ContentPollSystem poll{engine, content};
-  ContentResources resources{content};
-  eng::LogCapture log;
-  PublisherSettings settings;
-  sdk::LocalServices services{dir.Path() / "services"};
-  eng::InputSystem input{engine};
-  eng::UiSystem ui{engine};
-  std::unique_ptr<eng::RenderDevice> glyphDevice = eng::SoftwareDevice::Create(8, 8, 1);
-  eng::GlyphTextMeasurer measurer{glyphDevice->glyphs()};
-  std::unique_ptr<eng::RenderSystem> render;
-  std::unique_ptr<eng::UiOverlay> uiOverlay;
-  eng::Localization localization;
 };
 
 TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithThePlayersRow) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/assets/ContentDatabase.h"
@@ -45,6 +46,9 @@
 #include "game/modes/KillComboMeter.h"
 #include "game/modes/RulesIsland.h"
 #include "game/modes/ScoreItem.h"
+#include "game/modes/score/Ranking.h"
+#include "game/progression/skins/BrumloSkin.h"
+#include "game/progression/skins/SkinCollection.h"
 #include "game/modes/Stat.h"
 #include "game/online/NativeLeaderboard.h"
 #include "game/progression/venue/VenueProgressData.h"
@@ -63,6 +67,8 @@
 #include "game/ui/hud/XPBar.h"
 #include "game/ui/overlays/run/OverlayRetryBoss.h"
 #include "game/ui/overlays/run/OverlayRevive.h"
+#include "game/fighters/body/PushForceReceiver.h"
+#include "game/world/segments/ChestSegment.h"
 #include "game/world/segments/LevelCollection.h"
 #include "game/world/segments/SegmentStartPosition.h"
 #include "game/world/segments/LevelCacher.h"
@@ -71,145 +77,22 @@
 #include "game/world/segments/SegmentCreator.h"
 #include "game/world/segments/World.h"
 #include "sdk/LocalServices.h"
-#include "support/TempDir.h"
-#include "BuildPaths.h"
+#include "sdk/SocialSdk.h"
+#include "support/SceneStandIn.h"
+#include "IslandSceneFixture.h"
 
 namespace {
 
 using S = StateController::UIState;
 
-struct IslandRunScenario : ::testing::Test {
-  IslandRunScenario() {
-    OpenRecords();
-    eng::ContentDatabase::Install(&content);
-    Resources::SetSource(&resources);
-    settings.publisherAppId = "APP0000042";
-    PublisherSettings::Use(&settings);
-    LevelCacher::ClearCache();
-    input.SetScreen(WIDTH, HEIGHT, 96);
-    eng::TextMeasurer::Set(&measurer);
-    localization.LoadTables(eng::Localization::DefaultTextsDir());
-    // The menu is a scene of its own; this stand-in only has to be where the menu button leads.
-    eng::SceneManager::RegisterScene("Menu", [](eng::Scene& s) { s.CreateObject("MenuStandIn"); });
-  }
-  ~IslandRunScenario() override {
-    eng::SceneManager::LoadSceneNow("Empty");
-    VindleSDKAdapter::DestroyInstance();
-    eng::TextMeasurer::Set(nullptr);
-    LevelCacher::ClearCache();
-    uiOverlay.reset();
-    render.reset();
-    PublisherSettings::Use(nullptr);
-    Resources::SetSource(nullptr);
-    eng::ContentDatabase::Install(nullptr);
-    CloseRecords();
-    eng::Physics2D::ResetSettings();
-    eng::LayerMask::ResetLayerNames();
-  }
-  void OpenRecords() {
-    eng::Prefs::Open(dir.Path());
-    eng::SecurePrefs::Open(dir.Path());
-  }
-  void CloseRecords() {
-    eng::SecurePrefs::Close();
-    eng::Prefs::Close();
-  }
-
-  RulesIsland* LoadIsland() {
-    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
-    engine.Frame();
-    engine.Frame();
-    return dynamic_cast<RulesIsland*>(GameRules::script());
-  }
-  Player* ThePlayer() { return PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr; }
-  SegmentCreator* Creator(RulesIsland& rules) { return rules.segmentCreator.Get(); }
-
-  // Shoves every living enemy of the live segment out of the ring and waits (at most `seconds`) for
-  // the next segment. False when none came.
-  bool ClearSegment(RulesIsland& rules, float seconds = 6) {
-    SegmentCreator* creator = Creator(rules);
-    LevelSegment* segment = creator ? creator->GetCurrentSegment() : nullptr;
-    if (!segment) return false;
-    engine.Frame();  // gathered
-    for (const auto& ref : segment->GetLivingEnemies()) {
-      AITemplate* enemy = ref.Get();
-      if (!enemy || !enemy->thisRigidbody) continue;
-      eng::Vec2 out = enemy->transform().position2();
-      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
-      enemy->thisRigidbody->SetVelocity(out * 60.0f);
-    }
-    const eng::Ref<LevelSegment> before(segment);
-    for (float t = 0; t < seconds; t += 1.0f / 60) {
-      engine.Frame();
-      if (creator->GetCurrentSegment() && creator->GetCurrentSegment() != before.Get()) return true;
-    }
-    return false;
-  }
-  // The player falls and the death pause passes.
-  void PlayerFalls() {
-    Player* player = ThePlayer();
-    ASSERT_NE(player, nullptr);
-    ASSERT_FALSE(player->HasDied());
-    player->Die();
-    engine.RunSeconds(0.6f);
-  }
-  static std::string TextAt(const char* root, const char* path) {
-    eng::GameObject* top = eng::GameObject::Find(root);
-    eng::Transform* node = top ? top->transform().Find(path) : nullptr;
-    eng::Text* text = node ? node->gameObject().GetComponent<eng::Text>() : nullptr;
-    return text ? text->text() : "<missing " + std::string(path) + ">";
-  }
-  static bool ActiveAt(const char* root, const char* path) {
-    eng::GameObject* top = eng::GameObject::Find(root);
-    eng::Transform* node = top ? top->transform().Find(path) : nullptr;
-    return node && node->gameObject().activeInHierarchy();
-  }
-  static UIButton* ButtonAt(Overlay& overlay, const char* path) {
-    eng::Transform* node = overlay.transform().Find(path);
-    return node ? node->gameObject().GetComponent<UIButton>() : nullptr;
-  }
-  // Draws one frame (world and UI) and saves it; drawing is on only for that frame.
-  void Shoot(const std::string& name) {
-    StartDrawing();
-    engine.Frame();
-    const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "run";
-    std::filesystem::create_directories(out);
-    ASSERT_TRUE(render);
-    EXPECT_TRUE(render->device()->SavePng((out / (name + ".png")).string()));
-    uiOverlay.reset();
-    render.reset();
-  }
-  int EventCount(const std::string& name) const {
-    int n = 0;
-    for (const auto& record : services.eventStats.DeliveredCalls("event"))
-      if (record.value("name", "") == name) ++n;
-    return n;
-  }
-
-  static constexpr int WIDTH = 1280;
-  static constexpr int HEIGHT = 720;
-  test::TempDir dir{"brumlo-island"};
-  eng::Engine engine;
-  eng::ContentDatabase content;
-  eng::ContentPollSystem poll{engine, content};
-  ContentResources resources{content};
-  eng::LogCapture log;
-  PublisherSettings settings;
-  sdk::LocalServices services{dir.Path() / "services"};
-  eng::InputSystem input{engine};
-  eng::UiSystem ui{engine};
-  std::unique_ptr<eng::RenderDevice> glyphDevice = eng::SoftwareDevice::Create(8, 8, 1);
-  eng::GlyphTextMeasurer measurer{glyphDevice->glyphs()};
-  std::unique_ptr<eng::RenderSystem> render;
-  std::unique_ptr<eng::UiOverlay> uiOverlay;
-  void StartDrawing() {
-    render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
-    uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
-  }
-  eng::Localization localization;
+struct IslandRunScenario : IslandSceneFixture {
+  IslandRunScenario() : IslandSceneFixture("run") {}
+  // The menu is a scene of its own; this stand-in only has to be where the menu button leads.
+  test::SceneStandIn menu{"Menu", [](eng::Scene& s) { s.CreateObject("MenuStandIn"); }};
 };
 
 TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
+  StartSocialNetwork();
   RulesIsland* rules = LoadIsland();
   ASSERT_NE(rules, nullptr);
   ASSERT_NE(StateController::script(), nullptr);
@@ -327,6 +210,15 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   EXPECT_EQ(EventCount("stage1_1_complete"), 1);
   EXPECT_EQ(EventCount("stage1_7_fail"), 1);
   EXPECT_GE(EventCount("stage1_5_revive") + EventCount("stage1_6_revive"), 1);
+  // The run's tracker told the social network: the game over in this mode, the segment the player
+  // fell in, and each completed segment.
+  const auto gameOvers = services.social.AppEvents("GameOver");
+  ASSERT_EQ(gameOvers.size(), 1u);
+  EXPECT_EQ(gameOvers[0]["params"].value("GameMode", ""), "Island");
+  const auto died = services.social.AppEvents("SegmentDied");
+  ASSERT_EQ(died.size(), 1u);
+  EXPECT_FALSE(died[0]["params"].value("SegmentName", "").empty());
+  EXPECT_EQ(static_cast<int>(services.social.AppEvents("SegmentCompleted").size()), rules->clearedLevels);
 
   // Continue: the highscore screen with the new best, then the score screen, then the menu.
   ButtonAt(*gameOver, "Panel/Continue")->OnPointerClick();
@@ -348,6 +240,19 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   EXPECT_EQ(TextAt("ScoreScreen", "Panel/Score"), scoreText);
   EXPECT_EQ(TextAt("ScoreScreen", "Panel/BetterThan").find("Better than "), 0u);
   EXPECT_EQ(TextAt("ScoreScreen", "Panel/Best"), scoreText);
+  // A first run is a new best: the hint to chase it is gone; the death banner wears the skin's colour;
+  // the rank ladder holds every title and is climbing to the score's.
+  EXPECT_TRUE(rules->isNewHighscore);
+  EXPECT_FALSE(ActiveAt("ScoreScreen", "Panel/ChaseBest"));
+  auto* skins = content.Load<SkinCollection>("data/fighters/Skins.json");
+  auto* skin = skins ? dynamic_cast<BrumloSkin*>(skins->ActiveSkin()) : nullptr;
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(Find("ScoreScreen/Panel/Header")->GetComponent<eng::Image>()->color(), skin->color);
+  auto* ranking = Find("ScoreScreen/Rank/Carousel/Ladder")->GetComponent<Ranking>();
+  ASSERT_NE(ranking, nullptr);
+  EXPECT_EQ(ranking->NumberOfItems(), 13);
+  EXPECT_NEAR(ranking->Ratio(), std::min(1.0f / 12 * std::floor(finalScore * 0.0125f * 12), 1.0f), 0.02f)
+      << "the ladder has reached the score's whole titles";
   Shoot("island_score");
   eng::Transform* menuButton = scoreScreen->transform().Find("Panel/Menu");
   ASSERT_NE(menuButton, nullptr);
@@ -367,6 +272,7 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
 }
 
 TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
+  StartSocialNetwork();
   RulesIsland* rules = LoadIsland();
   ASSERT_NE(rules, nullptr);
   SegmentCreator* creator = Creator(*rules);
@@ -399,13 +305,25 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
 
   ASSERT_TRUE(ClearSegment(*rules)) << "the boss falls";
   EXPECT_EQ(bossCleared, 0);
-  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingBreather");
-  // The reward segment: its completion ends the world, and the next one starts at once.
-  LevelSegment* reward = creator->GetCurrentSegment();
+  EXPECT_EQ(creator->GetCurrentSegment()->data->name, "Segment_RingChest");
+  // The reward segment is the boss's chest: the first push opens it, its reward screen grants the
+  // boss reward, and the screen's close ends the world; the next one starts at once.
+  auto* reward = dynamic_cast<ChestSegment*>(creator->GetCurrentSegment());
+  ASSERT_NE(reward, nullptr);
   const eng::Ref<LevelSegment> rewardRef(reward);
   int framesToNext = -1;
   reward->Completed.Add([&] { framesToNext = 0; });
-  ASSERT_TRUE(ClearSegment(*rules));
+  auto* coins = content.Load<Currency>("data/economy/coins.json");
+  const int before = coins->Amount();
+  engine.Frame();
+  reward->chestPushForceReceiver->ApplyForce(0, {8, 0}, 900, 1, &ThePlayer()->gameObject());
+  engine.RunSeconds(0.5f);
+  auto* chest = OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>();
+  ASSERT_NE(chest, nullptr) << "the boss's chest shows the boss reward";
+  eng::Ref<Overlay> alive(chest);
+  for (int i = 0; i < 900 && alive; ++i) engine.Frame();
+  EXPECT_FALSE(alive) << "the chest closes after its claim";
+  EXPECT_EQ(coins->Amount(), before + 70);
   EXPECT_EQ(bossCleared, 1);
   EXPECT_EQ(clearedWorld, "lagoon") << "BossCleared still names the finished world";
   EXPECT_EQ(rules->GetWorld()->id, "reef");
@@ -432,23 +350,63 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
   ASSERT_TRUE(ClearSegment(*rules)) << "the new world plays on";
   EXPECT_EQ(rules->clearedLevelsInWorld, 1);
 
-  // The run ends: the boss that fell is rewarded first, its coins once, then the game over.
+  // The run ends: the boss was rewarded by its chest, so the end of the run shows no second boss
+  // reward and the coins stay as the chest left them.
   rules->reviveAttempts = 0;
   rules->upgradeResurrect = nullptr;
-  auto* coins = content.Load<Currency>("data/economy/coins.json");
-  const int before = coins->Amount();
+  const int afterChest = coins->Amount();
   PlayerFalls();
   ASSERT_TRUE(rules->IsGameOver());
-  auto* chest = OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>();
-  ASSERT_NE(chest, nullptr) << "a boss kill shows the boss reward";
-  eng::Ref<Overlay> alive(chest);
-  for (int i = 0; i < 900 && alive; ++i) engine.Frame();
-  EXPECT_FALSE(alive) << "the chest closes after its claim";
-  EXPECT_EQ(coins->Amount(), before + 70);
-  engine.RunSeconds(0.5f);
+  for (int i = 0; i < 120; ++i) {
+    engine.Frame();
+    EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>(), nullptr) << "one reward per boss";
+  }
   EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
-  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>(), nullptr) << "one chest per boss";
-  EXPECT_EQ(coins->Amount(), before + 70);
+  EXPECT_EQ(coins->Amount(), afterChest);
+  // The social network heard of the world reached, with the tries it took.
+  const auto achieved = services.social.AppEvents(sdk::SocialSdk::EVENT_LEVEL_ACHIEVED);
+  ASSERT_EQ(achieved.size(), 1u);
+  EXPECT_EQ(achieved[0]["params"].value(sdk::SocialSdk::PARAM_LEVEL, -1), 1);
+  EXPECT_TRUE(achieved[0]["params"].contains("Attempts"));
+}
+
+TEST_F(IslandRunScenario, EachBossIsIntroducedInItsOwnMixWhileTheFightWaits) {
+  eng::AudioSystem audio{engine, eng::AudioOutputMode::Headless};
+  const std::set<std::string> firstTimeTerms = {"BossIntro/FirstTime1", "BossIntro/FirstTime2", "BossIntro/FirstTime3"};
+  for (const char* code : {"en", "zh-CN"}) {
+    SCOPED_TRACE(code);
+    localization.SetLanguageAndCode("", code, false);
+    RulesIsland* rules = LoadIsland();
+    ASSERT_NE(rules, nullptr);
+    PauseManager* pause = PauseManager::script();
+    for (int i = 0; i < 10; ++i) {
+      ASSERT_TRUE(ClearSegment(*rules)) << "level " << i;
+      if (i < 9) EXPECT_EQ(BossIntroShown(), nullptr) << "only a boss is introduced";
+    }
+    // The boss level has come: its introduction holds the fight under its own mix.
+    eng::GameObject* intro = BossIntroShown();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(pause->IsPaused(pause->GetDefaultLayer()));
+    engine.RunSeconds(0.9f);
+    EXPECT_EQ(audio.LockMixer()->currentSnapshot(), "BossIntro");
+    EXPECT_TRUE(pause->IsPaused(pause->GetDefaultLayer()));
+    eng::Transform* line = intro->transform().Find("Stage/Strip/Bubble/Line");
+    ASSERT_NE(line, nullptr);
+    const std::string said = line->gameObject().GetComponent<eng::Text>()->text();
+    bool known = false;
+    for (const std::string& term : firstTimeTerms) known = known || said == localization.GetTranslation(term);
+    EXPECT_TRUE(known) << "a first meeting with a boss: " << said;
+    Shoot(std::string("boss_intro_") + (code[0] == 'e' ? "en" : "zh"));
+    // Its end gives the fight back and the level's mix.
+    const eng::Ref<eng::GameObject> introRef(intro);
+    engine.RunSeconds(2.0f);
+    EXPECT_FALSE(introRef) << "the introduction removes itself";
+    EXPECT_EQ(BossIntroShown(), nullptr);
+    EXPECT_FALSE(pause->IsPaused(pause->GetDefaultLayer()));
+    EXPECT_EQ(audio.LockMixer()->currentSnapshot(), "LevelStart");
+    EXPECT_EQ(Creator(*rules)->GetCurrentSegment()->data->name.rfind("Segment_RingBoss", 0), 0u);
+  }
+  eng::SceneManager::LoadSceneNow("Empty");  // the scene's sounds go before the audio system
 }
 
 TEST_F(IslandRunScenario, TheLastEnemyAndThePlayerFallingInOneStepGiveNoFreeLife) {
@@ -618,7 +576,7 @@ TEST_F(IslandRunScenario, TheInterludesAndTheEndOfRunScreensInBothLanguages) {
     rules->reviveAttempts = 0;
     rules->upgradeResurrect = nullptr;
     PlayerFalls();
-    // The boss announced above fell as far as the end-of-run screens know: its chest comes first.
+    // The end-of-run screens come one after another up to the game over.
     for (int i = 0; i < 900 && !OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(); ++i) engine.Frame();
     auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
     ASSERT_NE(gameOver, nullptr);
@@ -634,6 +592,11 @@ TEST_F(IslandRunScenario, TheInterludesAndTheEndOfRunScreensInBothLanguages) {
     engine.RunSeconds(1.0f);
     EXPECT_TRUE(StateController::script()->IsState({S::SCORE}));
     engine.RunSeconds(3.0f);
+    // No new best after a run without a point: the hint to chase the best stays; the ladder's
+    // first title reads the same in both languages (the titles are the game's own words).
+    EXPECT_TRUE(ActiveAt("ScoreScreen", "Panel/ChaseBest"));
+    EXPECT_EQ(TextAt("ScoreScreen", "Panel/ChaseBest"), localization.GetTranslation("Score/ChaseBest"));
+    EXPECT_EQ(TextAt("ScoreScreen", "Rank/Title"), localization.GetTranslation("Score/RankTitle"));
     Shoot("end_of_run_score" + suffix);
   }
 }

@@ -71,6 +71,9 @@
 #include "game/ui/menu/MainMenuIsland.h"
 #include "game/ui/notifications/InstertCourageNotification.h"
 #include "game/ui/buttons/ButtonOpenHelpOverlay.h"
+#include "game/ui/hud/ScoreOverlay.h"
+#include "game/ui/buttons/settings/ButtonSwitchMenu.h"
+#include "game/ui/buttons/settings/ButtonSwitchStateMenu.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
 #include "game/ui/pagers/SnapScroll.h"
@@ -125,6 +128,8 @@ struct MenuScenario : ::testing::Test {
   }
   void Close() {
     session.reset();
+    // A scene change the test left halfway must not open the next test's first scene covered.
+    CameraShaderTransition::DO_IN_TRANSITION = false;
     eng::SecurePrefs::Close();
     eng::Prefs::Close();
     eng::Physics2D::ResetSettings();
@@ -181,9 +186,9 @@ struct MenuScenario : ::testing::Test {
     eng::Text* text = go ? go->GetComponent<eng::Text>() : nullptr;
     return text ? text->text() : "<missing " + path + ">";
   }
-  void Screenshot(const std::string& name) {
+  void Screenshot(const std::string& name, const std::string& area = "menu") {
     const std::filesystem::path folder =
-        std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "menu";
+        std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / area;
     std::filesystem::create_directories(folder);
     const std::filesystem::path png = folder / (name + ".png");
     ASSERT_TRUE(session->render.device()->SavePng(png.string())) << png;
@@ -887,6 +892,98 @@ TEST_F(MenuScenario, TheGiftButtonOpensTheThreeHourGiftReadyOnAFreshInstallAndPa
   engine().RunSeconds(0.3f);
   EXPECT_EQ(Shown("OverlayTimeReward(Clone)/Panel/Countdown/Counter"), "READY");
   EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+}
+
+// The menu's tab bar: a tapped tab lights up, can no longer be tapped, and the strip of pages slides
+// to its page within 0.4 s; the pages it leaves hide once the slide ends. Each page in both languages
+// is saved under screenshots/tabs/.
+TEST_F(MenuScenario, TheTabsSlideTheStripToTheirPageAndLightTheirTab) {
+  SeenTheTutorial();
+  StartGame();
+  auto* menu = Find("MenuTabs/TabBar")->GetComponent<ButtonSwitchMenu>();
+  ASSERT_NE(menu, nullptr);
+  eng::GameObject* strip = Find("MenuTabs/Strip");
+  ASSERT_NE(strip, nullptr);
+  const char* tabs[] = {"PlayTab", "UpgradesTab", "HighscoreTab"};
+  const char* pages[] = {"PlayPage", "UpgradesPage", "HighscorePage"};
+  const float pageWidth = Find("MenuTabs/Strip/UpgradesPage")->transform().localPosition().x;
+  ASSERT_GT(pageWidth, 0.0f) << "the pages lie side by side";
+  auto lit = [&](int page) {
+    for (int i = 0; i < 3; ++i) {
+      auto* state = Find(std::string("MenuTabs/Strip/") + pages[i])->GetComponent<ButtonSwitchStateMenu>();
+      auto* tab = Find(std::string("MenuTabs/TabBar/") + tabs[i])->GetComponent<ButtonSwitchHeader>();
+      const eng::Color shown = tab->GetComponent<eng::Graphic>()->color();
+      EXPECT_EQ(shown == state->_activeColor, i == page) << tabs[i];
+      EXPECT_EQ(tab->IsEnabled(), i != page) << tabs[i] << ": only the other tabs can be tapped";
+    }
+  };
+  EXPECT_EQ(menu->GetCurrentState(), 0);
+  lit(0);
+  EXPECT_FALSE(Find("MenuTabs/Strip/UpgradesPage")->activeSelf());
+  Screenshot("play-en", "tabs");
+
+  struct Step {
+    int page;
+    const char* shot;
+  };
+  for (const char* lang : {"en", "zh"}) {
+    if (std::string(lang) == "zh") SwitchToChinese();
+    for (Step step : {Step{1, "upgrades"}, Step{2, "highscore"}, Step{1, "upgrades-back"}, Step{0, "play"}}) {
+      SCOPED_TRACE(std::string(lang) + " " + step.shot);
+      Tap(std::string("MenuTabs/TabBar/") + tabs[step.page]);  // four frames of the slide
+      EXPECT_EQ(menu->GetCurrentState(), step.page);
+      lit(step.page);
+      engine().RunSeconds(0.4f - 4.0f / 60);
+      EXPECT_NEAR(strip->transform().localPosition().x, -pageWidth * static_cast<float>(step.page),
+                  0.01f * pageWidth)
+          << "the strip arrived within 0.4 s";
+      EXPECT_NEAR(Find("MenuTabs/TabBar/Highlight")->transform().localPosition().x,
+                  Find(std::string("MenuTabs/TabBar/") + tabs[step.page])->transform().localPosition().x, 2.0f)
+          << "the highlight slid under the tab";
+      engine().RunFrames(2);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Find(std::string("MenuTabs/Strip/") + pages[i])->activeSelf(), i == step.page || i == 0)
+            << pages[i] << ": the pages left behind hide when the slide ends";
+      Screenshot(std::string(step.shot) + "-" + lang, "tabs");
+      // The tab of the page shown does nothing.
+      Tap(std::string("MenuTabs/TabBar/") + tabs[step.page]);
+      EXPECT_EQ(menu->GetCurrentState(), step.page);
+    }
+  }
+  EXPECT_EQ(Shown("MenuTabs/TabBar/HighscoreTab/Label"), "排行");
+}
+
+// The game-over screen's highscore button chooses the page the menu opens on: the menu in the
+// scene switches at once, and the choice outlives the scene change, once.
+TEST_F(MenuScenario, TheHighscoreButtonOfTheGameOverScreenOpensTheMenuOnTheRankingPage) {
+  SeenTheTutorial();
+  StartGame();
+  eng::GameObject* templ = session->content.LoadTemplate("templates/ui/run/ScoreScreen.json");
+  ASSERT_NE(templ, nullptr);
+  eng::GameObject* screen = eng::Instantiate(*templ);
+  ASSERT_NE(screen, nullptr);
+  engine().Frame();
+  screen->GetComponent<ScoreOverlay>()->ShowOverlay();  // as the end of a run brings it up
+  engine().RunSeconds(1);
+  auto menuPage = [] {
+    eng::GameObject* bar = Find("MenuTabs/TabBar");
+    auto* menu = bar ? bar->GetComponent<ButtonSwitchMenu>() : nullptr;
+    return menu ? menu->GetCurrentState() : -1;
+  };
+  Tap(screen->name + "/Panel/Highscores");
+  EXPECT_EQ(menuPage(), 2) << "the menu behind the screen went to the ranking page at once";
+  EXPECT_EQ(ButtonSwitchMenu::StartIndex(), 2);
+
+  for (int expected : {2, 0}) {
+    SCOPED_TRACE(expected);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    ASSERT_TRUE(RunUntil([&] { return InState(UIState::MAIN_MENU); }, 5));
+    engine().RunSeconds(0.6f);
+    EXPECT_EQ(menuPage(), expected) << "the next menu opens on the chosen page, only once";
+    EXPECT_EQ(ButtonSwitchMenu::StartIndex(), 0);
+    ASSERT_NE(Find("MenuTabs/Strip/HighscorePage"), nullptr);
+    EXPECT_EQ(Find("MenuTabs/Strip/HighscorePage")->activeSelf(), expected == 2);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "game/world/camera/Camera2DTargets.h"
 #include "game/world/segments/LevelCacher.h"
 #include "game/world/segments/LevelSegment.h"
+#include "game/fighters/body/PushForceReceiver.h"
+#include "game/world/segments/ChestSegment.h"
 #include "game/world/segments/LevelSegmentData.h"
 #include "game/world/segments/SegmentCreator.h"
 #include "game/world/segments/SegmentStartPosition.h"
@@ -44,11 +46,13 @@ struct RunScenario : test::ContentSceneFixture {
     auto creators = eng::FindObjectsOfType<SegmentCreator>();
     return creators.empty() ? nullptr : creators.front();
   }
-  // Shoves every living enemy of the live segment outward, and waits (at most `seconds`) for the
-  // next segment to stream in. Returns false when none came.
+  // Shoves every living enemy of the live segment outward (a chest gets one push), and waits (at
+  // most `seconds`) for the next segment to stream in. Returns false when none came.
   bool ClearSegment(SegmentCreator& creator, float seconds) {
     LevelSegment* segment = creator.GetCurrentSegment();
     if (!segment) return false;
+    if (auto* chest = dynamic_cast<ChestSegment*>(segment); chest && chest->chestPushForceReceiver)
+      chest->chestPushForceReceiver->ApplyForce(0, {8, 0}, 900, 1, nullptr);
     for (const auto& ref : segment->GetLivingEnemies()) {
       AITemplate* enemy = ref.Get();
       if (!enemy || !enemy->thisRigidbody) continue;
@@ -117,7 +121,7 @@ TEST_F(RunScenario, AWorldOfSegmentsStreamsInAsTheirEnemiesAreShovedOut) {
   const std::set<std::string> bosses = {"Segment_RingBoss1", "Segment_RingBoss2", "Segment_RingBoss3"};
   EXPECT_EQ(bosses.count(run[10].segment), 1u) << "one of the lagoon's bosses: " << run[10].segment;
   EXPECT_EQ(run[10].enemies, 1u) << "the boss fights alone";
-  EXPECT_EQ(run[11].segment, "Segment_RingBreather");
+  EXPECT_EQ(run[11].segment, "Segment_RingChest") << "the boss's chest";
   EXPECT_EQ(levels.count(run[12].segment), 1u) << "the next world begins";
 
   ArenaFight* fight = eng::FindObjectsOfType<ArenaFight>().front();

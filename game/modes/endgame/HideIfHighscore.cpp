@@ -5,6 +5,8 @@
 
 void HideIfHighscore::Show() {
   StateControllerConnection::Show();
+  // None set: the scene's rules.
+  if (!_rules) _rules.Reset(dynamic_cast<RulesSinglePlayerWithHighscore*>(GameRules::script()));
   if (RulesSinglePlayerWithHighscore* rules = _rules.Get(); rules && rules->IsNewHighscore())
     gameObject().SetActive(false);
 }

@@ -9,6 +9,7 @@ class RulesSinglePlayerWithHighscore;
 class HideIfHighscore : public StateControllerConnection {
   ENG_TYPE(HideIfHighscore, StateControllerConnection)
 
+  // The scene's rules when none is set.
   eng::Ref<RulesSinglePlayerWithHighscore> _rules;
 
   void Fields(eng::FieldVisitor& v) { v("_rules", _rules); }

@@ -1,5 +1,7 @@
 #include "game/online/web/PixelTexture.h"
 
+#include "engine/render/Vertex.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,4 +49,20 @@ eng::Color PixelTexture::GetPixelBilinear(float u, float v) const {
   const eng::Color bottom = eng::Color::Lerp(_pixels[Index(x0, y0)], _pixels[Index(x0 + 1, y0)], tx);
   const eng::Color top = eng::Color::Lerp(_pixels[Index(x0, y0 + 1)], _pixels[Index(x0 + 1, y0 + 1)], tx);
   return eng::Color::Lerp(bottom, top, ty);
+}
+
+std::shared_ptr<eng::PixelImage> PixelTexture::ToPixelImage() const {
+  if (!_readable || _width <= 0 || _height <= 0 ||
+      _pixels.size() != static_cast<size_t>(_width) * static_cast<size_t>(_height))
+    return nullptr;
+  auto image = std::make_shared<eng::PixelImage>();
+  image->width = _width;
+  image->height = _height;
+  image->argb.reserve(_pixels.size());
+  for (const eng::Color& c : _pixels) {
+    const eng::Color32 b = eng::Color32::From(c);
+    image->argb.push_back(static_cast<uint32_t>(b.a) << 24 | static_cast<uint32_t>(b.r) << 16 |
+                          static_cast<uint32_t>(b.g) << 8 | b.b);
+  }
+  return image;
 }

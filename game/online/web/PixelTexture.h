@@ -3,10 +3,12 @@
 // scaler reads and writes. A texture that is not readable keeps its size but gives no pixels:
 // reading one logs "Texture '<name>' is not readable" and answers transparent black.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PixelImage.h"
 
 class PixelTexture {
  public:
@@ -24,6 +26,8 @@ class PixelTexture {
   eng::Color GetPixelBilinear(float u, float v) const;
   // The pixels, width x height entries (empty for an unreadable texture).
   std::vector<eng::Color>& Pixels() { return _pixels; }
+  // The pixels as the drawing layer shows them (UI RawImage); null for an unreadable texture.
+  std::shared_ptr<eng::PixelImage> ToPixelImage() const;
   const std::vector<eng::Color>& Pixels() const { return _pixels; }
 
  private:

@@ -8,6 +8,7 @@
 #include "game/framework/utils/StringUtils.h"
 #include "game/online/AbstractLeaderboard.h"
 #include "game/online/LeaderboardEntry.h"
+#include "game/online/web/PixelTexture.h"
 #include "game/online/web/TextureLoader.h"
 #include "game/progression/prizes/RankedRewards.h"
 #include "game/progression/prizes/RankedRewardsListItem.h"
@@ -96,7 +97,11 @@ void HighscoreListItem::LoadAvatar(const std::string& url) {
 }
 
 void HighscoreListItem::OnAvatarLoaded(TextureLoader* loader) {
-  if (!loader || !loader->GetTexture()) return;
+  std::shared_ptr<eng::PixelImage> picture = loader && loader->GetTexture() ? loader->GetTexture()->ToPixelImage() : nullptr;
+  if (!picture) return;
   _avatarLoaded = true;
-  if (eng::Image* image = avatar.Get()) image->gameObject().SetActive(true);
+  if (eng::RawImage* image = avatar.Get()) {
+    image->pixels = std::move(picture);
+    image->gameObject().SetActive(true);
+  }
 }

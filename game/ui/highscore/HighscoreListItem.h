@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace Tarnwick::HighscoreV2 {
@@ -37,8 +38,8 @@ class HighscoreListItem : public eng::Component {
   eng::Color colorStandardOdd = eng::Color::White();
   eng::Ref<RankedRewardsListItem> prize;
   RankedRewards* rankedRewards = nullptr;
-  // Shown once the row's profile picture has arrived.
-  eng::Ref<eng::Image> avatar;
+  // Shows the row's profile picture once it has arrived.
+  eng::Ref<eng::RawImage> avatar;
 
   void Fields(eng::FieldVisitor& v);
 

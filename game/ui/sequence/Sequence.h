@@ -47,7 +47,7 @@ class Sequence : public eng::Component {
   void DestroyItems();
 
   int32_t ActiveId() const { return _activeId; }
-  SequenceItem* ActiveItem() const { return _activeItem.Get(); }
+  SequenceItem* activeItem() const { return _activeItem.Get(); }
   const std::vector<eng::Ref<SequenceItem>>& Items() const { return _sequence; }
 
  private:

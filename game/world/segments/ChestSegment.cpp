@@ -1,6 +1,7 @@
 #include "game/world/segments/ChestSegment.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/fighters/body/PushForceReceiver.h"
 #include "game/fighters/enemies/AIChest.h"
 #include "game/ui/overlays/Overlay.h"
@@ -50,7 +51,12 @@ eng::Routine ChestSegment::RewardRoutine() {
   co_await eng::WaitSeconds(REWARD_DELAY);
   OverlayManager* overlays = OverlayManager::script();
   Overlay* screen = overlays && overlayReward ? overlays->CreateInstance(overlayReward.Get()) : nullptr;
-  if (!screen) co_return;
+  if (!screen) {
+    // Nothing can show the reward: the run goes on rather than waiting for a screen that never comes.
+    eng::Debug::LogWarning("ChestSegment: no reward screen could be opened; the segment completes without one");
+    LevelSegment::SegmentCompleted();
+    co_return;
+  }
   _overlay.Reset(screen);
   screen->Closed.Add(this, &ChestSegment::OnOverlayClosed);
   overlays->AddOverlay(screen, false);

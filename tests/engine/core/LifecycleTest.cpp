@@ -278,6 +278,29 @@ TEST(Lifecycle, LoadingAnUnknownSceneIsRefusedAndChangesNothing) {
   EXPECT_EQ(eng::SceneManager::activeScene()->name(), "only");
 }
 
+TEST(Lifecycle, ACodeSceneShadowsASourcesSceneOnlyUntilItIsUnregistered) {
+  struct Source : eng::SceneSource {
+    bool Has(const std::string& name) const override { return name == "shadowed"; }
+    bool Build(const std::string&, eng::Scene& s) override {
+      s.CreateObject("fromSource");
+      return true;
+    }
+  } source;
+  eng::SceneManager::AddSource(&source);
+  Engine engine;
+  eng::SceneManager::RegisterScene("shadowed", [](eng::Scene& s) { s.CreateObject("fromCode"); });
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("shadowed"));
+  EXPECT_NE(eng::GameObject::Find("fromCode"), nullptr);
+  eng::SceneManager::UnregisterScene("shadowed");
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("shadowed"));
+  EXPECT_NE(eng::GameObject::Find("fromSource"), nullptr);
+  EXPECT_EQ(eng::GameObject::Find("fromCode"), nullptr);
+  eng::SceneManager::UnregisterScene("shadowed");
+  EXPECT_TRUE(eng::SceneManager::HasScene("shadowed"));
+  eng::SceneManager::RemoveSource(&source);
+  EXPECT_FALSE(eng::SceneManager::HasScene("shadowed"));
+}
+
 TEST(Lifecycle, AsyncLoadIsDoneAtTheEndOfTheNextFrame) {
   Engine engine;
   eng::SceneManager::RegisterScene("bg", [](eng::Scene& s) { AddRecorder(s, "bg"); });

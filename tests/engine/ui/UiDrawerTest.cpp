@@ -3,6 +3,8 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/GlyphTextMeasurer.h"
+#include "engine/render/PixelImage.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawer.h"
@@ -61,6 +63,34 @@ TEST_F(UiDrawerTest, FillAmountsAreDrawn) {
   EXPECT_TRUE(IsRed(150, 34)) << "top right";
   EXPECT_TRUE(IsBlack(60, 34)) << "top left";
   EXPECT_TRUE(IsBlack(150, 74)) << "bottom right";
+}
+
+TEST_F(UiDrawerTest, RunTimePixelsAreDrawnWhileTheyLive) {
+  auto* raw = MakeRect(*canvas, "picture", {0, 0}, {2000, 600})->gameObject().AddComponent<eng::RawImage>();
+  auto pixels = std::make_shared<eng::PixelImage>();
+  pixels->width = 2;
+  pixels->height = 1;
+  pixels->argb = {0xffff0000, 0xff0000ff};  // red, blue
+  raw->pixels = pixels;
+  Draw();
+  EXPECT_TRUE(IsRed(40, 54)) << "the left pixel over the left half";
+  Color right = device->ReadPixel(180, 54);
+  EXPECT_TRUE(right.b > 0.9f && right.r < 0.1f) << "the right one over the right half";
+  // Broken pixels (a size that does not match) draw the plain colour, as no pixels do.
+  auto broken = std::make_shared<eng::PixelImage>();
+  broken->width = 3;
+  broken->height = 3;
+  raw->pixels = broken;
+  raw->SetColor({0, 1, 0, 1});
+  Draw();
+  Color plain = device->ReadPixel(40, 54);
+  EXPECT_TRUE(plain.g > 0.9f && plain.r < 0.1f);
+  raw->pixels.reset();
+  pixels.reset();
+  broken.reset();
+  Draw();
+  plain = device->ReadPixel(180, 54);
+  EXPECT_TRUE(plain.g > 0.9f && plain.b < 0.1f);
 }
 
 TEST_F(UiDrawerTest, MaskClipsAndOrderDrawsTheTopmostLast) {

@@ -9,6 +9,7 @@
 #include "game/ui/buttons/UIButton.h"
 #include "sdk/Services.h"
 #include "tests/game/publisher/PublisherTestSupport.h"
+#include "support/SceneStandIn.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(AnalyticsTest, ResourceProgressionBusinessAndErrorEventsCarryTheirParts) 
 }
 
 TEST_F(AnalyticsTest, ButtonClicksSendTheirTrackStringWithDeniedAndSceneParts) {
-  eng::SceneManager::RegisterScene("Menu", [](eng::Scene&) {});
+  const test::SceneStandIn menu{"Menu", [](eng::Scene&) {}};
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
   struct Case {
     std::string id;

@@ -10,6 +10,7 @@
 #include "game/online/privacy/Privacy.h"
 #include "game/online/privacy/PrivacyGate.h"
 #include "game/support/FakeResources.h"
+#include "support/SceneStandIn.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -20,14 +21,14 @@ struct PrivacyTest : ::testing::Test {
   eng::Engine engine;
   eng::LogCapture log;
   PrivacySettings& settings = resources.AddAsset<PrivacySettings>("privacy");
+  test::SceneStandIn start{"Start", [](eng::Scene&) {}};
+  test::SceneStandIn menu{"Menu", [](eng::Scene&) {}};
 
   PrivacyTest() {
     eng::Prefs::Open(dir.Path());
     settings.afterPrivacyScene.name = "Menu";
     settings.url = "https://example.org/privacy";
     resources.AddTemplate("Privacy").AddComponent<Privacy>()->_settings = &settings;
-    eng::SceneManager::RegisterScene("Start", [](eng::Scene&) {});
-    eng::SceneManager::RegisterScene("Menu", [](eng::Scene&) {});
     eng::SceneManager::LoadSceneNow("Start");
   }
   ~PrivacyTest() override { eng::Prefs::Close(); }

@@ -95,10 +95,10 @@ TEST_F(SequenceTest, LoopingSequenceIdlesAfterTheLastStepUntilCalledAgain) {
   steps[0]->NextSequence();
   steps[1]->NextSequence();
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false}));
-  EXPECT_EQ(sequence->ActiveItem(), nullptr);
+  EXPECT_EQ(sequence->activeItem(), nullptr);
   EXPECT_EQ(ends, 0);
   sequence->NextItem();
-  EXPECT_EQ(sequence->ActiveItem(), steps[0]);
+  EXPECT_EQ(sequence->activeItem(), steps[0]);
   EXPECT_TRUE(steps[0]->gameObject().activeSelf());
 }
 
@@ -110,7 +110,7 @@ TEST_F(SequenceTest, StepFinishingInsideActivateDoesNotAdvance) {
   EXPECT_FALSE(go->activeSelf());
   sequence->NextItem();
   EXPECT_EQ(eager->activations, 1);
-  EXPECT_EQ(sequence->ActiveItem(), eager);
+  EXPECT_EQ(sequence->activeItem(), eager);
   eager->Next();  // now subscribed
   EXPECT_EQ(ends, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(SequenceTest, RefilledSequenceStartsAtItsFirstFreshStepInTheSameFrame) {
     auto* fresh = go->AddComponent<SequenceItem>();
     sequence->AddItem(fresh);
     sequence->NextItem();
-    EXPECT_EQ(sequence->ActiveItem(), fresh) << "kept " << keptActive;
+    EXPECT_EQ(sequence->activeItem(), fresh) << "kept " << keptActive;
     EXPECT_TRUE(go->activeSelf());
     engine.Frame();
     EXPECT_EQ(static_cast<bool>(first), keptActive) << "kept steps survive";
@@ -154,7 +154,7 @@ TEST_F(SequenceTest, AutoplayStartsTheFirstStepWhenTheScreenStarts) {
   seq->_autoplay = true;
   seq->AddItem(step);
   engine.Frame();
-  EXPECT_EQ(seq->ActiveItem(), step);
+  EXPECT_EQ(seq->activeItem(), step);
 }
 
 TEST_F(SequenceTest, StatsStepCountsForAsLongAsTheDistanceSaysThenMovesOn) {

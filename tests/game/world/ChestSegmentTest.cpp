@@ -106,6 +106,17 @@ TEST_F(ChestSegmentTest, ASegmentGoneBeforeItsRewardScreenClosesNeverCompletes) 
   EXPECT_EQ(Screens(), 0);
 }
 
+TEST_F(ChestSegmentTest, AChestWithNoRewardScreenToOpenStillEndsItsSegment) {
+  ChestSegment* segment = MakeSegment();
+  segment->overlayReward = nullptr;
+  segment->chestPushForceReceiver->ApplyForce(0, {5, 0}, 900, 1, nullptr);
+  engine.RunSeconds(0.2f);
+  EXPECT_EQ(completed, 0) << "the reward's wait comes first";
+  engine.RunSeconds(0.4f);
+  EXPECT_EQ(completed, 1) << "the run is not left waiting for a screen that never opens";
+  EXPECT_EQ(Screens(), 0);
+}
+
 TEST_F(ChestSegmentTest, ARopePairStaysWithinItsStartingDistanceAndIsDrawnBehindTheFirstCreature) {
   auto creature = [&](const char* name, int order) {
     std::unique_ptr<eng::GameObject> t = eng::Engine::CreateDetached(name);
