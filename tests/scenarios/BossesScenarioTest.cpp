@@ -47,6 +47,7 @@
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/LevelSegmentData.h"
 #include "game/world/segments/World.h"
+#include "scenarios/ArenaSegmentStandIn.h"
 #include "scenarios/ContentSceneFixture.h"
 
 namespace {
@@ -76,10 +77,7 @@ struct BossScenario : test::ContentSceneFixture {
   // The arena without its enemies, and the boss segment of `c`'s world put in their place; the
   // segment answers to island rules (never started) that hold that world.
   LevelSegment* LoadBossSegment(const BossCase& c) {
-    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
-    engine.Frame();
-    for (ArenaFight* fight : eng::FindObjectsOfType<ArenaFight>())
-      for (AITemplate* enemy : fight->LivingEnemies()) eng::DestroyImmediate(&enemy->gameObject());
+    test::LoadEmptyArena(engine);
     World* world = content.Load<World>(c.world);
     EXPECT_NE(world, nullptr);
     if (!world) return nullptr;
@@ -89,17 +87,7 @@ struct BossScenario : test::ContentSceneFixture {
       if (d && d->name == wanted) data = d;
     EXPECT_NE(data, nullptr) << wanted << " is not among " << c.world << "'s bosses";
     if (!data) return nullptr;
-    eng::GameObject* rulesObject = engine.CreateObject("IslandRulesStandIn");
-    rulesObject->SetActive(false);
-    auto* rules = rulesObject->AddComponent<RulesIsland>();
-    rules->world = world;
-    eng::GameObject* templ = content.LoadTemplate("templates/" + data->levelPath + ".json");
-    EXPECT_NE(templ, nullptr);
-    if (!templ) return nullptr;
-    eng::GameObject* copy = eng::Instantiate(*templ);
-    auto* segment = copy->GetComponent<LevelSegment>();
-    segment->rules.Reset(rules);
-    segment->data = data;
+    LevelSegment* segment = test::PlaceWorldSegment(engine, content, world, data);
     engine.Frame();
     return segment;
   }

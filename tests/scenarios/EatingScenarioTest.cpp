@@ -27,6 +27,7 @@
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/LevelSegmentData.h"
 #include "game/world/segments/World.h"
+#include "scenarios/ArenaSegmentStandIn.h"
 #include "scenarios/ContentSceneFixture.h"
 
 namespace {
@@ -37,10 +38,7 @@ struct EatingScenario : test::ContentSceneFixture {
   // The arena without its enemies and its own lagoon, and the lagoon world's ring with the shallows
   // put in their place, answering to island rules (never started) that hold that world.
   LevelSegment* LoadLagoonRing() {
-    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
-    engine.Frame();
-    for (ArenaFight* fight : eng::FindObjectsOfType<ArenaFight>())
-      for (AITemplate* enemy : fight->LivingEnemies()) eng::DestroyImmediate(&enemy->gameObject());
+    test::LoadEmptyArena(engine);
     if (eng::GameObject* lagoon = eng::GameObject::Find("Lagoon")) eng::DestroyImmediate(lagoon);
     World* world = content.Load<World>("data/world/Lagoon.json");
     EXPECT_NE(world, nullptr);
@@ -50,16 +48,7 @@ struct EatingScenario : test::ContentSceneFixture {
       if (d && d->name == "Segment_RingLagoon") data = d;
     EXPECT_NE(data, nullptr) << "the lagoon world plays the shallows ring";
     if (!data) return nullptr;
-    eng::GameObject* rulesObject = engine.CreateObject("IslandRulesStandIn");
-    rulesObject->SetActive(false);
-    auto* rules = rulesObject->AddComponent<RulesIsland>();
-    rules->world = world;
-    eng::GameObject* templ = content.LoadTemplate("templates/" + data->levelPath + ".json");
-    EXPECT_NE(templ, nullptr);
-    if (!templ) return nullptr;
-    auto* segment = eng::Instantiate(*templ)->GetComponent<LevelSegment>();
-    segment->rules.Reset(rules);
-    segment->data = data;
+    LevelSegment* segment = test::PlaceWorldSegment(engine, content, world, data);
     engine.RunFrames(3);  // the school spawns three fish a frame
     return segment;
   }

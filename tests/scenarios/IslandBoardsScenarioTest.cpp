@@ -70,6 +70,20 @@ namespace {
 struct IslandBoardsScenario : IslandSceneFixture {
   IslandBoardsScenario() : IslandSceneFixture("boards") { English(); }
   void PlayTheReefToItsChest(const std::string& lang);
+
+  // From the game-over screen on: Continue, past the new-best highscores a first run shows, then the
+  // score screen's Highscores button; the highscore screen it opens.
+  OverlayHighscore* ContinueToTheHighscores(OverlayGameOver& gameOver) {
+    Click(gameOver.gameObject().name + "/Panel/Continue");
+    engine.RunSeconds(0.5f);
+    if (auto* best = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>()) {
+      best->Close();
+      engine.RunSeconds(0.5f);
+    }
+    Click("ScoreScreen/Panel/Highscores");
+    engine.RunSeconds(1.5f);
+    return OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+  }
 };
 
 TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithThePlayersRow) {
@@ -111,17 +125,7 @@ TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithTh
   engine.RunSeconds(0.5f);
   EXPECT_EQ(Shown(gameOver->gameObject().name + "/Panel/Rank").rfind("GLOBAL RANK #", 0), 0u)
       << Shown(gameOver->gameObject().name + "/Panel/Rank");
-  Click(gameOver->gameObject().name + "/Panel/Continue");
-  engine.RunSeconds(0.5f);
-  // A first run is a new best: the end-of-run screens show the highscores before the score screen.
-  if (auto* best = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>()) {
-    best->Close();
-    engine.RunSeconds(0.5f);
-  }
-  Click("ScoreScreen/Panel/Highscores");
-  engine.RunSeconds(1.5f);
-
-  auto* screen = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+  auto* screen = ContinueToTheHighscores(*gameOver);
   ASSERT_NE(screen, nullptr);
   auto lists = screen->gameObject().GetComponentsInChildren<HighscoreList>();
   ASSERT_EQ(lists.size(), 1u);
@@ -171,15 +175,7 @@ TEST_F(IslandBoardsScenario, TheHighscoreListSortsByItsColumnHeads) {
   auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
   ASSERT_NE(gameOver, nullptr);
   engine.RunSeconds(0.5f);
-  Click(gameOver->gameObject().name + "/Panel/Continue");
-  engine.RunSeconds(0.5f);
-  if (auto* best = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>()) {
-    best->Close();
-    engine.RunSeconds(0.5f);
-  }
-  Click("ScoreScreen/Panel/Highscores");
-  engine.RunSeconds(1.5f);
-  auto* screen = OverlayManager::script()->GetVisibleOverlayOfType<OverlayHighscore>();
+  auto* screen = ContinueToTheHighscores(*gameOver);
   ASSERT_NE(screen, nullptr);
   HighscoreList* list = screen->gameObject().GetComponentsInChildren<HighscoreList>().at(0);
   const std::string base = screen->gameObject().name + "/Panel/HighscoreList/";
