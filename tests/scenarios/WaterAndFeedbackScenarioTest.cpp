@@ -1,25 +1,38 @@
 // The test arena from content, headless on the virtual clock: a fighter knocked out of the ring falls
 // into the lagoon (splash, wave, the piranhas' chase), is brought back out of it, and falls in again
 // with the same reactions; the lagoon's clean-up never takes the player. The fighters' haptic pulses
-// (hits, the player's fall, the camera shake) follow the player's vibration switch.
+// (hits, the player's fall, the camera shake) follow the player's vibration switch. In the island run
+// the sea lies round the ring on every side: a fighter knocked off any edge splashes into it and comes
+// to rest in sight of the ring.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
+
+#include "BuildPaths.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/fighters/enemies/AITemplate.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/managers/VibrationManager.h"
+#include "game/modes/GameRules.h"
 #include "game/world/camera/Camera2D.h"
 #include "game/world/camera/Camera2DShake.h"
 #include "game/world/segments/ArenaFight.h"
+#include "game/world/segments/LevelSegment.h"
+#include "game/world/segments/SegmentCreator.h"
 #include "game/world/water/AbyssItem.h"
 #include "game/world/water/EnterWaterEffect.h"
 #include "game/world/water/Fish.h"
@@ -151,6 +164,101 @@ TEST_F(WaterAndFeedbackScenario, FightersPulsesFollowTheVibrationSwitch) {
   }
   VibrationManager::script()->SetNotMuted();
   eng::Haptics::SetSink(nullptr);
+}
+
+// The island run's ring with the sea round it: an enemy of the first segment knocked off an edge.
+struct SeaRoundTheRing : WaterAndFeedbackScenario {
+  struct Fall {
+    bool died = false, inWater = false, splashed = false;
+    eng::Vec2 at, velocity;
+    eng::Vec2 splashInView;  // where it went in, in the camera's viewport then (0..1 inside)
+  };
+  AITemplate* LoadIslandEnemy() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+    engine.RunFrames(2);
+    GameRules* rules = GameRules::script();
+    SegmentCreator* creator = rules ? rules->segmentCreator.Get() : nullptr;
+    LevelSegment* segment = creator ? creator->GetCurrentSegment() : nullptr;
+    if (!segment || segment->GetLivingEnemies().empty()) return nullptr;
+    return segment->GetLivingEnemies().front().Get();
+  }
+  // Knocks the enemy from `from` at `velocity` and runs four seconds: it leaves the ring, falls in, settles.
+  Fall KnockOff(AITemplate& enemy, eng::Vec2 from, eng::Vec2 velocity) {
+    Fall fall;
+    AbyssItem* item = enemy.gameObject().GetComponent<AbyssItem>();
+    EXPECT_NE(item, nullptr);
+    if (!item) return fall;
+    Place(enemy, from, velocity);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      engine.Frame();
+      if (!fall.inWater && item->isInAbyss) {
+        fall.inWater = true;
+        fall.splashed = !eng::FindObjectsOfType<EnterWaterEffect>().empty();
+        const eng::Vec2 at = enemy.transform().position2();
+        const eng::Vec3 view = eng::Camera::main()->WorldToViewportPoint(eng::Vec3{at.x, at.y, 0});
+        fall.splashInView = {view.x, view.y};
+      }
+    }
+    fall.died = enemy.HasDied();
+    fall.at = enemy.transform().position2();
+    fall.velocity = enemy.thisRigidbody->velocity();
+    return fall;
+  }
+};
+
+TEST_F(SeaRoundTheRing, AnEnemyKnockedOffAnyEdgeSplashesAndComesToRestInSight) {
+  struct Case {
+    const char* edge;
+    eng::Vec2 from, velocity;
+  } cases[] = {
+      {"top", {2, 5.5f}, {0, 30}},
+      {"top, a hard shove", {-2, 5}, {0, 60}},
+      {"bottom", {3, -5.5f}, {0, -30}},
+      {"left", {-5.5f, 1}, {-30, 0}},
+      {"upper right", {4, 4}, {25, 25}},
+      {"lower left, slowly", {-4, -4}, {-6, -6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    AITemplate* enemy = LoadIslandEnemy();
+    ASSERT_NE(enemy, nullptr);
+    const Fall fall = KnockOff(*enemy, c.from, c.velocity);
+    EXPECT_TRUE(fall.died) << "counted out as it leaves the ring";
+    EXPECT_TRUE(fall.inWater);
+    EXPECT_TRUE(fall.splashed);
+    EXPECT_LT(fall.at.length(), 10.0f) << "held back near the ring";
+    EXPECT_GT(fall.at.length(), 7.0f) << "outside the ring";
+    EXPECT_LT(fall.velocity.length(), 0.05f) << "at rest";
+    SCOPED_TRACE(testing::Message() << "rests at " << fall.at.x << ", " << fall.at.y << "; went in at "
+                                    << fall.splashInView.x << ", " << fall.splashInView.y << " of the view");
+    // The camera frames the fighters still in play, so the splash is seen at the view's edge.
+    EXPECT_GT(fall.splashInView.x, -0.02f);
+    EXPECT_LT(fall.splashInView.x, 1.02f);
+    EXPECT_GT(fall.splashInView.y, -0.02f) << "the splash is seen";
+    EXPECT_LT(fall.splashInView.y, 1.02f) << "the splash is seen";
+  }
+}
+
+TEST_F(SeaRoundTheRing, AScreenshotOfASplashOffTheTopEdge) {
+  eng::RenderSystem render(engine,
+                           eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0});
+  AITemplate* enemy = LoadIslandEnemy();
+  ASSERT_NE(enemy, nullptr);
+  AbyssItem* item = enemy->gameObject().GetComponent<AbyssItem>();
+  ASSERT_NE(item, nullptr);
+  engine.RunSeconds(0.5f);
+  Place(*enemy, {1.5f, 5.5f}, {0, 30});
+  for (int i = 0; i < 120 && !item->isInAbyss; ++i) engine.Frame();
+  engine.RunFrames(8);
+  ASSERT_TRUE(item->isInAbyss);
+  const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "water";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path png = folder / "splash_top.png";
+  ASSERT_TRUE(render.device()->SavePng(png.string()));
+  std::printf("water screenshot: %s\n", png.c_str());
+  EXPECT_FALSE(eng::FindObjectsOfType<EnterWaterEffect>().empty()) << "the splash is on screen";
+  EXPECT_GT(std::filesystem::file_size(png), 10000u);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 void Water::ParseFallIntoAbyss(AbyssItem* item, eng::Rigidbody2D* body, float ratio) {
   Abyss::ParseFallIntoAbyss(item, body, ratio);
   if (!body || !_prefabEnterWaterEffect) return;
+  // On a surface the splash rises from its line; a zone without one (the sea seen from above) splashes
+  // where the item went in.
   WaterMesh* surface = mesh.Get();
-  const float y = surface ? surface->transform().position().y : transform().position().y;
+  const float y = surface ? surface->transform().position().y : item->transform().position().y;
   const eng::Vec3 at{item->transform().position().x, y, 0};
   eng::GameObject* splash = eng::Instantiate(_prefabEnterWaterEffect->gameObject(), at, 0);
   if (EnterWaterEffect* effect = splash ? splash->GetComponent<EnterWaterEffect>() : nullptr)

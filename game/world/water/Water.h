@@ -1,6 +1,7 @@
 #pragma once
 // Water: the base wave, then (for an item with a body) a splash instantiated at the item's x on the
-// surface height of the water mesh, with the impact ratio as its strength.
+// surface height of the water mesh (where the item is, for a zone without a mesh), with the impact
+// ratio as its strength.
 #include "game/world/water/Abyss.h"
 #include "game/world/water/EnterWaterEffect.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +18,7 @@
 #include "game/world/water/AbyssItem.h"
 #include "game/world/water/EnterWaterEffect.h"
 #include "game/world/water/Water.h"
+#include "game/world/water/WaterDrag.h"
 #include "game/world/water/WaterMesh.h"
 
 namespace {
@@ -168,6 +171,60 @@ TEST_F(WaterTest, ImpactSpeedSetsTheWaveAndTheSplash) {
     EXPECT_NEAR(surface->GetSegments()[12].vel - velBefore, c.ratio * -20, 1e-4f) << c.ratio;
     item->LeaveAbyss();
   }
+}
+
+// The sea round the ring is seen from above and has no surface line: the splash rises where the item
+// went in, not on the zone's own height.
+TEST_F(WaterTest, WaterWithoutAMeshSplashesWhereTheItemWentIn) {
+  auto splashTemplate = eng::Engine::CreateDetached("Splash");
+  splashTemplate->AddComponent<EnterWaterEffect>();
+  Water* water = MakeZone<Water>();
+  water->transform().SetPosition(eng::Vec2{0, -5});
+  water->_prefabEnterWaterEffect = splashTemplate->GetComponent<EnterWaterEffect>();
+  AbyssItem* item = MakeItem({0, 40});
+  item->transform().SetPosition(eng::Vec2{3, 7.5f});
+  water->FallIntoAbyss(item);
+  auto splashes = engine.FindObjectsOfType<EnterWaterEffect>();
+  ASSERT_EQ(splashes.size(), 1u);
+  EXPECT_EQ(splashes.back()->transform().position2(), (Vec2{3, 7.5f}));
+  EXPECT_FLOAT_EQ(splashes.back()->ratio, 0.5f);
+}
+
+// The water holds back what floats in it and gives a body its own drag back when it leaves; a body
+// that was already slower keeps its drag.
+TEST_F(WaterTest, TheWatersDragHoldsBackWhatFloatsUntilItLeaves) {
+  Water* water = MakeZone<Water>();
+  water->gameObject().AddComponent<WaterDrag>()->drag = 40;
+  engine.Frame();
+  struct Case {
+    float own, inWater;
+  } cases[] = {{1.4f, 40}, {60, 60}};
+  for (const Case& c : cases) {
+    AbyssItem* item = MakeItem({0, 30});
+    auto* body = item->gameObject().GetComponent<eng::Rigidbody2D>();
+    body->SetDrag(c.own);
+    water->FallIntoAbyss(item);
+    EXPECT_FLOAT_EQ(body->drag(), c.inWater) << c.own;
+    item->LeaveAbyss();
+    EXPECT_FLOAT_EQ(body->drag(), c.own) << c.own;
+    water->FallIntoAbyss(item);
+    EXPECT_FLOAT_EQ(body->drag(), c.inWater) << "again after a revival";
+  }
+  eng::GameObject* lone = engine.CreateObject("Lone");
+  lone->AddComponent<WaterDrag>();
+  engine.Frame();
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << "a drag without water on its object is named";
+
+  struct : eng::ContentIssues {
+    void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+    eng::ContentDatabase& database() override { std::abort(); }
+    std::vector<std::string> fields;
+  } issues;
+  WaterDrag* check = lone->GetComponent<WaterDrag>();
+  check->ValidateContent(issues);
+  check->drag = -1;
+  check->ValidateContent(issues);
+  EXPECT_EQ(issues.fields, std::vector<std::string>{"drag"}) << "the content check refuses a negative drag";
 }
 
 TEST_F(WaterTest, SurfaceSizeAndMeshFollowWidthAndQuality) {
