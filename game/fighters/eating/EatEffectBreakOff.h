@@ -4,7 +4,7 @@
 // is attached again exactly where it started (static and not simulated, under its parent).
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighters/body/LoosePiece.h"
+#include "game/fighters/body/DetachablePart.h"
 #include "game/fighters/eating/Eatable.h"
 
 class EatEffectBreakOff : public Eatable {
@@ -22,5 +22,5 @@ class EatEffectBreakOff : public Eatable {
   eng::Rigidbody2D* body() const { return _body.Get(); }
 
  private:
-  LoosePiece _piece;
+  DetachablePart _piece;
 };

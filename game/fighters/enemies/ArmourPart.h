@@ -7,12 +7,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/fighters/body/LoosePiece.h"
+#include "game/fighters/body/DetachablePart.h"
 
 class ArmourPart : public eng::Component {
   ENG_TYPE(ArmourPart, eng::Component)
 
-  static constexpr const char* LOOSE_LAYER = LoosePiece::LOOSE_LAYER;
+  static constexpr const char* LOOSE_LAYER = DetachablePart::LOOSE_LAYER;
   static constexpr float BREAK_FORCE = 700;
   static constexpr float BREAK_LIFT = 500;
   static constexpr float BREAK_TORQUE = 200;
@@ -35,5 +35,5 @@ class ArmourPart : public eng::Component {
   bool IsAttached() const { return _piece.attached(); }
 
  private:
-  LoosePiece _piece;
+  DetachablePart _piece;
 };

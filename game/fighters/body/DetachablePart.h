@@ -14,7 +14,7 @@ class Rigidbody2D;
 class Transform;
 }  // namespace eng
 
-class LoosePiece {
+class DetachablePart {
  public:
   static constexpr const char* LOOSE_LAYER = "FloatingInWater";
 

@@ -1,4 +1,4 @@
-#include "game/fighters/body/LoosePiece.h"
+#include "game/fighters/body/DetachablePart.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,13 +12,13 @@ eng::GameObject& LayerOwner(eng::Transform& piece, eng::Rigidbody2D* body) {
 }
 }  // namespace
 
-void LoosePiece::Hold(eng::Rigidbody2D* body) {
+void DetachablePart::Hold(eng::Rigidbody2D* body) {
   if (!body) return;
   body->SetBodyType(eng::RigidbodyType2D::Static);
   body->SetSimulated(false);
 }
 
-void LoosePiece::Remember(eng::Transform& piece, eng::Rigidbody2D* body) {
+void DetachablePart::Remember(eng::Transform& piece, eng::Rigidbody2D* body) {
   eng::Transform* parent = piece.parent();
   _originalParent.Reset(parent ? &parent->gameObject() : nullptr);
   _originalPosition = piece.localPosition();
@@ -27,7 +27,7 @@ void LoosePiece::Remember(eng::Transform& piece, eng::Rigidbody2D* body) {
   Hold(body);
 }
 
-void LoosePiece::Loosen(eng::Transform& piece, eng::Rigidbody2D* body, const std::string& owner) {
+void DetachablePart::Loosen(eng::Transform& piece, eng::Rigidbody2D* body, const std::string& owner) {
   if (!_isAttached) return;
   _isAttached = false;
   if (body) body->SetBodyType(eng::RigidbodyType2D::Dynamic);
@@ -44,7 +44,7 @@ void LoosePiece::Loosen(eng::Transform& piece, eng::Rigidbody2D* body, const std
   }
 }
 
-void LoosePiece::Restore(eng::Transform& piece, eng::Rigidbody2D* body) {
+void DetachablePart::Restore(eng::Transform& piece, eng::Rigidbody2D* body) {
   if (_isAttached) return;
   _isAttached = true;
   Hold(body);
