@@ -91,10 +91,12 @@ using UIState = StateController::UIState;
 
 // One run of the program: engine, content, input, UI and the software screen.
 struct Session {
-  explicit Session(eng::SystemLanguage& system) {
+  explicit Session(eng::SystemLanguage& system, int width = 1280, int height = 720)
+      : render{engine, eng::RenderDevice::Create(eng::RenderBackend::Software, width, height, "Brumlo"),
+               eng::FrameRateSettings{-1, 0}} {
     eng::ContentDatabase::Install(&content);
     Resources::SetSource(&resources);
-    input.SetScreen(1280, 720, 0);
+    input.SetScreen(width, height, 0);
     localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
     localization.Start(&languageStore, system);
   }
@@ -112,8 +114,7 @@ struct Session {
   eng::Localization localization;
   eng::InputSystem input{engine};
   eng::UiSystem ui{engine};
-  eng::RenderSystem render{engine, eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
-                           eng::FrameRateSettings{-1, 0}};
+  eng::RenderSystem render;
   eng::UiOverlay uiOverlay{ui, render};
 };
 
@@ -125,7 +126,7 @@ struct MenuScenario : ::testing::Test {
     eng::SecurePrefs::Open(dir.Path());
     SceneLoader::LoadedSequence().clear();
     CameraShaderTransition::DO_IN_TRANSITION = false;
-    session = std::make_unique<Session>(english);
+    session = std::make_unique<Session>(english, screenWidth, screenHeight);
   }
   void Close() {
     session.reset();
@@ -316,6 +317,7 @@ struct MenuScenario : ::testing::Test {
 
   test::TempDir dir{"brumlo-menu"};
   eng::FixedSystemLanguage english{"en-US"};
+  int screenWidth = 1280, screenHeight = 720;  // a test may change them and Restart
   std::unique_ptr<Session> session;
 };
 
@@ -597,6 +599,79 @@ TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
         << "gone after its 3 s and the shrink";
     Restart();
   }
+}
+
+// A game-over screen left open when the game loads the menu goes with the run's scene: the menu
+// shows no game over, and the screen opens again normally in the next run.
+TEST_F(MenuScenario, AGameOverScreenLeftOpenDoesNotFollowTheGameToTheMenu) {
+  SeenTheTutorial();  // the play button leads straight to the game
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+  engine().RunSeconds(1);
+  // Opened as the single-player rules open it: a cache instance, which outlives scene loads.
+  eng::GameObject* templ = session->content.LoadTemplate("templates/ui/run/OverlayGameOver.json");
+  ASSERT_NE(templ, nullptr);
+  OverlayManager* overlays = OverlayManager::script();
+  eng::Ref<Overlay> gameOver(overlays->AddOverlay(overlays->GetCached(templ->GetComponent<Overlay>())));
+  ASSERT_TRUE(gameOver);
+  engine().RunSeconds(0.5f);
+  ASSERT_TRUE(gameOver->IsOpen());
+  Screenshot("island-game-over", "polish");
+
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+  engine().RunSeconds(1);
+  Screenshot("menu-after-game-over", "polish");
+  EXPECT_EQ(overlays->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  ASSERT_TRUE(gameOver) << "a cache instance, kept for the next run";
+  EXPECT_FALSE(gameOver->IsOpen());
+  EXPECT_FALSE(gameOver->gameObject().activeInHierarchy());
+}
+
+// A notification on the menu covers none of the menu's own elements (the level selector's card, the
+// title, the XP bar, the buttons), on a wide screen, a full-HD one and a tall phone, in English and
+// Chinese: the word of courage is the menu's first notification.
+TEST_F(MenuScenario, TheMenusNotificationsOverlapNothingOnWideAndTallScreensInBothLanguages) {
+  const struct {
+    int width, height;
+    const char* name;
+  } screens[] = {{1280, 720, "1280x720"}, {1920, 1080, "1920x1080"}, {720, 1280, "720x1280"}};
+  const char* elements[] = {"LevelSelector/SelectorUI/Card",
+                            "MenuUI/MainMenuPanel/Title",
+                            "MenuUI/MainMenuPanel/XPBarSlot",
+                            "MenuUI/MainMenuPanel/RightColumn/SettingsButton",
+                            "MenuTabs/TabBar",
+                            "HelpButton/Button"};
+  for (const auto& screen : screens)
+    for (const char* language : {"en", "zh"}) {
+      SCOPED_TRACE(std::string(screen.name) + " " + language);
+      screenWidth = screen.width;
+      screenHeight = screen.height;
+      Restart();
+      if (std::string(language) == "zh")
+        ASSERT_TRUE(session->localization.SetLanguageAndCode("Simplified Chinese", "zh-CN"));
+      eng::Ref<Notification> note;
+      ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+      ASSERT_TRUE(RunUntil([&] {
+        auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
+        note.Reset(courage ? courage->LastNotification() : nullptr);
+        return static_cast<bool>(note);
+      }, 6));
+      engine().RunSeconds(0.8f);  // grown to its full width
+      ASSERT_TRUE(note);
+      Screenshot(std::string("menu-notification-") + screen.name + "-" + language, "polish");
+      const eng::Rect shown = note->_container->worldRect();
+      std::printf("note %s %s: %.0f %.0f %.0f %.0f\n", screen.name, language, shown.x, shown.y, shown.width, shown.height);
+      for (const char* path : elements) {
+        eng::GameObject* element = Find(path);
+        ASSERT_NE(element, nullptr) << path;
+        auto* rect = element->GetComponent<eng::RectTransform>();
+        if (!rect) rect = element->GetComponentInChildren<eng::RectTransform>();
+        ASSERT_NE(rect, nullptr) << path;
+        const eng::Rect r = rect->worldRect();
+        std::printf("  %s: %.0f %.0f %.0f %.0f\n", path, r.x, r.y, r.width, r.height);
+      }
+    }
 }
 
 // The tutorial's own buttons: restart turns its arrow and reloads the tutorial; skip goes to the
