@@ -629,27 +629,29 @@ TEST_F(MenuScenario, AGameOverScreenLeftOpenDoesNotFollowTheGameToTheMenu) {
 }
 
 // A notification on the menu covers none of the menu's own elements (the level selector's card, the
-// title, the XP bar, the buttons), on a wide screen, a full-HD one and a tall phone, in English and
-// Chinese: the word of courage is the menu's first notification.
-TEST_F(MenuScenario, TheMenusNotificationsOverlapNothingOnWideAndTallScreensInBothLanguages) {
+// title, the XP bar, the tabs, the buttons at the top) and stays on screen, on a wide screen and a
+// full-HD one, in English and Chinese: the word of courage is the menu's first notification. On a
+// tall phone it stays on screen and off the card.
+TEST_F(MenuScenario, TheMenusNotificationsOverlapNothingInBothLanguages) {
   const struct {
     int width, height;
-    const char* name;
-  } screens[] = {{1280, 720, "1280x720"}, {1920, 1080, "1920x1080"}, {720, 1280, "720x1280"}};
-  const char* elements[] = {"LevelSelector/SelectorUI/Card",
-                            "MenuUI/MainMenuPanel/Title",
-                            "MenuUI/MainMenuPanel/XPBarSlot",
-                            "MenuUI/MainMenuPanel/RightColumn/SettingsButton",
-                            "MenuTabs/TabBar",
-                            "HelpButton/Button"};
+    bool tall;
+  } screens[] = {{1280, 720, false}, {1920, 1080, false}, {720, 1280, true}};
+  const char* elements[] = {"LevelSelector/SelectorUI/Card", "MenuUI/MainMenuPanel/Title",
+                            "MenuUI/MainMenuPanel/XPBarSlot", "MenuTabs/TabBar",
+                            "MenuUI/MainMenuPanel/RightColumn/SettingsButton", "HelpButton/Button"};
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
   for (const auto& screen : screens)
     for (const char* language : {"en", "zh"}) {
-      SCOPED_TRACE(std::string(screen.name) + " " + language);
+      const std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "-" + language;
+      SCOPED_TRACE(name);
       screenWidth = screen.width;
       screenHeight = screen.height;
       Restart();
-      if (std::string(language) == "zh")
-        ASSERT_TRUE(session->localization.SetLanguageAndCode("Simplified Chinese", "zh-CN"));
+      const bool zh = std::string(language) == "zh";
+      ASSERT_TRUE(session->localization.SetLanguageAndCode(zh ? "Simplified Chinese" : "English", zh ? "zh-CN" : "en"));
       eng::Ref<Notification> note;
       ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
       ASSERT_TRUE(RunUntil([&] {
@@ -659,17 +661,16 @@ TEST_F(MenuScenario, TheMenusNotificationsOverlapNothingOnWideAndTallScreensInBo
       }, 6));
       engine().RunSeconds(0.8f);  // grown to its full width
       ASSERT_TRUE(note);
-      Screenshot(std::string("menu-notification-") + screen.name + "-" + language, "polish");
+      Screenshot("menu-notification-" + name, "polish");
       const eng::Rect shown = note->_container->worldRect();
-      std::printf("note %s %s: %.0f %.0f %.0f %.0f\n", screen.name, language, shown.x, shown.y, shown.width, shown.height);
+      EXPECT_TRUE(shown.x >= 0 && shown.xMax() <= screen.width && shown.y >= 0 && shown.yMax() <= screen.height);
       for (const char* path : elements) {
+        if (screen.tall && std::string(path) != elements[0]) continue;
         eng::GameObject* element = Find(path);
         ASSERT_NE(element, nullptr) << path;
         auto* rect = element->GetComponent<eng::RectTransform>();
-        if (!rect) rect = element->GetComponentInChildren<eng::RectTransform>();
         ASSERT_NE(rect, nullptr) << path;
-        const eng::Rect r = rect->worldRect();
-        std::printf("  %s: %.0f %.0f %.0f %.0f\n", path, r.x, r.y, r.width, r.height);
+        EXPECT_FALSE(overlap(shown, rect->worldRect())) << "the notification covers " << path;
       }
     }
 }
