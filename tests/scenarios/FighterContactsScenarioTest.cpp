@@ -1,7 +1,7 @@
 // Fighters against each other on the test arena, headless on the virtual clock and steered through
 // the swipe scheme's signals: one swipe from the ring's centre at a boar near the edge, in each of
-// four directions, shoves the boar off the ring while the player bounces off it and stays on (the
-// fighters' bodies bounce off each other; a boss's much less). Pictures of the swipe before and
+// four directions (and at the heavier bear), shoves the animal off the ring while the player
+// bounces off it and stays on (the fighters' bodies bounce off each other; a boss's much less). Pictures of the swipe before and
 // after are saved under the build folder's screenshots/fighters/. On the island, a pause freezes the
 // fighters' bodies mid-push and a resume gives them their motion back.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "BuildPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderDevice.h"
@@ -47,39 +48,51 @@ void SwipeAt(eng::Engine& engine, Player& player, eng::Vec2 at) {
 struct SwipeAtTheEdge : test::ContentSceneFixture {
   SwipeAtTheEdge() : ContentSceneFixture("brumlo-swipe") {}
 
-  // The arena with its first boar alone, `boarAt` from the centre, and the player at the centre.
-  Player* Place(eng::Vec2 boarAt) {
+  // The arena with one of its animals alone (the first boar, or the bear), `at` from the centre,
+  // and the player at the centre.
+  Player* Place(eng::Vec2 at, const std::string& animal = "Boar") {
+    eng::Random::InitState(7);  // the same fight whatever ran before
     EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
     engine.Frame();
     const std::vector<AITemplate*> enemies = eng::FindObjectsOfType<ArenaFight>().front()->LivingEnemies();
-    for (size_t i = 1; i < enemies.size(); ++i) eng::DestroyImmediate(&enemies[i]->gameObject());
-    boar.Reset(enemies.front());
+    target.Reset();
+    for (AITemplate* enemy : enemies) {
+      if (!target && enemy->gameObject().name == animal)
+        target.Reset(enemy);
+      else
+        eng::DestroyImmediate(&enemy->gameObject());
+    }
     Player* player = PlayerController::script()->GetPlayer();
     player->thisRigidbody->SetPosition({0, 0});
-    boar->thisRigidbody->SetPosition(boarAt);
+    if (target) target->thisRigidbody->SetPosition(at);
     engine.Frame();
     return player;
   }
-  eng::Ref<AITemplate> boar;
+  eng::Ref<AITemplate> target;
 };
 
 TEST_F(SwipeAtTheEdge, OneSwipeShovesTheEnemyOffAndThePlayerStaysOnTheRing) {
-  const eng::Vec2 directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  for (eng::Vec2 d : directions) {
-    SCOPED_TRACE("towards (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")");
-    Player* player = Place(d * 5.0f);
-    ASSERT_TRUE(player && boar);
+  struct Case {
+    eng::Vec2 direction;
+    const char* animal;
+  };
+  const Case cases[] = {{{1, 0}, "Boar"}, {{0, 1}, "Boar"}, {{-1, 0}, "Boar"}, {{0, -1}, "Boar"}, {{0, 1}, "Bear"}};
+  for (const Case& c : cases) {
+    const eng::Vec2 d = c.direction;
+    SCOPED_TRACE(std::string(c.animal) + " towards (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")");
+    Player* player = Place(d * 5.0f, c.animal);
+    ASSERT_TRUE(player && target);
     const float ring = MaskContainer::script()->dist;
-    SwipeAt(engine, *player, boar->transform().position2());
+    SwipeAt(engine, *player, target->transform().position2());
     float furthest = 0;
     for (int frame = 0; frame < 240 && !player->HasDied(); ++frame) {
       engine.Frame();
       furthest = std::max(furthest, player->transform().position2().length());
     }
-    ASSERT_TRUE(boar);
-    EXPECT_TRUE(boar->HasDied()) << "the boar went off the ring";
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->HasDied()) << "the animal went off the ring";
     EXPECT_FALSE(player->HasDied());
-    EXPECT_LT(furthest, ring - 1.0f) << "the player bounced off the boar, well inside the ring";
+    EXPECT_LT(furthest, ring - 1.0f) << "the player bounced off it, well inside the ring";
   }
 }
 
@@ -88,14 +101,14 @@ TEST_F(SwipeAtTheEdge, PicturesOfTheSwipeBeforeAndAfter) {
                            eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
                            eng::FrameRateSettings{-1, 0});
   Player* player = Place({5, 1});
-  ASSERT_TRUE(player && boar);
+  ASSERT_TRUE(player && target);
   const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "fighters";
   std::filesystem::create_directories(folder);
-  SwipeAt(engine, *player, boar->transform().position2());
+  SwipeAt(engine, *player, target->transform().position2());
   ASSERT_TRUE(render.device()->SavePng((folder / "swipe_at_the_edge_before.png").string()));
   engine.RunSeconds(1.5f);
-  ASSERT_TRUE(boar);
-  EXPECT_TRUE(boar->HasDied());
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(target->HasDied());
   EXPECT_FALSE(player->HasDied());
   ASSERT_TRUE(render.device()->SavePng((folder / "swipe_at_the_edge_after.png").string()));
 }
