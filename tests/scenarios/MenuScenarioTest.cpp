@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "engine/assets/ContentDatabase.h"
@@ -979,6 +980,68 @@ TEST_F(MenuScenario, TheHighscoreButtonOfTheGameOverScreenOpensTheMenuOnTheRanki
     ASSERT_NE(Find("MenuTabs/Strip/HighscorePage"), nullptr);
     EXPECT_EQ(Find("MenuTabs/Strip/HighscorePage")->activeSelf(), expected == 2);
   }
+}
+
+// Escape (the window's back gesture arrives as Escape) goes back one step wherever the menu is:
+// each screen opened from the menu closes (a screen opened from another closes alone, the one under
+// it stays), and a tab page goes back to the play page.
+TEST_F(MenuScenario, EscapeGoesBackOneStepFromEveryScreenAndTabOfTheMenu) {
+  SeenTheTutorial();
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(2000);  // a skin for sale can be bought: its price screen opens
+  StartGame();
+  const std::string picker = "OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/";
+  const struct {
+    const char* name;
+    std::vector<std::string> taps;  // each opens one more screen
+  } screens[] = {
+      {"settings", {"MenuUI/MainMenuPanel/RightColumn/SettingsButton"}},
+      {"skins", {"MenuUI/MainMenuPanel/RightColumn/SkinsButton"}},
+      {"skin price", {"MenuUI/MainMenuPanel/RightColumn/SkinsButton", picker + "TileCrimson/SkinPurchaseButton"}},
+      {"upgrades", {"MenuProgression/UpgradesButton"}},
+      {"missions", {"MenuProgression/MissionsButton"}},
+      {"help", {"HelpButton/Button"}},
+      {"gift", {"MenuGiftButton/Button"}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    for (size_t i = 0; i < screen.taps.size(); ++i) {
+      eng::GameObject* opener = Find(screen.taps[i]);
+      if (!opener && i > 0) {  // a nested opener made at run time: found by its button
+        eng::GameObject* tile = Find(picker + "TileCrimson");
+        auto* buy = tile ? tile->GetComponentInChildren<OpenPurchaseButton>() : nullptr;
+        opener = buy ? &buy->gameObject() : nullptr;
+      }
+      ASSERT_NE(opener, nullptr) << screen.taps[i];
+      Tap(*opener);
+      engine().RunSeconds(1);
+      ASSERT_EQ(OpenOverlays(), static_cast<int>(i + 1)) << screen.taps[i] << " opened its screen";
+    }
+    for (size_t open = screen.taps.size(); open-- > 0;) {
+      Press(eng::KeyCode::Escape);
+      engine().RunSeconds(0.6f);
+      EXPECT_EQ(OpenOverlays(), static_cast<int>(open)) << "one screen closed";
+    }
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
+  }
+
+  auto* menu = Find("MenuTabs/TabBar")->GetComponent<ButtonSwitchMenu>();
+  ASSERT_NE(menu, nullptr);
+  for (const char* tab : {"UpgradesTab", "HighscoreTab"}) {
+    SCOPED_TRACE(tab);
+    Tap(std::string("MenuTabs/TabBar/") + tab);
+    engine().RunSeconds(0.5f);
+    ASSERT_NE(menu->GetCurrentState(), 0);
+    Press(eng::KeyCode::Escape);
+    engine().RunSeconds(0.5f);
+    EXPECT_EQ(menu->GetCurrentState(), 0) << "back on the play page";
+    EXPECT_NEAR(Find("MenuTabs/Strip")->transform().localPosition().x, 0, 1) << "the strip slid back";
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
+  }
+  Press(eng::KeyCode::Escape);  // on the play page with nothing open: the menu stays
+  EXPECT_EQ(menu->GetCurrentState(), 0);
+  EXPECT_TRUE(InState(UIState::MAIN_MENU));
 }
 
 }  // namespace
