@@ -16,3 +16,8 @@ ButtonBase* DeActivateableButton::Button() {
   if (!_button) _button.Reset(gameObject().GetComponent<ButtonBase>());
   return _button.Get();
 }
+
+void DeActivateableButton::ValidateContent(eng::ContentIssues& issues) {
+  if (!_button && !gameObject().GetComponent<ButtonBase>())
+    issues.Report("_button", "expected a button to switch: set _button or put one on this object");
+}

@@ -2,12 +2,13 @@
 // A button that can be tapped only while its section is the one in front: the section pager's
 // DeActivate disables the button (its add-ons show it disabled), Activate enables it again. The
 // button is `_button`, or when that is empty the one on this object. Until the pager first calls,
-// the button keeps its own state.
+// the button keeps its own state. Content without a button to switch is refused.
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Ref.h"
 #include "game/ui/buttons/ButtonBase.h"
 #include "game/ui/pagers/DeActivateableUIElement.h"
 
-class DeActivateableButton : public DeActivateableUIElement {
+class DeActivateableButton : public DeActivateableUIElement, public eng::ContentValidated {
   ENG_TYPE(DeActivateableButton, DeActivateableUIElement)
 
   eng::Ref<ButtonBase> _button;
@@ -15,6 +16,7 @@ class DeActivateableButton : public DeActivateableUIElement {
 
   void DeActivate() override;
   void Activate() override;
+  void ValidateContent(eng::ContentIssues& issues) override;
 
  private:
   ButtonBase* Button();
