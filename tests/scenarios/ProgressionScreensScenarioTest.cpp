@@ -31,6 +31,7 @@
 #include "game/progression/upgrades/CharacterUpgrades.h"
 #include "game/progression/upgrades/UpgradeSection.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 #include "scenarios/ContentSceneFixture.h"
 
 namespace {
@@ -68,6 +69,28 @@ struct ProgressionScreens : test::ContentSceneFixture {
     std::printf("screenshot: %s\n", png.c_str());
   }
   Currency* Coins() { return content.Load<Currency>("data/economy/coins.json"); }
+  // The row of `upgrade` on the screen.
+  UpgradeSection* Row(eng::GameObject* screen, UpgradeTemplate* upgrade) {
+    for (UpgradeSection* row : screen->GetComponentsInChildren<UpgradeSection>())
+      if (row->brumloUpgrade == upgrade) return row;
+    return nullptr;
+  }
+  // The game closed and started again on the same data folder.
+  void Restart() {
+    eng::Prefs::Close();
+    eng::SecurePrefs::Close();
+    eng::Prefs::Open(dir.Path());
+    eng::SecurePrefs::Open(dir.Path());
+  }
+  // The next run: the island's fighter.
+  Player* IslandFighter() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+    engine.RunSeconds(2);
+    Player* fighter = nullptr;
+    for (Player* player : eng::FindObjectsOfType<Player>())
+      if (player->pushForce) fighter = player;
+    return fighter;
+  }
 
   eng::Localization localization;
 };
@@ -111,9 +134,7 @@ TEST_F(ProgressionScreens, AnUpgradeBoughtWithCoinsOnceARefusalChangesNothingBot
   Coins()->SetAmount(700);
   eng::GameObject* screen = Show("templates/ui/upgrades/OverlayUpgrades.json");
   ASSERT_NE(screen, nullptr);
-  UpgradeSection* attackRow = nullptr;
-  for (UpgradeSection* row : screen->GetComponentsInChildren<UpgradeSection>())
-    if (row->brumloUpgrade == tree->attack) attackRow = row;
+  UpgradeSection* attackRow = Row(screen, tree->attack);
   ASSERT_NE(attackRow, nullptr);
   EXPECT_EQ(attackRow->title->text(), "Attack");
   attackRow->purchaseButton->ForceClick();
@@ -125,21 +146,58 @@ TEST_F(ProgressionScreens, AnUpgradeBoughtWithCoinsOnceARefusalChangesNothingBot
   engine.RunSeconds(1);
   EXPECT_EQ(attackRow->levelText->text(), "2");
 
-  eng::Prefs::Close();
-  eng::SecurePrefs::Close();
-  eng::Prefs::Open(dir.Path());
-  eng::SecurePrefs::Open(dir.Path());
+  Restart();
   EXPECT_EQ(Coins()->Amount(), 200);
   EXPECT_EQ(tree->attack->CurrStep(), 1);
 
   // The next run: the island's fighter pushes with the bought attack step.
-  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
-  engine.RunSeconds(2);
-  Player* fighter = nullptr;
-  for (Player* player : eng::FindObjectsOfType<Player>())
-    if (player->pushForce) fighter = player;
+  Player* fighter = IslandFighter();
   ASSERT_NE(fighter, nullptr);
   EXPECT_FLOAT_EQ(fighter->pushForce->stealStengthMultilplier, 1.5f) << "one attack step: half as strong again";
+}
+
+// The luck upgrade has authored steps, each priced by its own product: its row sells the next
+// step until the last, then shows MAX and sells nothing; the fighter of the next run has the luck.
+TEST_F(ProgressionScreens, TheLuckUpgradeSellsItsStepsForCoinsUpToItsLastAndTheNextRunIsLucky) {
+  Language("English", "en");
+  auto* tree = content.Load<CharacterUpgrades>("data/fighters/CharacterUpgrades.json");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->getLucky, nullptr);
+  Coins()->SetAmount(12000);
+  eng::GameObject* screen = Show("templates/ui/upgrades/OverlayUpgrades.json");
+  ASSERT_NE(screen, nullptr);
+  UpgradeSection* row = Row(screen, tree->getLucky);
+  ASSERT_NE(row, nullptr) << "the luck upgrade has its row";
+  EXPECT_EQ(row->title->text(), "Lucky");
+  EXPECT_EQ(row->purchaseButton->_text->text(), "1000");
+  row->purchaseButton->ForceClick();
+  EXPECT_EQ(Coins()->Amount(), 11000) << "the coins drop once";
+  EXPECT_EQ(tree->getLucky->CurrStep(), 1);
+  engine.RunSeconds(1);
+  EXPECT_EQ(row->levelText->text(), "2");
+  EXPECT_EQ(row->purchaseButton->_text->text(), "2000") << "the next step's price";
+
+  const struct {
+    int coinsAfter;
+    int step;
+  } buys[] = {{9000, 2}, {5500, 3}, {500, 4}, {500, 4}};  // the last click: nothing left to buy
+  for (const auto& buy : buys) {
+    row->purchaseButton->ForceClick();
+    EXPECT_EQ(Coins()->Amount(), buy.coinsAfter);
+    EXPECT_EQ(tree->getLucky->CurrStep(), buy.step);
+  }
+  engine.RunSeconds(1);
+  EXPECT_EQ(row->levelText->text(), "5");
+  EXPECT_EQ(row->purchaseButton->_text->text(), "MAX");
+  EXPECT_FALSE(row->purchaseButton->IsEnabled());
+  EXPECT_FALSE(row->purchaseWithAdButton->gameObject().activeSelf()) << "no video offer at the last step";
+
+  Restart();
+  EXPECT_EQ(Coins()->Amount(), 500);
+  EXPECT_EQ(tree->getLucky->CurrStep(), 4);
+  Player* fighter = IslandFighter();
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_FLOAT_EQ(fighter->pushForce->luck, 0.2f) << "the last step's chance of a hit taking no life";
 }
 
 TEST_F(ProgressionScreens, ACompletedMissionShowsItsScreenWhichGrantsTheDayRewardOnceAcrossARestart) {
@@ -178,10 +236,7 @@ TEST_F(ProgressionScreens, ACompletedMissionShowsItsScreenWhichGrantsTheDayRewar
   engine.RunSeconds(3);
   EXPECT_EQ(Coins()->Amount(), 50) << "granted once";
 
-  eng::Prefs::Close();
-  eng::SecurePrefs::Close();
-  eng::Prefs::Open(dir.Path());
-  eng::SecurePrefs::Open(dir.Path());
+  Restart();
   EXPECT_EQ(Coins()->Amount(), 50);
   EXPECT_TRUE(mission->WasRewarded());
 }
