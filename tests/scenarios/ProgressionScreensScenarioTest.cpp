@@ -26,6 +26,7 @@
 #include "game/progression/missions/Mission.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionObjective.h"
+#include "game/ui/notifications/Notification.h"
 #include "game/ui/overlays/Overlay.h"
 #include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
@@ -198,6 +199,32 @@ TEST_F(ProgressionScreens, TheLuckUpgradeSellsItsStepsForCoinsUpToItsLastAndTheN
   Player* fighter = IslandFighter();
   ASSERT_NE(fighter, nullptr);
   EXPECT_FLOAT_EQ(fighter->pushForce->luck, 0.2f) << "the last step's chance of a hit taking no life";
+}
+
+// In a run, every objective the play completes is announced, one a frame, in completion order.
+TEST_F(ProgressionScreens, ObjectivesCompletedInARunAreAnnouncedOneAFrameInOrder) {
+  Language("English", "en");
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+  engine.RunSeconds(1);
+  Mission* mission = MissionManager::script() ? MissionManager::script()->GetActiveMission() : nullptr;
+  ASSERT_NE(mission, nullptr);
+  ASSERT_EQ(mission->objectives.size(), 2u);
+  auto shown = [] {
+    std::vector<std::string> texts;
+    for (Notification* n : eng::FindObjectsOfType<Notification>())
+      if (n->_text) texts.push_back(n->_text->text());
+    return texts;
+  };
+  const std::vector<std::string> before = shown();
+  for (MissionObjective* objective : mission->objectives) objective->stat->Add(100);  // one frame's play
+  std::vector<std::string> expected = before;
+  for (MissionObjective* objective : mission->objectives) {
+    engine.Frame();
+    expected.push_back("Objective complete: " + objective->GetObjectiveText());
+    EXPECT_EQ(shown(), expected);
+  }
+  engine.Frame();
+  EXPECT_EQ(shown(), expected) << "each announced once";
 }
 
 TEST_F(ProgressionScreens, ACompletedMissionShowsItsScreenWhichGrantsTheDayRewardOnceAcrossARestart) {
