@@ -31,6 +31,7 @@
 #include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
 #include "game/progression/upgrades/UpgradeSection.h"
+#include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 #include "scenarios/ContentSceneFixture.h"
@@ -121,6 +122,15 @@ TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
       }
       const std::string file = std::filesystem::path(screen).filename().string() + "_" + language.suffix;
       Save(render, file);
+      if (std::string(screen) == "upgrades/OverlayUpgrades") {  // the luck upgrade's help
+        auto* tree = content.Load<CharacterUpgrades>("data/fighters/CharacterUpgrades.json");
+        UpgradeSection* row = Row(shown, tree->getLucky);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->helpButton);
+        row->helpButton->ForceClick();
+        engine.RunSeconds(1);
+        Save(render, "OverlayUpgradesHelp_" + std::string(language.suffix));
+      }
     }
   }
   for (const auto& line : log.lines())
