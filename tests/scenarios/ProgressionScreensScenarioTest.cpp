@@ -26,8 +26,10 @@
 #include "game/progression/missions/Mission.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionObjective.h"
+#include "game/progression/missions/MissionObjectiveCount.h"
 #include "game/ui/notifications/Notification.h"
 #include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/screens/OverlayMessage.h"
 #include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
 #include "game/progression/upgrades/UpgradeSection.h"
@@ -105,6 +107,12 @@ TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
                            eng::FrameRateSettings{-1, 0});
   eng::UiOverlay overlay(ui, render);
   Coins()->SetAmount(1200);
+  // The missions screen with its first objective done (marked by a tick).
+  Mission* mission = MissionManager::script() ? MissionManager::script()->GetActiveMission() : nullptr;
+  ASSERT_NE(mission, nullptr);
+  auto* first = dynamic_cast<MissionObjectiveCount*>(mission->objectives.front());
+  ASSERT_NE(first, nullptr);
+  first->stat->Add(static_cast<float>(first->amountToComplete));
   const struct {
     const char* name;
     const char* code;
@@ -130,6 +138,8 @@ TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
         row->helpButton->ForceClick();
         engine.RunSeconds(1);
         Save(render, "OverlayUpgradesHelp_" + std::string(language.suffix));
+        for (OverlayMessage* help : eng::FindObjectsOfType<OverlayMessage>()) help->Close();  // it outlives scenes
+        engine.RunSeconds(1);
       }
     }
   }
