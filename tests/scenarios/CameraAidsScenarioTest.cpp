@@ -23,6 +23,7 @@
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/utils/MathUtils.h"
+#include "game/world/camera/CameraShaderTransition.h"
 #include "game/world/camera/OffScreenPointers.h"
 #include "scenarios/ContentSceneFixture.h"
 
@@ -121,6 +122,32 @@ TEST_F(CameraAidsScenario, AScreenshotOfTheArrows) {
   const std::filesystem::path png = folder / "offscreen_pointers.png";
   ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("world screenshot: %s\n", png.c_str());
+}
+
+TEST_F(CameraAidsScenario, TheSceneChangeCoverShowsTheLogoOnceClosed) {
+  eng::RenderSystem render(engine,
+                           eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0});
+  ASSERT_NE(LoadArena(), nullptr);
+  auto* cover = eng::FindObjectOfType<CameraShaderTransitonShutterWithLogo>();
+  ASSERT_NE(cover, nullptr) << "the arena's scene change cover carries the logo";
+  ASSERT_NE(cover->targetCamera.Get(), nullptr);
+  EXPECT_FALSE(cover->targetCamera->enabled()) << "the logo camera is off while the scene is open";
+  cover->Show();
+  engine.RunFrames(40);
+  EXPECT_FLOAT_EQ(cover->ratio, 1);
+  EXPECT_TRUE(cover->targetCamera->enabled());
+  ASSERT_NE(cover->_logo.Get(), nullptr);
+  EXPECT_FLOAT_EQ(cover->_logo->color.a, 1) << "the logo is fully shown once covered";
+  const eng::Color middle = render.device()->ReadPixel(640, 290), corner = render.device()->ReadPixel(20, 20);
+  EXPECT_GT(middle.r, 0.8f) << "the logo in the middle";
+  EXPECT_LT(corner.r, 0.15f) << "the cover around it";
+  const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "world";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(render.device()->SavePng((folder / "logo_transition.png").string()));
+  cover->Hide();
+  engine.RunFrames(40);
+  EXPECT_FALSE(cover->targetCamera->enabled());
 }
 
 }  // namespace
