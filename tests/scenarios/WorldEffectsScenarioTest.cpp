@@ -61,9 +61,7 @@ TEST_F(WorldEffectsScenario, AnEnemyThatGetsThePlayerInReachPopsItsIconWhichGoes
   ASSERT_FALSE(icons.empty()) << "the segment's enemies carry their reach icons";
   for (InViewEffect* icon : icons) ASSERT_NE(icon->gameObject().GetComponentInParent<AITemplate>(true), nullptr);
 
-  // Once the start banner has gone, the enemies only sense the player close by; the player walks
-  // up to one of them.
-  engine.RunSeconds(2);
+  // The enemies only sense the player close by; the player walks up to one of them.
   std::vector<AITemplate*> enemies;
   for (InViewEffect* icon : icons) enemies.push_back(icon->gameObject().GetComponentInParent<AITemplate>(true));
   for (AITemplate* enemy : enemies) enemy->reach = 2.5f;
@@ -71,7 +69,9 @@ TEST_F(WorldEffectsScenario, AnEnemyThatGetsThePlayerInReachPopsItsIconWhichGoes
   for (InViewEffect* icon : icons) ASSERT_LT(icon->transform().localScale().x, 0.01f) << "out of reach: hidden";
   Player* player = ThePlayer();
   ASSERT_NE(player, nullptr);
-  const eng::Vec2 near = enemies[0]->transform().position2() + eng::Vec2{0, -2};
+  // Beside it, on its side towards the ring's middle, so that the player stays on the ring.
+  const eng::Vec2 at = enemies[0]->transform().position2();
+  const eng::Vec2 near = at + (at.sqrLength() > 0.01f ? at.normalized() * -2.0f : eng::Vec2{0, -2});
   player->transform().SetPosition(eng::Vec3{near.x, near.y, 0});
   if (player->thisRigidbody) player->thisRigidbody->SetPosition(near);
 
@@ -100,6 +100,7 @@ TEST_F(WorldEffectsScenario, AnEnemyThatGetsThePlayerInReachPopsItsIconWhichGoes
   engine.RunSeconds(1);
   const float gone = popped->transform().localScale().x;
   EXPECT_GT(peak, 0.8f) << "the enemy got the player within reach";
+  EXPECT_FALSE(player->HasDied()) << "the player stayed on the ring throughout";
   EXPECT_TRUE(popped->gameObject().activeSelf()) << "the icon stays active throughout";
   EXPECT_LT(gone, 0.01f) << "the icon shrinks away again";
   EXPECT_GE(markLow, 1.0f - 1e-4f);
