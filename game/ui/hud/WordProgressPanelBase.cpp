@@ -33,6 +33,10 @@ void WordProgressPanelBase::OnStart() {
     rules->BossCleared.Add(this, &WordProgressPanelBase::OnBossCleared);
     _subscribed.Reset(rules);
   }
+  Build();
+}
+
+void WordProgressPanelBase::Build() {
   if (markerIsland) markerIsland->gameObject().SetActive(false);
   if (markerBoss) markerBoss->gameObject().SetActive(false);
   SetupGfx();
@@ -66,10 +70,14 @@ void WordProgressPanelBase::SetupGfx() {
   LayoutExtras(n);
 }
 
+float WordProgressPanelBase::GetShownProgress() const {
+  const RulesIsland* rules = _rules.Get();
+  return rules ? rules->GetWorldProgress() : 0.0f;
+}
+
 int WordProgressPanelBase::ReachedIndex() const {
   const int n = Levels();
-  const RulesIsland* rules = _rules.Get();
-  const double progress = rules ? static_cast<double>(rules->GetWorldProgress()) : 0.0;
+  const double progress = static_cast<double>(GetShownProgress());
   double k = std::floor(progress * static_cast<double>(n));
   if (!(k >= 0)) k = 0;  // NaN and below 0
   if (k > n) k = n;

@@ -43,6 +43,9 @@ class WordProgressPanelBase : public eng::Component {
   const std::vector<eng::Vec3>& LinePositions() const { return _linePositions; }
   // The number of markers passed by the current progress: floor(progress x levels), 0..levels.
   int ReachedIndex() const;
+  // The share of the world's levels the panel shows as cleared: the island rules' world progress
+  // (0 without rules).
+  virtual float GetShownProgress() const;
 
  protected:
   // Where marker i sits with jitter j, along the panel's axis.
@@ -51,6 +54,9 @@ class WordProgressPanelBase : public eng::Component {
   virtual void LayoutExtras(int levels) {}
   virtual const char* BossClearedLine() const = 0;
   int Levels() const;
+  // What a start does after subscribing: hides the templates, lays out the markers and shows the
+  // progress once.
+  void Build();
 
  private:
   std::vector<eng::Ref<ProgressStepGfx>> _markers;
