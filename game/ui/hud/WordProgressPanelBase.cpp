@@ -78,7 +78,9 @@ float WordProgressPanelBase::GetShownProgress() const {
 int WordProgressPanelBase::ReachedIndex() const {
   const int n = Levels();
   const double progress = static_cast<double>(GetShownProgress());
-  double k = std::floor(progress * static_cast<double>(n));
+  // Rounded down, but not below a whole level that the float share only just misses: 7 of 10
+  // levels is stored as 0.699999988, which must still reach marker 7.
+  double k = std::floor(progress * static_cast<double>(n) + PROGRESS_TOLERANCE);
   if (!(k >= 0)) k = 0;  // NaN and below 0
   if (k > n) k = n;
   return static_cast<int>(k);

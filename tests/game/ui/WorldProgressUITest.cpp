@@ -160,7 +160,9 @@ TEST_F(WorldProgressTest, ProgressPassesTheMarkerReachedAndTheLineEndsThere) {
     float progress;
     int reached;
   };
-  for (const Case c : {Case{0.3f, 3}, Case{0.95f, 9}, Case{1.0f, 10}, Case{1.7f, 10}}) {
+    // Shares as the rules write them (cleared / 10 in floats): 0.7f and 0.9f lie just below 7 and 9.
+  for (const Case c : {Case{0.3f, 3}, Case{7 / 10.0f, 7}, Case{9 / 10.0f, 9}, Case{0.95f, 9}, Case{1.0f, 10},
+                       Case{1.7f, 10}}) {
     SCOPED_TRACE(c.progress);
     rules->SetWorldProgress(c.progress);
     EXPECT_EQ(panel->ReachedIndex(), c.reached);
@@ -199,7 +201,7 @@ TEST_F(WorldProgressTest, TheMenuRowShowsTheStepsTheLastRunClearedInTheSavedWorl
     int next;  // -1: no ring
   };
   const Case cases[] = {
-      {"first start", -1, -1, 0, 1},      {"six steps", 6, 2, 6, 7},
+      {"first start", -1, -1, 0, 1},      {"six steps", 6, 2, 6, 7},          {"seven steps", 7, 2, 7, 8},
       {"up to the boss", 10, 3, 10, 10},  {"the boss beaten", 11, 4, 11, -1},
       {"a world finished and two more", 14, 0, 2, 3}, {"a world finished, fell at once", 12, 0, 0, 1},
       {"a skipped world", 5, 0, 0, 1},    {"a broken record", -4, 2, 0, 1},
