@@ -42,6 +42,8 @@
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/overlays/screens/OverlayLogoIntro.h"
 #include "game/ui/overlays/screens/OverlaySkipWorld.h"
+#include "game/modes/breakers/NewWorldBreakerCircleWorlds.h"
+#include "game/framework/utils/TextCulture.h"
 #include "game/world/segments/World.h"
 #include "game/world/segments/WorldCollection.h"
 #include "game/ui/hud/XPBar.h"
@@ -356,7 +358,19 @@ TEST_F(RewardScreensScenario, AStuckPlayerIsOfferedTheWorldSkipBeforeTheGameOver
   EXPECT_EQ(venue->SavedVenueId(), first) << "the last world goes on to the first";
   EXPECT_EQ(venue->WorldsCleared(), cleared + 1) << "skipped once";
   EXPECT_EQ(venue->TriesInCurrentWorld(), 0);
-  for (int i = 0; i < 120 && alive; ++i) engine.Frame();
+  // The world circle turns from the skipped world to the next one, then the screen closes.
+  auto* circle = skip->gameObject().GetComponentInChildren<NewWorldBreakerCircleWorlds>(true);
+  ASSERT_NE(circle, nullptr);
+  ASSERT_NE(circle->container.Get(), nullptr);
+  EXPECT_TRUE(circle->container->activeInHierarchy());
+  ASSERT_NE(circle->_worldTextNew.Get(), nullptr);
+  EXPECT_EQ(circle->_worldTextOld->text(), TextCulture::ToUpper(worlds->GetWorldByIndex(static_cast<int>(worlds->GetWorlds().size()) - 1)->GetCurrentNameTranslated()));
+  EXPECT_EQ(circle->_worldTextNew->text(), TextCulture::ToUpper(worlds->GetWorldByIndex(0)->GetCurrentNameTranslated()));
+  EXPECT_EQ(circle->_worldsCountTextNew->text(), std::to_string(cleared + 1));
+  engine.RunFrames(100);
+  Screenshot("WorldSkipCircle");
+  EXPECT_TRUE(alive) << "the screen waits for the circle";
+  for (int i = 0; i < 300 && alive; ++i) engine.Frame();
   EXPECT_FALSE(alive);
   engine.RunFrames(8);
   EXPECT_EQ(Visible<OverlaySkipWorld>(), nullptr) << "no second offer in the same run";
