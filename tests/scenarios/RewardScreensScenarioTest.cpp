@@ -53,8 +53,15 @@
 #include "game/ui/overlays/screens/OverlayLevelUpReward.h"
 #include "game/ui/overlays/screens/OverlayPrize.h"
 #include "game/ui/LockedEffect.h"
+#include "game/framework/Resources.h"
+#include "game/framework/VectorSprite.h"
 #include "game/ui/UIVectorImage.h"
 #include "game/progression/rewards/OverlayTimeRewardDynamic.h"
+#include "game/progression/presentation/RewardAnimationBelt.h"
+#include "game/progression/xp/Belt.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Image.h"
 #include "scenarios/ContentSceneFixture.h"
 #include "sdk/LocalServices.h"
 
@@ -198,6 +205,45 @@ TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArr
   EXPECT_EQ(Coins(), coins + 100);
   EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<Overlay>(), nullptr) << "the game over follows";
   EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaylevelupreward"), 1);
+}
+
+// The level that brings a belt shows the belt worn so far giving way to the new one, with one chime.
+TEST_F(RewardScreensScenario, ABeltLevelTurnsTheOldBeltIntoTheNewWithOneChime) {
+  eng::AudioSystem audio(engine, eng::AudioOutputMode::Headless);
+  GameRules* rules = engine.CreateObject("Rules")->AddComponent<GameRules>();
+  Place("templates/ui/resolver/EndOfRunResolver.json");
+  engine.Frame();
+  auto* belts = Data<Belt>("data/progression/Belt.json");
+  const std::string worn = belts->GetCurrentBelt()->image;
+  XPSystem* xp = Data<XPSystem>("data/progression/XPSystem.json");
+  xp->GiveXP(260, false);
+  XPBar::SetLastTimeShowedXP(xp->GetXP());
+  rules->DispatchGameOver();
+  RewardAnimationBelt* step = nullptr;
+  for (int i = 0; i < 900 && !step; ++i) {
+    engine.Frame();
+    if (Overlay* shown = Visible<Overlay>())
+      if (auto* found = shown->gameObject().GetComponentInChildren<RewardAnimationBelt>(); found && found->gameObject().activeInHierarchy())
+        step = found;
+  }
+  ASSERT_NE(step, nullptr) << "a belt step is shown";
+  eng::Transform* old = step->transform().Find("OldBelt");
+  ASSERT_NE(old, nullptr);
+  engine.RunFrames(2);
+  const VectorSprite* oldPicture = old->gameObject().GetComponent<UIVectorImage>()->picture;
+  ASSERT_NE(oldPicture, nullptr);
+  EXPECT_EQ(oldPicture, Resources::LoadAsset(worn)) << "the belt worn so far";
+  auto* chime = step->GetComponent<eng::SoundSource>();
+  ASSERT_NE(chime, nullptr);
+  int chimes = 0;
+  bool wasPlaying = false;
+  for (int i = 0; i < 240; ++i) {
+    engine.Frame();
+    if (chime->isPlaying() && !wasPlaying) ++chimes;
+    wasPlaying = chime->isPlaying();
+    if (i == 30) Screenshot("BeltReward");
+  }
+  EXPECT_EQ(chimes, 1);
 }
 
 TEST_F(RewardScreensScenario, ABossKillShowsTheChestWhichGrantsItsCoinsOnce) {
