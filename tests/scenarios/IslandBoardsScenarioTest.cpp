@@ -276,7 +276,9 @@ void IslandBoardsScenario::PlayTheReefToItsChest(const std::string& lang) {
   auto* gameLayer = content.Load<PauseLayer>("data/run/layer_game.json");
   engine.Frame();
   EXPECT_TRUE(PauseManager::script()->IsPaused(gameLayer));
-  engine.RunSeconds(1.2f);
+  engine.RunSeconds(1.7f);
+  EXPECT_FALSE(treasure) << "the interlude is over";
+  EXPECT_FALSE(PauseManager::script()->IsPaused(gameLayer));
   AIChest* chest = chestSegment->chest.Get();
   ASSERT_NE(chest, nullptr);
   EXPECT_FALSE(chest->HasDied());
@@ -303,8 +305,6 @@ void IslandBoardsScenario::PlayTheReefToItsChest(const std::string& lang) {
   auto* reward = OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>();
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(OverlayManager::script()->GetNumberOfVisibleOverlays(), 1);
-  EXPECT_FALSE(treasure) << "the interlude is over";
-  EXPECT_FALSE(PauseManager::script()->IsPaused(gameLayer));
   engine.RunSeconds(1.0f);
   Shoot("chest_reward_" + lang);
   EXPECT_FALSE(chestSegment->WasCompleted());
