@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/progression/xp/Belt.h"
-#include "game/progression/xp/BeltPicture.h"
+#include "game/ui/UIVectorImage.h"
 
 void XPBelt::OnChanged(const BeltStep* step) {
   if (!_image) return;
@@ -11,7 +11,8 @@ void XPBelt::OnChanged(const BeltStep* step) {
     _image->gameObject().SetActive(false);
     return;
   }
-  ShowBeltPicture(*_image, Picture(*step), true);
+  // The belts are drawn with vector shapes: the object's vector image takes them.
+  ShowPicture(*_image, Picture(*step));
   _image->gameObject().SetActive(true);
 }
 
