@@ -82,6 +82,9 @@
 #include "sdk/LocalServices.h"
 #include "sdk/SocialSdk.h"
 #include "IslandSceneFixture.h"
+#include "engine/anim/Animation.h"
+#include "game/economy/CountedObject.h"
+#include "game/economy/boosters/Booster.h"
 
 namespace {
 
@@ -552,6 +555,27 @@ TEST_F(IslandRunScenario, TheReviveScreenEndsWithoutABoosterAndWhateverItsMinimu
   EXPECT_FALSE(revive->IsOpen());
   EXPECT_TRUE(rules->IsGameOver());
   EXPECT_FALSE(PauseManager::script()->IsAllPaused());
+}
+
+// The HUD's hearts count the revive booster's uses, beat when one is spent and go when none is left.
+TEST_F(IslandRunScenario, TheHUDsHeartsCountTheReviveBoosterAndGoWhenItIsSpent) {
+  auto* booster = content.Load<Booster>("data/economy/booster_resurrect.json");
+  ASSERT_NE(booster, nullptr);
+  booster->GetCountedObject()->SetAmount(2);
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  engine.Frame();
+  EXPECT_TRUE(ActiveAt("HUD", "Hearts"));
+  EXPECT_EQ(TextAt("HUD", "Hearts/Count"), "2");
+  Shoot("hud_hearts");
+  booster->Use();
+  engine.Frame();
+  EXPECT_EQ(TextAt("HUD", "Hearts/Count"), "1");
+  EXPECT_TRUE(Find("HUD/Hearts")->GetComponent<eng::Animation>()->isPlaying());
+  EXPECT_TRUE(Find("HUD/Hearts/Heart")->GetComponent<eng::Animation>()->isPlaying());
+  booster->Use();
+  engine.Frame();
+  EXPECT_FALSE(ActiveAt("HUD", "Hearts")) << "no use left";
 }
 
 TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {

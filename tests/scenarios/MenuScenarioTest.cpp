@@ -83,6 +83,8 @@
 #include "game/ui/pagers/SnapScroll.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/progression/rewards/RewardLadder.h"
+#include "game/progression/xp/Belt.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/economy/PersistentTimers.h"
 #include <chrono>
@@ -883,6 +885,11 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"),
             std::to_string(earned) + "/" + std::to_string(bar()->NeededXP()) + " XP");
   EXPECT_NE(belt(), firstBelt) << "the new belt";
+  // The level label and the belt's stripe follow the climb.
+  auto* ladder = session->content.Load<RewardLadder>("data/progression/RewardLadder.json");
+  auto* belts = session->content.Load<Belt>("data/progression/Belt.json");
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Level"), "Level " + std::to_string(ladder->Index() + 1));
+  EXPECT_EQ(Find("MenuProgression/XPBar/Track/BeltStripe")->GetComponent<eng::Image>()->color(), belts->GetCurrentBelt()->color);
   Screenshot("xp-new-belt");
   const std::string newBelt = belt();
 

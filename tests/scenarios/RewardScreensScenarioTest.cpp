@@ -43,6 +43,8 @@
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/overlays/screens/OverlayLogoIntro.h"
 #include "game/ui/overlays/screens/OverlaySkipWorld.h"
+#include "game/modes/breakers/NewWorldBreakerCircleWorlds.h"
+#include "game/framework/utils/TextCulture.h"
 #include "game/world/segments/World.h"
 #include "game/world/segments/WorldCollection.h"
 #include "game/ui/hud/XPBar.h"
@@ -52,8 +54,15 @@
 #include "game/ui/overlays/screens/OverlayLevelUpReward.h"
 #include "game/ui/overlays/screens/OverlayPrize.h"
 #include "game/ui/LockedEffect.h"
+#include "game/framework/Resources.h"
+#include "game/framework/VectorSprite.h"
 #include "game/ui/UIVectorImage.h"
 #include "game/progression/rewards/OverlayTimeRewardDynamic.h"
+#include "game/progression/presentation/RewardAnimationBelt.h"
+#include "game/progression/xp/Belt.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Image.h"
 #include "scenarios/ContentSceneFixture.h"
 #include "sdk/LocalServices.h"
 
@@ -195,6 +204,45 @@ TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArr
   EXPECT_EQ(Coins(), coins + 100);
   EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<Overlay>(), nullptr) << "the game over follows";
   EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaylevelupreward"), 1);
+}
+
+// The level that brings a belt shows the belt worn so far giving way to the new one, with one chime.
+TEST_F(RewardScreensScenario, ABeltLevelTurnsTheOldBeltIntoTheNewWithOneChime) {
+  eng::AudioSystem audio(engine, eng::AudioOutputMode::Headless);
+  GameRules* rules = engine.CreateObject("Rules")->AddComponent<GameRules>();
+  Place("templates/ui/resolver/EndOfRunResolver.json");
+  engine.Frame();
+  auto* belts = Data<Belt>("data/progression/Belt.json");
+  const std::string worn = belts->GetCurrentBelt()->image;
+  XPSystem* xp = Data<XPSystem>("data/progression/XPSystem.json");
+  xp->GiveXP(260, false);
+  XPBar::SetLastTimeShowedXP(xp->GetXP());
+  rules->DispatchGameOver();
+  RewardAnimationBelt* step = nullptr;
+  for (int i = 0; i < 900 && !step; ++i) {
+    engine.Frame();
+    if (Overlay* shown = Visible<Overlay>())
+      if (auto* found = shown->gameObject().GetComponentInChildren<RewardAnimationBelt>(); found && found->gameObject().activeInHierarchy())
+        step = found;
+  }
+  ASSERT_NE(step, nullptr) << "a belt step is shown";
+  eng::Transform* old = step->transform().Find("OldBelt");
+  ASSERT_NE(old, nullptr);
+  engine.RunFrames(2);
+  const VectorSprite* oldPicture = old->gameObject().GetComponent<UIVectorImage>()->picture;
+  ASSERT_NE(oldPicture, nullptr);
+  EXPECT_EQ(oldPicture, Resources::LoadAsset(worn)) << "the belt worn so far";
+  auto* chime = step->GetComponent<eng::SoundSource>();
+  ASSERT_NE(chime, nullptr);
+  int chimes = 0;
+  bool wasPlaying = false;
+  for (int i = 0; i < 240; ++i) {
+    engine.Frame();
+    if (chime->isPlaying() && !wasPlaying) ++chimes;
+    wasPlaying = chime->isPlaying();
+    if (i == 30) Screenshot("BeltReward");
+  }
+  EXPECT_EQ(chimes, 1);
 }
 
 TEST_F(RewardScreensScenario, ABossKillShowsTheChestWhichGrantsItsCoinsOnce) {
@@ -355,7 +403,19 @@ TEST_F(RewardScreensScenario, AStuckPlayerIsOfferedTheWorldSkipBeforeTheGameOver
   EXPECT_EQ(venue->SavedVenueId(), first) << "the last world goes on to the first";
   EXPECT_EQ(venue->WorldsCleared(), cleared + 1) << "skipped once";
   EXPECT_EQ(venue->TriesInCurrentWorld(), 0);
-  for (int i = 0; i < 120 && alive; ++i) engine.Frame();
+  // The world circle turns from the skipped world to the next one, then the screen closes.
+  auto* circle = skip->gameObject().GetComponentInChildren<NewWorldBreakerCircleWorlds>(true);
+  ASSERT_NE(circle, nullptr);
+  ASSERT_NE(circle->container.Get(), nullptr);
+  EXPECT_TRUE(circle->container->activeInHierarchy());
+  ASSERT_NE(circle->_worldTextNew.Get(), nullptr);
+  EXPECT_EQ(circle->_worldTextOld->text(), TextCulture::ToUpper(worlds->GetWorldByIndex(static_cast<int>(worlds->GetWorlds().size()) - 1)->GetCurrentNameTranslated()));
+  EXPECT_EQ(circle->_worldTextNew->text(), TextCulture::ToUpper(worlds->GetWorldByIndex(0)->GetCurrentNameTranslated()));
+  EXPECT_EQ(circle->_worldsCountTextNew->text(), std::to_string(cleared + 1));
+  engine.RunFrames(100);
+  Screenshot("WorldSkipCircle");
+  EXPECT_TRUE(alive) << "the screen waits for the circle";
+  for (int i = 0; i < 300 && alive; ++i) engine.Frame();
   EXPECT_FALSE(alive);
   engine.RunFrames(8);
   EXPECT_EQ(Visible<OverlaySkipWorld>(), nullptr) << "no second offer in the same run";

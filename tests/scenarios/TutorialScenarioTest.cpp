@@ -21,6 +21,7 @@
 #include "game/fighters/body/Creature.h"
 #include "game/fighters/enemies/AIBossTutorial.h"
 #include "game/fighters/enemies/AIChest.h"
+#include "game/modes/breakers/BossBreakerTutorial.h"
 #include "game/world/pickups/Coin.h"
 #include "game/fighters/body/PushForceReceiver.h"
 #include "game/fighters/enemies/ArrowMovement.h"
@@ -193,7 +194,16 @@ TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsM
   ASSERT_EQ(step(), "StepBoss");
   auto* boss = rules->CurrentStep()->gameObject().GetComponentInChildren<AIBossTutorial>();
   ASSERT_NE(boss, nullptr);
-  engine.RunSeconds(1);
+  // Its introduction band plays once and ends.
+  auto* bossIntro = rules->CurrentStep()->gameObject().GetComponentInChildren<BossBreakerTutorial>();
+  ASSERT_NE(bossIntro, nullptr);
+  int introsDone = 0;
+  auto countIntro = [&] { ++introsDone; };
+  bossIntro->Done.Add(countIntro);
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialBossIntro.png").string()));
+  engine.RunSeconds(2);
+  EXPECT_EQ(introsDone, 1);
   EXPECT_TRUE(render.device()->SavePng((shots / "TutorialBoss.png").string()));
   boss->Die();
   engine.RunSeconds(1.5f);
