@@ -12,7 +12,10 @@ void XPOldBelt::OnChanged(const BeltStep* step) {
     return;
   }
   _image->gameObject().SetActive(true);
+  // The old belt leaves its image's own switch as it was (a vector belt is drawn by the vector image).
+  const bool enabled = _image->enabled();
   ShowPicture(*_image, step->image);
+  _image->SetEnabled(enabled);
 }
 
 void XPOldBelt::Fields(eng::FieldVisitor& v) {
