@@ -24,6 +24,8 @@
 #include "game/ui/buttons/ButtonAttentionShake.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/hud/CoinFill.h"
+#include "game/progression/venue/VenueProgressData.h"
+#include "game/ui/overlays/OverlayAnimationHandler.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "scenarios/IslandSceneFixture.h"
 
@@ -35,13 +37,15 @@ struct MenuPieces : IslandSceneFixture {
   MenuPieces() : IslandSceneFixture("ui") {}
 
   // The menu scene up to its main menu, the first session's screens already seen.
-  void OpenMenu() {
+  // Screens other than `keep` (a template's name) are closed as they come.
+  void OpenMenu(const std::string& keep = "") {
     eng::Prefs::SetInt("overlayresolver_views_overlayunlockpowermove", 1);
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
     for (int i = 0; i < 60 * 8 && !InMainMenu(); ++i) {
       engine.Frame();
       if (OverlayManager::HasInstance())
-        if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>()) shown->Close();
+        if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>())
+          if (keep.empty() || shown->gameObject().name != keep + "(Clone)") shown->Close();
     }
     ASSERT_TRUE(InMainMenu());
     engine.RunSeconds(1);  // the menu's pieces fade and slide in
@@ -196,6 +200,47 @@ TEST_F(MenuPieces, CoinsForVideoButtonShakesGlowsAndGreysOutOffline) {
   engine.RunSeconds(0.5f);
   EXPECT_NE(Find("OverlayCoinsForAd(Clone)"), nullptr);
   Shoot("menu-coins-for-video");
+}
+
+// After a run that cleared a few segments, a menu with coins for an upgrade greets the player once
+// with the upgrade hint, which scales in, unrolls its message and leads to the upgrade screen.
+TEST_F(MenuPieces, UpgradeHintGreetsOnceAfterAGoodRunWithCoinsForAnUpgrade) {
+  auto* progress = Asset<VenueProgressData>("data/run/venue_progress.json");
+  const struct {
+    int cleared, coins;
+    bool shown;
+  } cases[] = {{1, 600, false}, {3, 100, false}, {3, 600, true}, {4, 900, false}};
+  for (const auto& c : cases) {
+    progress->SetSegmentsInLastRun(c.cleared);
+    Coins()->SetAmount(c.coins);
+    eng::Prefs::SetInt("overlayresolver_views_overlayunlockpowermove", 1);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    eng::GameObject* hint = nullptr;
+    for (int i = 0; i < 60 * 4 && !hint; ++i) {
+      engine.Frame();
+      hint = Find("OverlayUpgradeHint(Clone)");
+      if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>())
+        if (!hint) shown->Close();  // the logo interlude
+    }
+    EXPECT_EQ(hint && hint->activeInHierarchy(), c.shown) << c.cleared << " cleared, " << c.coins << " coins";
+    if (!hint || !c.shown) continue;
+    auto* handler = hint->GetComponent<OverlayAnimationHandler>();
+    ASSERT_NE(handler, nullptr);
+    auto* strip = Find("OverlayUpgradeHint(Clone)/Panel/Strip")->GetComponent<eng::RectTransform>();
+    EXPECT_LT(strip->sizeDelta().y, 200) << "the message unrolls from a strip";
+    EXPECT_LT(Find("OverlayUpgradeHint(Clone)/Panel")->transform().localScale().x, 1) << "the panel scales in";
+    EXPECT_GT(handler->GetCurrentOpenAnimations(), 0);
+    engine.RunSeconds(1);
+    EXPECT_EQ(handler->GetCurrentOpenAnimations(), 0) << "every opening motion is done";
+    EXPECT_FLOAT_EQ(Find("OverlayUpgradeHint(Clone)/Panel")->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(strip->sizeDelta().y, 200);
+    Shoot("upgrade-hint-en");
+    MenuInChinese();
+    Shoot("upgrade-hint-zh");
+    Click("OverlayUpgradeHint(Clone)/Panel/Upgrade");
+    engine.RunSeconds(0.5f);
+    EXPECT_NE(Find("OverlayUpgrades(Clone)"), nullptr) << "the hint leads to the upgrades";
+  }
 }
 
 }  // namespace
