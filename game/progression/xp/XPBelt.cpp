@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/framework/Resources.h"
-#include "game/framework/VectorSprite.h"
 #include "game/progression/xp/Belt.h"
 #include "game/ui/UIVectorImage.h"
 
@@ -13,20 +11,8 @@ void XPBelt::OnChanged(const BeltStep* step) {
     _image->gameObject().SetActive(false);
     return;
   }
-  const std::string& picture = Picture(*step);
-  // The belts are drawn with vector shapes: a vector picture goes to the object's vector image
-  // (the image keeps its size), any other to the image at its native size.
-  auto* shapes = _image->GetComponent<UIVectorImage>();
-  auto* vector = shapes ? dynamic_cast<VectorSprite*>(Resources::LoadAsset(picture)) : nullptr;
-  if (vector) {
-    shapes->picture = vector;
-    _image->sprite.clear();
-    _image->SetEnabled(false);
-  } else {
-    _image->sprite = picture;
-    _image->SetNativeSize();
-    _image->SetEnabled(true);
-  }
+  // The belts are drawn with vector shapes: the object's vector image takes them.
+  ShowPicture(*_image, Picture(*step));
   _image->gameObject().SetActive(true);
 }
 
