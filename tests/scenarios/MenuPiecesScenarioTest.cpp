@@ -120,10 +120,24 @@ TEST_F(MenuPieces, WalletCountsFillsTheJarAndBouncesWithTheCoins) {
   EXPECT_FALSE(bounce->IsPlaying("GiveCoins"));
 }
 
-// The fighter card reads the upgrades: life in life points, power and attack level; the revive
+// The fighter card slides in from the screen's right edge as its panel darkens, and back out when
+// the menu gives way; it reads the upgrades: life in life points, power and attack level; the revive
 // badge follows the revive booster's count.
 TEST_F(MenuPieces, FighterCardFollowsTheUpgradesAndTheReviveBooster) {
   OpenMenu();
+  auto* card = At<eng::RectTransform>("MenuWallet/Fighter");
+  auto* back = At<eng::Graphic>("MenuWallet/Fighter");
+  ASSERT_TRUE(card && back);
+  EXPECT_FLOAT_EQ(card->anchoredPosition().x, -390) << "in its place";
+  EXPECT_EQ(back->color(), Asset<ColorSwatch>("data/ui/swatches/PanelDark.json")->color);
+  StateController::script()->ChangeState(UIState::LEVEL_SELECTOR, true, true);
+  engine.RunSeconds(1);
+  EXPECT_GT(card->anchoredPosition().x, 0) << "beyond the right edge";
+  EXPECT_EQ(back->color(), Asset<ColorSwatch>("data/ui/swatches/PanelClear.json")->color);
+  StateController::script()->ChangeState(UIState::MAIN_MENU, true, true);
+  engine.RunSeconds(1);
+  EXPECT_FLOAT_EQ(card->anchoredPosition().x, -390);
+
   EXPECT_EQ(Shown(std::string(FIGHTER) + "Life/Track/Text"), "100 HP") << "a new fighter's full life";
   EXPECT_EQ(Shown(std::string(FIGHTER) + "Power/Value"), "1");
   EXPECT_EQ(Shown(std::string(FIGHTER) + "AttackLevel/Value"), "1");
