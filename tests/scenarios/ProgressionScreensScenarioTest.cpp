@@ -10,8 +10,6 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -43,8 +41,6 @@ namespace {
 struct ProgressionScreens : test::ContentSceneFixture {
   ProgressionScreens() : ContentSceneFixture("brumlo-progress") {
     eng::SecurePrefs::Open(dir.Path());
-    localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
-    localization.Start(nullptr, eng::FixedSystemLanguage("en-US"));
   }
   ~ProgressionScreens() override { eng::SecurePrefs::Close(); }
 
@@ -68,6 +64,7 @@ struct ProgressionScreens : test::ContentSceneFixture {
     const auto dirPath = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "progress";
     std::filesystem::create_directories(dirPath);
     const auto png = dirPath / (name + ".png");
+    ExpectNoRawTerms();
     ASSERT_NE(render.device(), nullptr);
     ASSERT_TRUE(render.device()->SavePng(png.string()));
     std::printf("screenshot: %s\n", png.c_str());
@@ -96,7 +93,6 @@ struct ProgressionScreens : test::ContentSceneFixture {
     return fighter;
   }
 
-  eng::Localization localization;
 };
 
 TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/GlyphTextMeasurer.h"
@@ -31,6 +30,8 @@
 #include "game/progression/rewards/ClaimRewardButton.h"
 #include "game/progression/rewards/RewardLadder.h"
 #include "game/progression/xp/XPSystem.h"
+#include "game/ui/overlays/screens/OverlayBelts.h"
+#include "game/ui/overlays/screens/OverlayBeltsItem.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleAdManager.h"
@@ -65,8 +66,6 @@ struct RewardScreensScenario : test::ContentSceneFixture {
     ui.SetRenderer(&drawer);
     input.SetScreen(960, 540, 96);
     eng::TextMeasurer::Set(&measurer);
-    texts.LoadTables(eng::Localization::DefaultTextsDir());
-    texts.SetLanguageAndCode("", "en", false);
     EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
     eng::GameObject* room = engine.CreateObject("Room");
     room->AddComponent<StateController>();
@@ -105,12 +104,13 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   static T* Visible() {
     return OverlayManager::script()->GetVisibleOverlayOfType<T>();
   }
-  void Screenshot(const std::string& name) {
+  void Screenshot(const std::string& name, const std::string& area = "screens") {
     device->Begin(SKY);
     engine.Frame();
-    const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "screens";
+    const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / area;
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + "-" + texts.currentLanguageCode() + ".png")).string();
+    const std::string path = (folder / (name + "-" + localization.currentLanguageCode() + ".png")).string();
+    ExpectNoRawTerms();
     EXPECT_TRUE(device->SavePng(path)) << path;
     std::printf("screenshot: %s\n", path.c_str());
   }
@@ -170,7 +170,6 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::Create(eng::RenderBackend::Software, 960, 540);
   eng::UiDrawer drawer{*device};
   eng::GlyphTextMeasurer measurer{device->glyphs()};
-  eng::Localization texts;
 };
 
 TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArriveOnce) {
@@ -252,7 +251,7 @@ TEST_F(RewardScreensScenario, APendingPrizeIsShownAndGrantedOnceAndNeverAgainAft
 TEST_F(RewardScreensScenario, TheNewFighterIsRevealedFromItsSilhouette) {
   for (const char* code : {"en", "zh-CN"}) {
     SCOPED_TRACE(code);
-    texts.SetLanguageAndCode("", code, false);
+    localization.SetLanguageAndCode("", code, false);
     eng::Ref<Overlay> screen(Open("templates/ui/rewards/OverlayNewCharacter.json"));
     ASSERT_TRUE(screen);
     engine.RunFrames(2);
@@ -363,6 +362,33 @@ TEST_F(RewardScreensScenario, AStuckPlayerIsOfferedTheWorldSkipBeforeTheGameOver
   EXPECT_NE(Visible<Overlay>(), nullptr) << "the game over follows";
 }
 
+// The belts ladder scrolls towards the player's level; on the first levels the first row stays
+// whole in view, and the player's own row always does.
+TEST_F(RewardScreensScenario, TheBeltsLadderKeepsTheFirstRowAndThePlayersRowWholeInView) {
+  const struct {
+    int xp, index;
+  } cases[] = {{0, 0}, {120, 1}};
+  XPSystem* xp = Data<XPSystem>("data/progression/XPSystem.json");
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level index " + std::to_string(c.index));
+    xp->GiveXP(c.xp - xp->GetXP(), false);
+    eng::Ref<Overlay> screen(Open("templates/ui/screens/OverlayBelts.json"));
+    auto* belts = dynamic_cast<OverlayBelts*>(screen.Get());
+    ASSERT_NE(belts, nullptr);
+    engine.RunSeconds(1.5f);  // scrolled and filled
+    ASSERT_EQ(belts->ActiveIndex(), c.index);
+    Screenshot("belts-level-" + std::to_string(c.index + 1), "polish");
+    const eng::Rect view = belts->_scrollRect->GetComponent<eng::RectTransform>()->worldRect();
+    for (int row : {0, c.index}) {
+      const eng::Rect r = belts->Rows()[static_cast<size_t>(row)]->GetComponent<eng::RectTransform>()->worldRect();
+      EXPECT_GE(r.y, view.y - 0.5f) << "row " << row + 1 << " cut at the bottom";
+      EXPECT_LE(r.yMax(), view.yMax() + 0.5f) << "row " << row + 1 << " cut at the top";
+    }
+    screen->Close();
+    engine.RunFrames(2);
+  }
+}
+
 TEST_F(RewardScreensScenario, EveryScreenInBothLanguages) {
   EarnALevel();
   LoadInventory({PrizeItem("2")});
@@ -375,7 +401,7 @@ TEST_F(RewardScreensScenario, EveryScreenInBothLanguages) {
       "screens/OverlaySkipWorld",     "screens/OverlayLogoIntro",
   };
   for (const char* code : {"en", "zh-CN"}) {
-    texts.SetLanguageAndCode("", code, false);
+    localization.SetLanguageAndCode("", code, false);
     for (const char* name : screens) {
       eng::Ref<Overlay> screen(Open(std::string("templates/ui/") + name + ".json"));
       ASSERT_TRUE(screen) << name;

@@ -9,9 +9,6 @@
 #include <filesystem>
 
 #include "engine/input/InputSystem.h"
-#include "engine/platform/LanguageStore.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/ui/UiOverlay.h"
@@ -44,8 +41,6 @@ struct TutorialScenario : test::ContentSceneFixture {
     intro.id = "intro_swipe";
     eng::SceneManager::RegisterScene("TutorialNext", [](eng::Scene& s) { s.CreateObject("Next"); });
     input.SetScreen(1280, 720, 96);
-    EXPECT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
-    localization.Start(&languages, english);
   }
 
   // The arena with a tutorial of a swipe step (3 pushes) and a chest reward step.
@@ -91,9 +86,6 @@ struct TutorialScenario : test::ContentSceneFixture {
   eng::UiSystem ui{engine};
   eng::RenderSystem render{engine, eng::SoftwareDevice::Create(1280, 720, 1)};
   eng::UiOverlay overlay{ui, render};
-  eng::Localization localization;
-  eng::MemoryLanguageStore languages;
-  eng::FixedSystemLanguage english{"en"};
 };
 
 TEST_F(TutorialScenario, StepsRunInOrderTheChestRewardsOnceAndTheTutorialIsMarkedSeen) {
