@@ -25,6 +25,10 @@ class ButtonAttention : public ButtonComponent {
 
   void OnStart() override;
   void OnDestroy() override;
+  // Switching the object off ends its routines: the cue is marked stopped, and starts again when
+  // the object comes back while the add-on is still looking.
+  void OnDisable() override { _routineRunning = false; }
+  void OnEnable() override { StartAnimation(); }
   void OnActivate() override { StartLookingForAttention(); }
   void OnDeactivate() override { StopLooking(); }
   void OnPressed() override { StopLooking(); }

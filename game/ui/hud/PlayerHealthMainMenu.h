@@ -1,6 +1,7 @@
 #pragma once
-// The menu's life readout: the upgrade's current step as "<step> HP" (in the current language) and a
-// full bar, redrawn when it starts, on every change of the upgrade and on a language change.
+// The menu's life readout: the life a fighter starts a run with as "<life> HP" (in the current
+// language; the step number for an upgrade that is not counted in life points) and a full bar,
+// redrawn when it starts, on every change of the upgrade and on a language change.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/ICustomLocalization.h"
@@ -22,5 +23,6 @@ class PlayerHealthMainMenu : public eng::Component, public ICustomLocalization {
   void OnStart() override;
   void OnDestroy() override;
   void UpdateText();
+  static long long ShownLife(UpgradeTemplate& upgrade);
   void Translate() override { UpdateText(); }
 };

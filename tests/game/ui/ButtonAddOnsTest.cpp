@@ -202,3 +202,27 @@ TEST_F(ButtonAddOnsTest, AttentionCueRepeatsUntilPressedAndStaysOffWhileEnabled)
 }
 
 }  // namespace
+
+namespace {
+
+// Switching the button's object off ends the cue's routine; switched on again, the cue comes back.
+TEST_F(ButtonAddOnsTest, AttentionCueComesBackAfterTheObjectWasSwitchedOffAndOn) {
+  Object()->AddComponent<ButtonAttentionPulse>();
+  Wake();
+  engine.RunSeconds(1);  // the first punch is over, the next is 0.2 s away
+  go->SetActive(false);
+  engine.Frame();
+  ASSERT_FLOAT_EQ(go->transform().localScale().x, 1);
+  go->SetActive(true);
+  int cues = 0;
+  float lastScale = 1;
+  for (int frame = 0; frame < 150; ++frame) {
+    engine.Frame();
+    float s = go->transform().localScale().x;
+    if (s != 1 && lastScale == 1) ++cues;
+    lastScale = s;
+  }
+  EXPECT_EQ(cues, 3) << "cues at once, at 1.2 and at 2.4 s";
+}
+
+}  // namespace

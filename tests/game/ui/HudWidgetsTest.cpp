@@ -396,7 +396,7 @@ TEST_F(HudWidgetsTest, MenuReadoutsShowTheUpgradesLifeAttackAndAttackLevel) {
   panel->_upgrades = &tree;
   go->SetActive(true);
   engine.Frame();
-  EXPECT_EQ(health->_textAttack->text(), "3 HP");
+  EXPECT_EQ(health->_textAttack->text(), "250 HP") << "the life a fighter starts with: 100 + 3 x 50";
   EXPECT_EQ(health->_barStrength->fillAmount(), 1);
   EXPECT_EQ(attackText->_textAttack->text(), "10");
   EXPECT_EQ(panel->_textAttack->text(), "1");
@@ -405,12 +405,12 @@ TEST_F(HudWidgetsTest, MenuReadoutsShowTheUpgradesLifeAttackAndAttackLevel) {
   life.Changed.Invoke();
   attack.SetCurrStep(2);
   attack.Changed.Invoke();
-  EXPECT_EQ(health->_textAttack->text(), "4 HP");
+  EXPECT_EQ(health->_textAttack->text(), "300 HP");
   EXPECT_EQ(attackText->_textAttack->text(), "20");
   EXPECT_EQ(panel->_textAttack->text(), "1") << "the panel is written once, when it starts";
 
   ASSERT_TRUE(localization.SetLanguageAndCode("Simplified Chinese", "zh-CN", false));
   health->Translate();
-  EXPECT_EQ(health->_textAttack->text(), PlayerHealth::LifeText(4));
-  EXPECT_NE(health->_textAttack->text(), "4 HP") << "the life unit follows the language";
+  EXPECT_EQ(health->_textAttack->text(), PlayerHealth::LifeText(300));
+  EXPECT_NE(health->_textAttack->text(), "300 HP") << "the life unit follows the language";
 }
