@@ -21,12 +21,17 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "game/fighters/body/PushForce.h"
 #include "game/fighters/enemies/AICrocodile.h"
 #include "game/fighters/enemies/AIElephant.h"
 #include "game/fighters/enemies/AIFly.h"
 #include "game/fighters/enemies/AIGirafe.h"
+#include "game/fighters/eating/EatEffectHide.h"
 #include "game/fighters/effects/FlySound.h"
+#include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/sound/RandomSound.h"
@@ -218,6 +223,49 @@ TEST_F(AnimalsScenario, TheWorldsSegmentsBringTheirOwnCasts) {
   EXPECT_NE(casts[0], casts[1]);
   EXPECT_EQ(casts[0].count("AIElephant"), 0u) << "elephants live on the reef";
   EXPECT_EQ(casts[1].count("AIDeer"), 0u) << "deer live by the lagoon";
+}
+
+// The pieces the fighters carry: each fighter draws as one unit, later ones over earlier ones; the
+// butterfly's antennae vanish once eaten and grow back when it comes back; the player's aim arrow
+// goes with the player's death and returns with its resurrection.
+TEST_F(AnimalsScenario, FighterPiecesSortHideWhenEatenAndGoWithDeath) {
+  AITemplate* bull = Spawn(Cases()[0]);
+  ASSERT_NE(bull, nullptr);
+  eng::GameObject* templ = content.LoadTemplate("templates/Fighters/Animals/Butterfly.json");
+  ASSERT_NE(templ, nullptr);
+  eng::GameObject* butterfly = eng::Instantiate(*templ, eng::Vec3(eng::Vec2{-3, 2}, 0), 0);
+  engine.Frame();
+  auto* first = bull->GetComponent<eng::SortingGroup>();
+  auto* second = butterfly->GetComponent<eng::SortingGroup>();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->sortingOrder, first->sortingOrder + 1) << "one order per fighter, in creation order";
+
+  eng::Transform* antenna = butterfly->transform().Find("AntennaL");
+  ASSERT_NE(antenna, nullptr);
+  auto* hide = antenna->gameObject().GetComponent<EatEffectHide>();
+  ASSERT_NE(hide, nullptr);
+  for (int bite = 0; bite < 5; ++bite) hide->Eat();
+  EXPECT_TRUE(antenna->gameObject().activeSelf()) << "five bites of six leave it";
+  hide->Eat();
+  EXPECT_FALSE(antenna->gameObject().activeSelf()) << "eaten up";
+  hide->Revert();
+  EXPECT_TRUE(antenna->gameObject().activeSelf()) << "whole again";
+
+  Player* player = ThePlayer();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(player->movement.Get(), nullptr);
+  eng::GameObject* marker = player->movement->_marker.Get();
+  ASSERT_NE(marker, nullptr);
+  auto* arrow = marker->GetComponent<eng::SpriteRenderer>();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->enabled());
+  player->Died(player->transform().position2());
+  engine.Frame();
+  EXPECT_FALSE(arrow->enabled()) << "no aim arrow on a dead fighter";
+  player->Resurect({0, -2}, 0);
+  engine.RunSeconds(0.2f);
+  EXPECT_TRUE(arrow->enabled()) << "the arrow is back with the fighter";
 }
 
 TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
