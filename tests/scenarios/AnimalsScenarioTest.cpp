@@ -22,15 +22,21 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "game/fighters/body/PushForce.h"
 #include "game/fighters/enemies/AICrocodile.h"
 #include "game/fighters/enemies/AIElephant.h"
 #include "game/fighters/enemies/AIFly.h"
+#include "game/fighters/enemies/AttackAndDefence.h"
 #include "game/fighters/enemies/AIGirafe.h"
 #include "game/fighters/eating/EatEffectHide.h"
 #include "game/fighters/effects/FlySound.h"
+#include "game/fighters/effects/SetCreatureSortingOrder.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
@@ -225,6 +231,42 @@ TEST_F(AnimalsScenario, TheWorldsSegmentsBringTheirOwnCasts) {
   EXPECT_EQ(casts[1].count("AIDeer"), 0u) << "deer live by the lagoon";
 }
 
+// The widget over an enemy: its level, and a strength bar that follows its life; it goes when the
+// enemy runs out of life. Every enemy template carries one.
+TEST_F(AnimalsScenario, TheWidgetOverAnAnimalShowsItsLevelAndStrength) {
+  AITemplate* deer = Spawn(Cases()[3]);
+  ASSERT_NE(deer, nullptr);
+  AttackAndDefence* widget = nullptr;
+  for (AttackAndDefence* w : eng::FindObjectsOfType<AttackAndDefence>())
+    if (w->GetPushForce() == deer->pushForce.Get()) widget = w;
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->_textAttack.Get(), nullptr);
+  ASSERT_NE(widget->_barStrength.Get(), nullptr);
+  EXPECT_EQ(widget->_textAttack->text(), "LVL " + std::to_string(deer->level));
+  EXPECT_FLOAT_EQ(widget->_barStrength->fillAmount(), 1.0f);
+  PushForce* push = deer->pushForce.Get();
+  push->GetPushForceFromAnother(0, 900, 1, &ThePlayer()->gameObject(), 1, false);
+  engine.Frame();
+  const float ratio = push->GetLifeRatioRaw();
+  ASSERT_LT(ratio, 1.0f);
+  EXPECT_FLOAT_EQ(widget->_barStrength->fillAmount(), ratio);
+  for (int i = 0; i < 40 && push->GetLife() > 0; ++i) push->GetPushForceFromAnother(0, 900, 1, &ThePlayer()->gameObject(), 1, false);
+  engine.Frame();
+  EXPECT_FALSE(widget->gameObject().activeSelf()) << "no widget over a beaten animal";
+
+  for (const char* path : {"templates/Fighters/Boar.json", "templates/Fighters/Bear.json", "templates/Fighters/Warthog.json",
+                           "templates/Fighters/Animals/Bull.json", "templates/Fighters/Animals/Butterfly.json",
+                           "templates/Fighters/Animals/Crocodile.json", "templates/Fighters/Animals/Deer.json",
+                           "templates/Fighters/Animals/Elephant.json", "templates/Fighters/Animals/Fly.json",
+                           "templates/Fighters/Animals/Girafe.json", "templates/Fighters/Animals/Horse.json",
+                           "templates/Fighters/Animals/Kangoroo.json", "templates/Fighters/Bosses/Boss1.json"}) {
+    eng::GameObject* templ = content.LoadTemplate(path);
+    ASSERT_NE(templ, nullptr) << path;
+    EXPECT_NE(templ->GetComponentInChildren<AttackAndDefence>(true), nullptr) << path;
+    EXPECT_NE(templ->GetComponent<SetCreatureSortingOrder>(), nullptr) << path;
+  }
+}
+
 // The pieces the fighters carry: each fighter draws as one unit, later ones over earlier ones; the
 // butterfly's antennae vanish once eaten and grow back when it comes back; the player's aim arrow
 // goes with the player's death and returns with its resurrection.
@@ -269,9 +311,11 @@ TEST_F(AnimalsScenario, FighterPiecesSortHideWhenEatenAndGoWithDeath) {
 }
 
 TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
+  eng::UiSystem ui{engine};
   eng::RenderSystem render(engine,
                            eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
                            eng::FrameRateSettings{-1, 0});
+  eng::UiOverlay overlay(ui, render);
   const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "animals";
   std::filesystem::create_directories(folder);
   for (const AnimalCase& c : Cases()) {
@@ -297,7 +341,7 @@ TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
     ASSERT_NE(data, nullptr) << segmentName;
     test::LoadEmptyArena(engine);
     ASSERT_NE(test::PlaceWorldSegment(engine, content, world, data), nullptr);
-    engine.RunSeconds(1.0f);
+    engine.RunSeconds(0.4f);
     const std::filesystem::path png = folder / (std::string(segmentName) + ".png");
     ASSERT_TRUE(render.device()->SavePng(png.string()));
     std::printf("segment screenshot: %s\n", png.c_str());
