@@ -35,6 +35,8 @@
 #include "game/fighters/enemies/AttackAndDefence.h"
 #include "game/fighters/enemies/AIGirafe.h"
 #include "game/fighters/eating/EatEffectHide.h"
+#include "game/framework/VectorSprite.h"
+#include "game/progression/xp/Belt.h"
 #include "game/fighters/effects/FlySound.h"
 #include "game/fighters/effects/SetCreatureSortingOrder.h"
 #include "game/fighters/enemies/ArrowMovement.h"
@@ -308,6 +310,30 @@ TEST_F(AnimalsScenario, FighterPiecesSortHideWhenEatenAndGoWithDeath) {
   player->Resurect({0, -2}, 0);
   engine.RunSeconds(0.2f);
   EXPECT_TRUE(arrow->enabled()) << "the arrow is back with the fighter";
+}
+
+// The player's fighter wears the belt it has earned: the worn picture of the belt's current step.
+TEST_F(AnimalsScenario, ThePlayerWearsItsBelt) {
+  Belt* belt = content.Load<Belt>("data/progression/Belt.json");
+  ASSERT_NE(belt, nullptr);
+  for (int step : {0, 3, 7}) {
+    SCOPED_TRACE(step);
+    belt->SetAmount(static_cast<float>(step));
+    test::LoadEmptyArena(engine);
+    Player* player = ThePlayer();
+    ASSERT_NE(player, nullptr);
+    eng::Transform* worn = player->transform().Find("Body/Belt");
+    ASSERT_NE(worn, nullptr);
+    auto* sprite = worn->gameObject().GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(belt->Amount(), static_cast<float>(step));
+    ASSERT_NE(belt->GetCurrentBelt(), nullptr);
+    auto* picture = content.Load<VectorSprite>(belt->GetCurrentBelt()->imageInGame);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(sprite->shapes.empty()) << "the belt is drawn";
+    EXPECT_EQ(sprite->shapes, picture->shapes);
+    EXPECT_EQ(sprite->shapes.front().fillColor, belt->GetCurrentBelt()->color) << "in the belt's colour";
+  }
 }
 
 TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
