@@ -34,7 +34,9 @@
 #include "game/fighters/enemies/AIFly.h"
 #include "game/fighters/enemies/AttackAndDefence.h"
 #include "game/fighters/enemies/AIGirafe.h"
+#include "game/fighters/body/EquipmentBeltUI.h"
 #include "game/fighters/eating/EatEffectHide.h"
+#include "game/ui/UIVectorImage.h"
 #include "game/framework/VectorSprite.h"
 #include "game/progression/xp/Belt.h"
 #include "game/fighters/effects/FlySound.h"
@@ -334,6 +336,30 @@ TEST_F(AnimalsScenario, ThePlayerWearsItsBelt) {
     EXPECT_EQ(sprite->shapes, picture->shapes);
     EXPECT_EQ(sprite->shapes.front().fillColor, belt->GetCurrentBelt()->color) << "in the belt's colour";
   }
+}
+
+// The character screen's figure wears the same belt, as its menu picture, at its waist.
+TEST_F(AnimalsScenario, TheCharacterScreensFigureWearsTheBelt) {
+  Belt* belt = content.Load<Belt>("data/progression/Belt.json");
+  ASSERT_NE(belt, nullptr);
+  belt->SetAmount(2);
+  test::LoadEmptyArena(engine);
+  eng::GameObject* templ = content.LoadTemplate("templates/ui/screens/OverlayCharacter.json");
+  ASSERT_NE(templ, nullptr);
+  eng::Instantiate(*templ);
+  engine.Frame();
+  auto items = eng::FindObjectsOfType<EquipmentBeltUI>();
+  ASSERT_EQ(items.size(), 1u);
+  eng::Transform* waist = items.front()->transform().parent();
+  ASSERT_NE(waist, nullptr);
+  EXPECT_EQ(waist->gameObject().name, "Waist");
+  ASSERT_NE(waist->parent(), nullptr);
+  EXPECT_EQ(waist->parent()->gameObject().name.rfind("Figure", 0), 0u) << "worn by the figure";
+  auto* shapes = items.front()->GetComponent<UIVectorImage>();
+  ASSERT_NE(shapes, nullptr);
+  ASSERT_NE(belt->GetCurrentBelt(), nullptr);
+  EXPECT_EQ(shapes->picture, content.Load<VectorSprite>(belt->GetCurrentBelt()->image));
+  EXPECT_TRUE(shapes->enabled());
 }
 
 TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {

@@ -13,21 +13,23 @@ void XPBelt::OnChanged(const BeltStep* step) {
     _image->gameObject().SetActive(false);
     return;
   }
-  const std::string& picture = Picture(*step);
-  // The belts are drawn with vector shapes: a vector picture goes to the object's vector image
-  // (the image keeps its size), any other to the image at its native size.
-  auto* shapes = _image->GetComponent<UIVectorImage>();
+  ShowBeltPicture(*_image, Picture(*step));
+  _image->gameObject().SetActive(true);
+}
+
+void ShowBeltPicture(eng::Image& image, const std::string& picture) {
+  // The belts are drawn with vector shapes.
+  auto* shapes = image.GetComponent<UIVectorImage>();
   auto* vector = shapes ? dynamic_cast<VectorSprite*>(Resources::LoadAsset(picture)) : nullptr;
   if (vector) {
     shapes->picture = vector;
-    _image->sprite.clear();
-    _image->SetEnabled(false);
+    image.sprite.clear();
+    image.SetEnabled(false);
   } else {
-    _image->sprite = picture;
-    _image->SetNativeSize();
-    _image->SetEnabled(true);
+    image.sprite = picture;
+    image.SetNativeSize();
+    image.SetEnabled(true);
   }
-  _image->gameObject().SetActive(true);
 }
 
 const std::string& XPBelt::Picture(const BeltStep& step) const {
