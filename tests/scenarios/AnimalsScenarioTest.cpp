@@ -33,6 +33,8 @@
 #include "game/fighters/enemies/AIElephant.h"
 #include "game/fighters/enemies/AIFly.h"
 #include "game/fighters/enemies/AttackAndDefence.h"
+#include "game/fighters/enemies/MoveToMarker.h"
+#include "game/progression/skins/BrumloSkin.h"
 #include "game/fighters/enemies/AIGirafe.h"
 #include "game/fighters/body/EquipmentBeltUI.h"
 #include "game/fighters/eating/EatEffectHide.h"
@@ -312,6 +314,20 @@ TEST_F(AnimalsScenario, FighterPiecesSortHideWhenEatenAndGoWithDeath) {
   player->Resurect({0, -2}, 0);
   engine.RunSeconds(0.2f);
   EXPECT_TRUE(arrow->enabled()) << "the arrow is back with the fighter";
+
+  // Where the fighter comes back a marker in its skin's colour pops up, and goes again.
+  MoveToMarker* mark = player->GetMoveToMarker();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_LT(eng::Vec2::Distance(mark->transform().position2(), {0, -2}), 0.01f);
+  EXPECT_GT(mark->transform().localScale().x, 0.5f) << "shown";
+  ASSERT_FALSE(mark->_renderers.empty());
+  ASSERT_NE(player->skin, nullptr);
+  for (auto& r : mark->_renderers) {
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->color, player->skin->color);
+  }
+  engine.RunSeconds(1.0f);
+  EXPECT_LT(mark->transform().localScale().x, 0.01f) << "gone again";
 }
 
 // The player's fighter wears the belt it has earned: the worn picture of the belt's current step.
@@ -381,6 +397,15 @@ TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
     const std::filesystem::path png = folder / (std::string(c.name) + ".png");
     ASSERT_TRUE(render.device()->SavePng(png.string()));
     std::printf("animal screenshot: %s\n", png.c_str());
+  }
+  {
+    // The player coming back with its marker.
+    test::LoadEmptyArena(engine);
+    Player* player = ThePlayer();
+    ASSERT_NE(player, nullptr);
+    player->Resurect({1.5f, -2.5f}, 0.4f);
+    engine.RunSeconds(0.3f);
+    ASSERT_TRUE(render.device()->SavePng((folder / "ResurrectMarker.png").string()));
   }
   for (const auto& [worldPath, segmentName] :
        std::vector<std::pair<const char*, const char*>>{{"data/world/Lagoon.json", "Segment_RingMeadow"},
