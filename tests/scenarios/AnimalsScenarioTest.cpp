@@ -68,7 +68,7 @@ struct Watch {
 };
 
 struct AnimalCase {
-  const char* name;                    // template under templates/Fighters/Animals/
+  const char* name;                    // template under templates/Fighters/Animals/, or under templates/
   eng::Vec2 spawn, player;             // where the animal and the player stand
   float seconds;                       // the move shows within this time
   std::function<bool(const Watch&)> moved;  // the animal's own move, as seen
@@ -113,8 +113,11 @@ const std::vector<AnimalCase>& Cases() {
       {"Kangoroo", {-1, 0}, {2, 0}, 2.5f,
        [](const Watch& w) { return w.maxUp > 0.8f && w.pos.x < w.start.x + 1.5f; }, "hops back to its spot"},
       {"TrainingDummy", {0, 1.5f}, {0, -1.5f}, 3.0f,
-       [](const Watch& w) { return (w.pos - w.start).length() < 0.05f && w.maxSpeedX < 0.01f; },
-       "only stands"},
+       [](const Watch& w) { return (w.pos - w.start).length() < 0.05f && w.maxSpeedX < 0.01f && w.ai->isWithinReach; },
+       "only stands and senses"},
+      {"Props/TrainingTarget", {0, 1.5f}, {0, -1.5f}, 3.0f,
+       [](const Watch& w) { return (w.pos - w.start).length() < 0.05f && w.maxSpeedX < 0.01f && w.ai->isWithinReach; },
+       "the training range's target only stands and senses"},
   };
   return cases;
 }
@@ -132,7 +135,9 @@ struct AnimalsScenario : test::ContentSceneFixture {
     auto* ground = floor->AddComponent<eng::CircleCollider2D>();
     ground->SetRadius(6.8f);
     ground->SetIsTrigger(true);
-    eng::GameObject* templ = content.LoadTemplate(std::string("templates/Fighters/Animals/") + c.name + ".json");
+    const std::string name = c.name;
+    const std::string folder = name.find('/') == std::string::npos ? "templates/Fighters/Animals/" : "templates/";
+    eng::GameObject* templ = content.LoadTemplate(folder + name + ".json");
     EXPECT_NE(templ, nullptr) << c.name;
     if (!templ) return nullptr;
     eng::GameObject* animal = eng::Instantiate(*templ, eng::Vec3(c.spawn, 0), 0);
@@ -394,7 +399,7 @@ TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
     w.ai = ai;
     w.start = ai->thisRigidbody->position();
     Run(w, c.player, 0.8f);
-    const std::filesystem::path png = folder / (std::string(c.name) + ".png");
+    const std::filesystem::path png = folder / (std::filesystem::path(c.name).filename().string() + ".png");
     ASSERT_TRUE(render.device()->SavePng(png.string()));
     std::printf("animal screenshot: %s\n", png.c_str());
   }
