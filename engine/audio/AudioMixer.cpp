@@ -186,6 +186,20 @@ float AudioMixer::GetBusVolume(const std::string& name) const {
   return index < 0 ? 0.0f : _buses[static_cast<size_t>(index)].volume.current;
 }
 
+void AudioMixer::SetBusMuted(const std::string& name, bool muted) {
+  int index = BusIndex(name);
+  if (index < 0) {
+    Debug::LogWarning("Audio bus '" + name + "' does not exist");
+    return;
+  }
+  _buses[static_cast<size_t>(index)].muted = muted;
+}
+
+bool AudioMixer::IsBusMuted(const std::string& name) const {
+  int index = BusIndex(name);
+  return index >= 0 && _buses[static_cast<size_t>(index)].muted;
+}
+
 float AudioMixer::GetBusLowPassCutoff(const std::string& name) const {
   int index = BusIndex(name);
   return index < 0 ? LowPassFilter::OPEN_CUTOFF : _buses[static_cast<size_t>(index)].cutoff.current;
@@ -373,7 +387,7 @@ void AudioMixer::RenderBlock(float* out, int n) {
   for (size_t b = _buses.size(); b-- > 0;) {
     Bus& bus = _buses[b];
     bus.filter.SetCutoff(bus.cutoff.current);
-    const float from = bus.gain, to = bus.volume.current;
+    const float from = bus.gain, to = bus.muted ? 0.0f : bus.volume.current;
     bus.gain = to;
     // A bus that no voice reached this block holds silence, and so does its filter once its history
     // has died away: it would add nothing to the master bus.

@@ -88,6 +88,10 @@ class AudioMixer {
   // unknown bus.
   float GetBusVolume(const std::string& name) const;
   float GetBusLowPassCutoff(const std::string& name) const;
+  // A muted bus is silent whatever its volume; snapshots move its volume on underneath and it
+  // sounds at that volume again when unmuted. Unknown buses log a warning (and read as not muted).
+  void SetBusMuted(const std::string& name, bool muted);
+  bool IsBusMuted(const std::string& name) const;
 
   // The final gain on the output; 0 mutes everything (the spectrum too).
   void SetListenerVolume(float volume);
@@ -142,6 +146,7 @@ class AudioMixer {
     std::string name;
     Value volume, cutoff;
     float gain = 1;  // what the last block ended at
+    bool muted = false;
     LowPassFilter filter;
     bool heard = false;  // a voice (or, for the master bus, another bus) was mixed in this block
     std::array<float, BLOCK * 2> buffer{};

@@ -7,6 +7,7 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -71,6 +72,9 @@ void ContactDispatcher::BeginContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b) return;
+  // Each pair of shapes bounces by the mix of its colliders' materials (the solver reads it after
+  // the contacts of the step began).
+  contact->SetRestitution(PhysicsMaterial2D::MixBounciness(*a, *b));
   Key key = KeyOf(*a, *b);
   Touch& touch = _touching[key];
   if (++touch.count > 1) return;

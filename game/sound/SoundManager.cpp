@@ -8,6 +8,22 @@ void SoundManager::InitManager() {
   if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent(); system && audioMixer)
     audioMixer->ApplyTo(*system->LockMixer());
   if (eng::Prefs::GetInt(MUTED_KEY, 0) == 1) ToggleMute();
+  _musicOn = eng::Prefs::GetInt(MUSIC_OFF_KEY, 0) != 1;
+  ApplyMusic();
+}
+
+void SoundManager::SetMusicOn(bool on) {
+  _musicOn = on;
+  eng::Prefs::SetInt(MUSIC_OFF_KEY, on ? 0 : 1);
+  ApplyMusic();
+}
+
+void SoundManager::ApplyMusic() const {
+  if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent()) ApplyMusicTo(*system->LockMixer());
+}
+
+void SoundManager::ApplyMusicTo(eng::AudioMixer& mixer) const {
+  if (mixer.HasBus(MUSIC_BUS)) mixer.SetBusMuted(MUSIC_BUS, !_musicOn);
 }
 
 void SoundManager::ToggleMute() {
@@ -50,7 +66,10 @@ void SoundManager::SetSnapshot(const std::string& snapshotName, float fadeTime) 
   if (eng::AudioSystem* system = eng::AudioSystem::TryCurrent()) {
     auto mixer = system->LockMixer();
     // The asset is the truth: a mixer set up before the manager (or by a test) learns it here.
-    if (!mixer->HasSnapshot(snapshotName)) audioMixer->ApplyTo(*mixer);
+    if (!mixer->HasSnapshot(snapshotName)) {
+      audioMixer->ApplyTo(*mixer);
+      ApplyMusicTo(*mixer);
+    }
     mixer->TransitionTo(snapshotName, fadeTime);
   }
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BuildPaths.h"
 #include "engine/assets/ContentDatabase.h"
@@ -76,11 +77,16 @@
 #include "game/ui/buttons/settings/ButtonSwitchStateMenu.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/ui/overlays/screens/OverlayMessage.h"
+#include "game/ui/pagers/DeActivateableButton.h"
+#include "game/ui/pagers/FluidCellSize.h"
+#include "game/ui/pagers/SectionArea.h"
 #include "game/ui/pagers/SnapScroll.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/economy/PersistentTimers.h"
 #include <chrono>
+#include <cmath>
 #include "game/world/camera/CameraShaderTransition.h"
 #include "scenarios/ScenePath.h"
 #include "support/TempDir.h"
@@ -91,10 +97,12 @@ using UIState = StateController::UIState;
 
 // One run of the program: engine, content, input, UI and the software screen.
 struct Session {
-  explicit Session(eng::SystemLanguage& system) {
+  Session(eng::SystemLanguage& system, int width, int height)
+      : render{engine, eng::RenderDevice::Create(eng::RenderBackend::Software, width, height, "Brumlo"),
+               eng::FrameRateSettings{-1, 0}} {
     eng::ContentDatabase::Install(&content);
     Resources::SetSource(&resources);
-    input.SetScreen(1280, 720, 0);
+    input.SetScreen(width, height, 0);
     localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
     localization.Start(&languageStore, system);
   }
@@ -112,8 +120,7 @@ struct Session {
   eng::Localization localization;
   eng::InputSystem input{engine};
   eng::UiSystem ui{engine};
-  eng::RenderSystem render{engine, eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
-                           eng::FrameRateSettings{-1, 0}};
+  eng::RenderSystem render;
   eng::UiOverlay uiOverlay{ui, render};
 };
 
@@ -125,7 +132,7 @@ struct MenuScenario : ::testing::Test {
     eng::SecurePrefs::Open(dir.Path());
     SceneLoader::LoadedSequence().clear();
     CameraShaderTransition::DO_IN_TRANSITION = false;
-    session = std::make_unique<Session>(english);
+    session = std::make_unique<Session>(english, screenWidth, 720);
   }
   void Close() {
     session.reset();
@@ -314,6 +321,7 @@ struct MenuScenario : ::testing::Test {
     intro->SetHasSeen(true);
   }
 
+  int screenWidth = 1280;  // the screen is 720 pixels high
   test::TempDir dir{"brumlo-menu"};
   eng::FixedSystemLanguage english{"en-US"};
   std::unique_ptr<Session> session;
@@ -371,16 +379,22 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   EXPECT_FALSE(SoundManager::script()->GetIsMuted());
   EXPECT_FALSE(VibrationManager::script()->GetIsMuted());
 
+  EXPECT_TRUE(SoundManager::script()->GetIsMusicOn());
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Music/MusicToggle/Label"), "On");
+
   Tap(std::string(SETTINGS) + "Sound/SoundSwitch");
+  Tap(std::string(SETTINGS) + "Music/MusicToggle");
   Tap(std::string(SETTINGS) + "Vibration/VibrationSwitch");
   Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
   EXPECT_TRUE(SoundManager::script()->GetIsMuted());
+  EXPECT_FALSE(SoundManager::script()->GetIsMusicOn());
   EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   engine().RunSeconds(0.5f);
   Screenshot("settings-zh");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Header/Title"), "设置");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Sound/SoundSwitch/State0/Label"), "关");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Music/MusicToggle/Label"), "关") << "the toggle's caption follows";
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Version"), "版本 " + eng::Platform::appVersion());
 
   // Escape goes back one step: the pop-up closes, the menu (in Chinese) stays.
@@ -397,7 +411,15 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   Restart();
   StartGame();
   EXPECT_TRUE(SoundManager::script()->GetIsMuted());
+  EXPECT_FALSE(SoundManager::script()->GetIsMusicOn());
   EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
+  OpenSettings();
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Music/MusicToggle/Label"), "关") << "the toggle shows the stored choice";
+  Tap(std::string(SETTINGS) + "Music/MusicToggle");
+  EXPECT_TRUE(SoundManager::script()->GetIsMusicOn());
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Music/MusicToggle/Label"), "开");
+  Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
 
@@ -978,6 +1000,156 @@ TEST_F(MenuScenario, TheHighscoreButtonOfTheGameOverScreenOpensTheMenuOnTheRanki
     EXPECT_EQ(ButtonSwitchMenu::StartIndex(), 0);
     ASSERT_NE(Find("MenuTabs/Strip/HighscorePage"), nullptr);
     EXPECT_EQ(Find("MenuTabs/Strip/HighscorePage")->activeSelf(), expected == 2);
+  }
+}
+
+// Escape (the window's back gesture arrives as Escape) goes back one step wherever the menu is:
+// each screen opened from the menu closes (a screen opened from another closes alone, the one under
+// it stays), and a tab page goes back to the play page.
+TEST_F(MenuScenario, EscapeGoesBackOneStepFromEveryScreenAndTabOfTheMenu) {
+  SeenTheTutorial();
+  auto* coins = session->content.Load<Currency>("data/economy/coins.json");
+  ASSERT_NE(coins, nullptr);
+  coins->SetAmount(2000);  // a skin for sale can be bought: its price screen opens
+  StartGame();
+  const std::string picker = "OverlaySkinPicker(Clone)/Panel/Pages/Strip/Page1/";
+  const struct {
+    const char* name;
+    std::vector<std::string> taps;  // each opens one more screen
+  } screens[] = {
+      {"settings", {"MenuUI/MainMenuPanel/RightColumn/SettingsButton"}},
+      {"skins", {"MenuUI/MainMenuPanel/RightColumn/SkinsButton"}},
+      {"skin price", {"MenuUI/MainMenuPanel/RightColumn/SkinsButton", picker + "TileCrimson/SkinPurchaseButton"}},
+      {"upgrades", {"MenuProgression/UpgradesButton"}},
+      {"missions", {"MenuProgression/MissionsButton"}},
+      {"help", {"HelpButton/Button"}},
+      {"gift", {"MenuGiftButton/Button"}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    for (size_t i = 0; i < screen.taps.size(); ++i) {
+      eng::GameObject* opener = Find(screen.taps[i]);
+      if (!opener && i > 0) {  // a nested opener made at run time: found by its button
+        eng::GameObject* tile = Find(picker + "TileCrimson");
+        auto* buy = tile ? tile->GetComponentInChildren<OpenPurchaseButton>() : nullptr;
+        opener = buy ? &buy->gameObject() : nullptr;
+      }
+      ASSERT_NE(opener, nullptr) << screen.taps[i];
+      Tap(*opener);
+      engine().RunSeconds(1);
+      ASSERT_EQ(OpenOverlays(), static_cast<int>(i + 1)) << screen.taps[i] << " opened its screen";
+    }
+    for (size_t open = screen.taps.size(); open-- > 0;) {
+      Press(eng::KeyCode::Escape);
+      engine().RunSeconds(0.6f);
+      EXPECT_EQ(OpenOverlays(), static_cast<int>(open)) << "one screen closed";
+    }
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
+  }
+
+  auto* menu = Find("MenuTabs/TabBar")->GetComponent<ButtonSwitchMenu>();
+  ASSERT_NE(menu, nullptr);
+  for (const char* tab : {"UpgradesTab", "HighscoreTab"}) {
+    SCOPED_TRACE(tab);
+    Tap(std::string("MenuTabs/TabBar/") + tab);
+    engine().RunSeconds(0.5f);
+    ASSERT_NE(menu->GetCurrentState(), 0);
+    Press(eng::KeyCode::Escape);
+    engine().RunSeconds(0.5f);
+    EXPECT_EQ(menu->GetCurrentState(), 0) << "back on the play page";
+    EXPECT_NEAR(Find("MenuTabs/Strip")->transform().localPosition().x, 0, 1) << "the strip slid back";
+    EXPECT_TRUE(InState(UIState::MAIN_MENU));
+  }
+  Press(eng::KeyCode::Escape);  // on the play page with nothing open: the menu stays
+  EXPECT_EQ(menu->GetCurrentState(), 0);
+  EXPECT_TRUE(InState(UIState::MAIN_MENU));
+}
+
+// The upgrades page holds two sections side by side: the upgrades, and the fighters to the left of
+// them. A swipe to the right anywhere on the screen brings the fighters in, one to the left takes
+// them away again; a vertical swipe moves nothing. The fighters' cards can be tapped only while
+// their section is in front, and share out the width of the screen four to a row, on a wide screen
+// and on a narrow one.
+TEST_F(MenuScenario, TheUpgradesPageSwipesToItsFightersSectionWhoseCardsFollowTheScreen) {
+  const std::string pagerPath = "MenuTabs/Strip/UpgradesPage/Pager";
+  const std::string gridPath = pagerPath + "/Sections/FightersSection/Panel/Grid";
+  const struct {
+    int width;
+    const char* lang;
+    eng::Vec2 cell;  // (grid width - 3 x 20) / 4 wide, 1.3 times as high
+    bool everyStep;  // the other runs only swipe there and back
+  } screens[] = {{1280, "en", {186, 241.8f}, true}, {1280, "zh", {186, 241.8f}, false}, {960, "zh", {132, 171.6f}, false}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(std::to_string(screen.width) + " " + screen.lang);
+    screenWidth = screen.width;
+    Restart();
+    SeenTheTutorial();
+    StartGame();
+    if (std::string(screen.lang) == "zh" && session->localization.currentLanguageCode() != "zh-CN") SwitchToChinese();
+    const std::string suffix = std::string(screen.width == 1280 ? "" : "-narrow") + "-" + screen.lang;
+    Tap("MenuTabs/TabBar/UpgradesTab");
+    engine().RunSeconds(0.6f);
+    auto* pager = Find(pagerPath)->GetComponent<SectionArea>();
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->frontIndex(), 0) << "the upgrades in front";
+    const auto cards = Find(gridPath)->GetComponentsInChildren<DeActivateableButton>();
+    ASSERT_EQ(cards.size(), 6u);
+    auto cardsOn = [&](bool on) {
+      for (DeActivateableButton* card : cards) {
+        EXPECT_EQ(card->isActive, on) << card->gameObject().name;
+        EXPECT_EQ(card->GetComponent<ButtonBase>()->IsEnabled(), on) << card->gameObject().name;
+      }
+    };
+    cardsOn(false);
+    auto* grid = Find(gridPath)->GetComponent<eng::GridLayoutGroup>();
+    EXPECT_NEAR(grid->cellSize.x, screen.cell.x, 0.5f);
+    EXPECT_NEAR(grid->cellSize.y, screen.cell.y, 0.5f);
+    EXPECT_NEAR(cards[0]->GetComponent<eng::RectTransform>()->rect().width, screen.cell.x, 0.5f) << "laid out";
+    Screenshot("upgrades-section" + suffix);
+
+    // The middle of the section in front sits in the middle of the page once the ease is done.
+    auto inMiddle = [&](const char* section) {
+      const float middle = Find(pagerPath)->GetComponent<eng::RectTransform>()->worldRect().center().x;
+      const float at = Find(pagerPath + "/Sections/" + section)->GetComponent<eng::RectTransform>()->worldRect().center().x;
+      return std::abs(at - middle) < 2;
+    };
+    EXPECT_TRUE(inMiddle("UpgradesSection"));
+    // A finger swipe across the screen (the pager listens everywhere), slow and held before lifting.
+    auto swipe = [&](eng::Vec2 by) {
+      const eng::Vec2 from{static_cast<float>(screen.width) * 0.5f - by.x * 0.5f, 360 - by.y * 0.5f};
+      eng::ScriptedInput drag;
+      drag.AddTouch(0, 1, eng::TouchPhase::Began, from);
+      for (int i = 1; i <= 20; ++i) drag.AddTouch(i, 1, eng::TouchPhase::Moved, from + by * (static_cast<float>(i) / 20));
+      drag.AddTouch(30, 1, eng::TouchPhase::Ended, from + by);
+      session->input.Play(drag);
+      engine().RunFrames(31);
+      engine().RunSeconds(1);
+    };
+    if (screen.everyStep) {
+      swipe({0, 300});
+      EXPECT_EQ(pager->frontIndex(), 0) << "a vertical swipe moves no section";
+      EXPECT_TRUE(inMiddle("UpgradesSection"));
+    }
+    swipe({400, 0});
+    EXPECT_EQ(pager->frontIndex(), 1);
+    EXPECT_TRUE(inMiddle("FightersSection"));
+    cardsOn(true);
+    Screenshot("fighters-section" + suffix);
+    if (screen.everyStep) {
+      Tap(cards[2]->gameObject());
+      engine().RunSeconds(0.5f);
+      EXPECT_EQ(OpenOverlays(), 1) << "a card in front opens the skin picker";
+      EXPECT_NE(Find("OverlaySkinPicker(Clone)"), nullptr);
+      Press(eng::KeyCode::Escape);
+      engine().RunSeconds(0.6f);
+      ASSERT_EQ(OpenOverlays(), 0);
+      swipe({400, 0});
+      EXPECT_EQ(pager->frontIndex(), 1) << "held at the last section";
+    }
+    swipe({-400, 0});
+    EXPECT_EQ(pager->frontIndex(), 0);
+    EXPECT_TRUE(inMiddle("UpgradesSection"));
+    cardsOn(false);
   }
 }
 

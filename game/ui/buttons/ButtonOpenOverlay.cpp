@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/framework/GameBlockingLogic.h"
+#include "game/online/BackendManager.h"
 #include "game/publisher/EventTool.h"
 #include "game/publisher/LogTool.h"
 #include "game/publisher/VindleAnalyticsManager.h"
@@ -23,6 +24,9 @@ void ButtonOpenOverlay::ClickAction() {
   const std::string& name = target->gameObject().name;
   LogTool::Log("ClickAction ->Open " + name, __FILE__, "ClickAction");
   if (name == "OverlayHighscore") {
+    // The ranking needs the account: sign in (again) when the backend manager is there.
+    if (BackendManager::HasInstance())
+      if (BackendManager* backend = BackendManager::script()) backend->AnonymousSignIn();
     EventTool::LogEvent("RankingList_click");
     VindleAnalyticsManager::DesignEvent(VindleLogType::VindleSdk, "User_Processes", "RankingList", "click");
   } else if (name == "OverlayShop") {

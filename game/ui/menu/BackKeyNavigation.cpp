@@ -1,7 +1,9 @@
 #include "game/ui/menu/BackKeyNavigation.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/framework/StateController.h"
+#include "game/ui/buttons/settings/ButtonSwitchMenu.h"
 #include "game/ui/overlays/Overlay.h"
 #include "game/ui/overlays/OverlayManager.h"
 
@@ -18,7 +20,15 @@ bool BackKeyNavigation::GoBack() {
     }
   }
   StateController* states = StateController::script();
-  if (!states || states->Entries().size() < 2) return false;
-  states->RemoveState(states->Entries().back().state);
-  return true;
+  if (states && states->Entries().size() >= 2) {
+    states->RemoveState(states->Entries().back().state);
+    return true;
+  }
+  // A tab page of the menu: back to the first page (the home page of the tabs).
+  for (ButtonSwitchMenu* menu : eng::FindObjectsOfType<ButtonSwitchMenu>()) {
+    if (!menu->isActiveAndEnabled() || menu->GetCurrentState() == 0) continue;
+    menu->ChangeState(0);
+    return true;
+  }
+  return false;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/pagers/DeActivateableUIElement.h"
 
 namespace {
@@ -103,7 +104,22 @@ void SectionArea::OnDrag(eng::Vec2 pointer) {
   } else {
     _offsetPos = {};
   }
-  _targetPos = _offsetPos + _contentPosition;
+  _targetPos = ToContentUnits(_offsetPos) + _contentPosition;
+}
+
+eng::Vec2 SectionArea::ToContentUnits(eng::Vec2 worldDelta) const {
+  const eng::Transform* sections = content();
+  if (!sections) return worldDelta;
+  eng::Vec2 from = _startDragPos, to = _startDragPos + worldDelta;
+  eng::Canvas* canvas = sections->gameObject().GetComponentInParent<eng::Canvas>(true);
+  const bool onScreen = canvas && canvas->rootCanvas()->renderMode == eng::RenderMode::ScreenSpaceOverlay;
+  if (onScreen)
+    if (const eng::Camera* camera = eng::Camera::main()) {
+      from = camera->WorldToScreenPoint(eng::Vec3(from)).xy();
+      to = camera->WorldToScreenPoint(eng::Vec3(to)).xy();
+    }
+  const eng::Transform* parent = sections->parent();
+  return parent ? parent->InverseTransformPoint(to) - parent->InverseTransformPoint(from) : to - from;
 }
 
 void SectionArea::Reposition(float stepTime) {

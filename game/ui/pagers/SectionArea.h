@@ -7,6 +7,11 @@
 // _treshold.x moves the section in front one step, held to the first and last section; the
 // content eases there at the physics step. Every change of the front section activates the
 // DeActivateableUIElement parts of the front section and deactivates the others'.
+//
+// The drag is measured in the main camera's world units whatever the content is (the dead zone and
+// _treshold are in those units); the content follows it in its own parent's units. Sections of a
+// screen-space canvas lie in screen pixels, so there the drag is first turned into the pixels it
+// spans on the screen: the content stays under the finger on a UI page too.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -51,6 +56,8 @@ class SectionArea : public eng::Component {
 
  private:
   eng::Transform* content() const { return _content ? &_content->transform() : nullptr; }
+  // A drag of `worldDelta` from _startDragPos, in the units of the content's parent.
+  eng::Vec2 ToContentUnits(eng::Vec2 worldDelta) const;
   bool _isDown = false;
   eng::Vec2 _offsetPos{}, _contentPosition{}, _startDragPos{}, _targetPos{}, _easePos{}, _oldUpdatePos{};
   int _oldSnapIndex = -1;

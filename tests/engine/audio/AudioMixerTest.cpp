@@ -155,6 +155,23 @@ TEST_F(SnapshotTest, ZeroTimeAppliesAtOnceAndNewTransitionStartsWhereTheOldOneIs
   EXPECT_NEAR(mixer.GetBusVolume("Music"), 0.8f, 1e-4f);
 }
 
+TEST_F(SnapshotTest, AMutedBusStaysSilentThroughSnapshotsAndSoundsAtTheirVolumeWhenUnmuted) {
+  mixer.SetBusMuted("Music", true);
+  EXPECT_TRUE(mixer.IsBusMuted("Music"));
+  EXPECT_NEAR(MusicLevel(), 0.0f, 1e-6f);
+  mixer.TransitionTo("EndGame", 0.0f);
+  mixer.TransitionTo("LevelStart", 0.0f);  // a snapshot naming the bus does not unmute it
+  EXPECT_NEAR(MusicLevel(), 0.0f, 1e-6f);
+  mixer.TransitionTo("EndGame", 0.0f);
+  mixer.SetBusMuted("Music", false);
+  Render(64);  // the gain ramps over one block
+  EXPECT_NEAR(MusicLevel(), 0.5f * 0.2f, 1e-4f);
+  eng::LogCapture log;
+  mixer.SetBusMuted("Nowhere", true);
+  EXPECT_FALSE(mixer.IsBusMuted("Nowhere"));
+  EXPECT_TRUE(log.ContainsPart("Audio bus 'Nowhere' does not exist"));
+}
+
 TEST_F(SnapshotTest, UnknownNamesWarnAndChangeNothing) {
   eng::LogCapture log;
   mixer.TransitionTo("EndGame", 0.0f);

@@ -236,6 +236,7 @@ TEST(KeyCode, ScancodesAndNames) {
   EXPECT_EQ(eng::KeyCodeFromScancode(SDL_SCANCODE_9), KeyCode::Alpha9);
   EXPECT_EQ(eng::KeyCodeFromScancode(SDL_SCANCODE_F12), KeyCode::F12);
   EXPECT_EQ(eng::KeyCodeFromScancode(SDL_SCANCODE_CAPSLOCK), KeyCode::None);
+  EXPECT_EQ(eng::KeyCodeFromScancode(SDL_SCANCODE_AC_BACK), KeyCode::Escape) << "the back gesture goes back";
   for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
     EXPECT_EQ(eng::KeyCodeFromName(eng::KeyCodeName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k));
 }

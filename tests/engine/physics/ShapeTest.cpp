@@ -142,3 +142,45 @@ TEST_F(ShapeTest, ADistanceJointLimitsOnlyTheMaximumAndGoesWithItsBody) {
 }
 
 }  // namespace
+
+// Two equal balls meet head on without gravity: the bounce of their contact is the mix of their
+// materials, read from the one that moved after the hit.
+TEST_F(ShapeTest, AContactBouncesByTheMixOfItsMaterials) {
+  eng::PhysicsMaterial2D plain, bouncy, family, halfFamily;
+  bouncy.bounciness = 1;
+  family.bounciness = 1;
+  family.bounceCombine = eng::BounceCombine::Multiply;
+  halfFamily.bounciness = 0.5f;
+  halfFamily.bounceCombine = eng::BounceCombine::Multiply;
+  struct Case {
+    const char* what;
+    eng::PhysicsMaterial2D* a;
+    eng::PhysicsMaterial2D* b;
+    float bounce;
+  };
+  const Case cases[] = {
+      {"no materials", nullptr, nullptr, 0},
+      {"the larger of two plain ones", &plain, &bouncy, 1},
+      {"a multiplying one against none", &family, nullptr, 0},
+      {"a multiplying one against a plain bouncy one", &family, &bouncy, 1},
+      {"two multiplying ones", &family, &halfFamily, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rigidbody2D* left = Ball("left", {-2, 0});
+    Rigidbody2D* right = Ball("right", {2, 0});
+    eng::Collider2D* a = left->GetComponent<eng::Collider2D>();
+    eng::Collider2D* b = right->GetComponent<eng::Collider2D>();
+    a->SetSharedMaterial(c.a);
+    b->SetSharedMaterial(c.b);
+    EXPECT_FLOAT_EQ(eng::PhysicsMaterial2D::MixBounciness(*a, *b), c.bounce);
+    for (Rigidbody2D* body : {left, right}) body->SetGravityScale(0);
+    left->SetVelocity({10, 0});
+    for (int i = 0; i < 50; ++i) Step();
+    // Momentum is kept: the left ball keeps (1 - e) / 2 of the speed, the right one takes (1 + e) / 2.
+    EXPECT_NEAR(right->velocity().x - left->velocity().x, 10 * c.bounce, 0.3f);
+    eng::DestroyImmediate(&left->gameObject());
+    eng::DestroyImmediate(&right->gameObject());
+    Step();
+  }
+}

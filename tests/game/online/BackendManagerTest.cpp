@@ -7,6 +7,9 @@
 #include "game/online/DisplayNameRules.h"
 #include "game/online/OnlineTestSupport.h"
 #include "game/online/SetupUsername.h"
+#include "game/ui/buttons/ButtonOpenOverlay.h"
+#include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/OverlayManager.h"
 #include "support/ScriptedBackend.h"
 
 namespace {
@@ -183,6 +186,39 @@ TEST_F(BackendManagerTest, WithoutABackendServiceASignInFailsAndSaysSo) {
   EXPECT_EQ(events, std::vector<std::string>{"onLoginError"});
   EXPECT_TRUE(log.ContainsPart("no backend service on this platform"));
   sdk::Services::SetBackend(&services->backendClient);
+}
+
+// The ranking screen's open button signs in first (the list needs the account); other screens'
+// buttons do not, and a button never creates the backend manager by itself.
+TEST_F(BackendManagerTest, TheRankingButtonSignsInBeforeItOpensTheRanking) {
+  const struct {
+    const char* overlay;
+    bool withManager;
+    int signIns;
+  } cases[] = {{"OverlayHighscore", true, 1}, {"OverlaySettings", true, 0}, {"OverlayHighscore", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.overlay) + (c.withManager ? "" : " without the manager"));
+    if (BackendManager::HasInstance()) eng::DestroyImmediate(&BackendManager::script()->gameObject());
+    if (c.withManager) BackendManager::script();
+    std::unique_ptr<eng::GameObject> templ = engine.CreateDetached(c.overlay);
+    auto* button = engine.CreateObject("Open")->AddComponent<ButtonOpenOverlay>();
+    button->_target.Reset(templ->AddComponent<Overlay>());
+    const int before = backend().CallCount("LoginWithAndroidDeviceID");
+    button->Click();
+    EXPECT_EQ(backend().CallCount("LoginWithAndroidDeviceID") - before, c.signIns);
+    EXPECT_EQ(BackendManager::HasInstance(), c.withManager);
+    ASSERT_EQ(OverlayManager::script()->GetNumberOfVisibleOverlays(), 1) << "and the screen opens";
+    engine.RunFrames(4);
+    if (c.signIns) {
+      EXPECT_TRUE(BackendManager::script()->IsClientLoggedIn());
+      OverlayManager::script()->VisibleOverlays()[0]->Close();
+      engine.Frame();
+      button->Click();  // signed in: nothing is sent again
+      EXPECT_EQ(backend().CallCount("LoginWithAndroidDeviceID") - before, 1);
+    }
+    OverlayManager::script()->VisibleOverlays()[0]->Close();
+    engine.Frame();
+  }
 }
 
 }  // namespace

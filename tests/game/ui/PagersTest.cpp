@@ -12,6 +12,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/StateController.h"
 #include "game/ui/animation/ShuffleAreaItem.h"
+#include "engine/assets/ContentValidation.h"
+#include "game/ui/buttons/ButtonMethodCaller.h"
+#include "game/ui/pagers/DeActivateableButton.h"
 #include "game/ui/pagers/DeActivateableUIElement.h"
 #include "game/ui/pagers/FluidCellSize.h"
 #include "game/ui/pagers/SectionArea.h"
@@ -340,6 +343,38 @@ TEST(FluidCellSizeTest, FourCellsARowShareTheTargetsWidth) {
     EXPECT_NEAR(grid->cellSize.x, c.cell.x, 1e-4f);
     EXPECT_NEAR(grid->cellSize.y, c.cell.y, 1e-4f);
   }
+}
+
+// A section's button works only while its section is in front; a part with no button to switch is
+// refused by the content check and does nothing when called.
+TEST(DeActivateableButtonTest, ItSwitchesItsButtonAndContentWithoutOneIsRefused) {
+  struct Issues : eng::ContentIssues {
+    void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+    eng::ContentDatabase& database() override { std::abort(); }
+    std::vector<std::string> fields;
+  };
+  eng::Engine engine;
+  eng::GameObject* card = engine.CreateObject("Card");
+  auto* button = card->AddComponent<ButtonMethodCaller>();
+  auto* part = card->AddComponent<DeActivateableButton>();
+  engine.Frame();
+  EXPECT_TRUE(button->IsEnabled()) << "its own state until the pager calls";
+  part->DeActivate();
+  EXPECT_FALSE(part->isActive);
+  EXPECT_FALSE(button->IsEnabled());
+  part->Activate();
+  EXPECT_TRUE(part->isActive);
+  EXPECT_TRUE(button->IsEnabled());
+  Issues fine;
+  part->ValidateContent(fine);
+  EXPECT_TRUE(fine.fields.empty());
+
+  auto* alone = engine.CreateObject("Label")->AddComponent<DeActivateableButton>();
+  Issues refused;
+  alone->ValidateContent(refused);
+  EXPECT_EQ(refused.fields, std::vector<std::string>{"_button"});
+  alone->DeActivate();
+  EXPECT_FALSE(alone->isActive);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/fighters/controls/ControlsCollection.h"
 #include "game/fighters/player/GameSettings.h"
 #include "game/ui/buttons/ButtonControls.h"
+#include "game/ui/buttons/settings/ButtonMusic.h"
 #include "game/ui/buttons/settings/ButtonMute.h"
 #include "game/ui/buttons/ButtonOpenOverlay.h"
 #include "game/ui/buttons/settings/ButtonQuality.h"
@@ -93,6 +94,39 @@ TEST_F(SettingsButtonsTest, TheMuteSwitchStartsOnTheStoredChoice) {
   EXPECT_FALSE(SoundManager::script()->GetIsMuted());
   EXPECT_EQ(eng::Prefs::GetInt("muted"), 0);
   EXPECT_EQ(audio.LockMixer()->listenerVolume(), 1.0f);
+}
+
+TEST_F(SettingsButtonsTest, TheMusicToggleStartsOnTheStoredChoiceAndEachClickSilencesOrSoundsTheMusicBus) {
+  eng::AudioSystem audio(engine, eng::AudioOutputMode::Headless);
+  audio.LockMixer()->AddBus(SoundManager::MUSIC_BUS);
+  eng::Prefs::SetInt("music_off", 1);  // turned off in an earlier run
+  eng::GameObject* go = engine.CreateObject("Music");
+  auto* music = go->AddComponent<ButtonMusic>();
+  music->text.Reset(go->AddComponent<eng::Text>());
+  music->onString = "Settings/On";
+  music->offString = "Settings/Off";
+  music->_background.Reset(music->text.Get());
+  music->_knob.Reset(engine.CreateObject("Knob"));
+  music->_knobOnX = 10;
+  music->_knobOffX = -10;
+  engine.Frame();
+  const struct {
+    bool on;
+    const char* caption;
+    float knobX;
+  } looks[] = {{false, "Settings/Off", -10}, {true, "Settings/On", 10}, {false, "Settings/Off", -10}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.caption);
+    EXPECT_EQ(music->IsOn(), look.on);
+    EXPECT_EQ(SoundManager::script()->GetIsMusicOn(), look.on);
+    EXPECT_EQ(audio.LockMixer()->IsBusMuted(SoundManager::MUSIC_BUS), !look.on);
+    EXPECT_EQ(eng::Prefs::GetInt("music_off", -1), look.on ? 0 : 1);
+    EXPECT_EQ(music->text->text(), look.caption);
+    EXPECT_EQ(music->text->color(), look.on ? music->_onColor : music->_offColor);
+    EXPECT_EQ(music->_knob->transform().localPosition().x, look.knobX);
+    music->Click();
+  }
+  EXPECT_FALSE(SoundManager::script()->GetIsMuted()) << "the sound mute is a choice of its own";
 }
 
 TEST_F(SettingsButtonsTest, TheVibrationSwitchReportsOnlyThePlayersChanges) {
