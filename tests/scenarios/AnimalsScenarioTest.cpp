@@ -280,7 +280,8 @@ TEST_F(AnimalsScenario, TheWidgetOverAnAnimalShowsItsLevelAndStrength) {
 
 // The pieces the fighters carry: each fighter draws as one unit, later ones over earlier ones; the
 // butterfly's antennae vanish once eaten and grow back when it comes back; the player's aim arrow
-// goes with the player's death and returns with its resurrection.
+// goes with the player's death and returns with its resurrection, marked where it comes back; a
+// tipped-over fighter rights itself.
 TEST_F(AnimalsScenario, FighterPiecesSortHideWhenEatenAndGoWithDeath) {
   AITemplate* bull = Spawn(Cases()[0]);
   ASSERT_NE(bull, nullptr);
@@ -333,6 +334,13 @@ TEST_F(AnimalsScenario, FighterPiecesSortHideWhenEatenAndGoWithDeath) {
   }
   engine.RunSeconds(1.0f);
   EXPECT_LT(mark->transform().localScale().x, 0.01f) << "gone again";
+
+  // Tipped over, the fighter rights itself.
+  auto* body = player->GetComponent<eng::Rigidbody2D>();
+  body->SetRotation(90);
+  body->SetAngularVelocity(0);
+  engine.RunSeconds(1.5f);
+  EXPECT_LT(std::fabs(body->rotation()), 15.0f) << "back on its feet";
 }
 
 // The player's fighter wears the belt it has earned: the worn picture of the belt's current step.
