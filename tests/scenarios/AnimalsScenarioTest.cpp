@@ -77,7 +77,7 @@ struct AnimalCase {
 
 const std::vector<AnimalCase>& Cases() {
   static const std::vector<AnimalCase> cases = {
-      {"Bull", {-2, 1}, {2, 1}, 2.5f, [](const Watch& w) { return w.towardPlayer > 4; }, "charges along the ground"},
+      {"Bull", {-1.5f, 1}, {1.5f, 1}, 2.5f, [](const Watch& w) { return w.towardPlayer > 4; }, "charges along the ground"},
       {"Butterfly", {-4, 1}, {3, 1}, 2.5f,
        [](const Watch& w) { return w.pos.x > w.start.x + 0.5f && w.towardPlayer > 0.5f; },
        "drifts after a far target while it hovers"},
@@ -87,7 +87,7 @@ const std::vector<AnimalCase>& Cases() {
          return c && c->Bursts() >= 2 && w.sawLeft && w.sawRight;
        },
        "lunges towards the target, then back the other way"},
-      {"Deer", {-2, 0}, {2, 0}, 2.5f,
+      {"Deer", {-1.5f, 0}, {1.5f, 0}, 2.5f,
        [](const Watch& w) { return w.maxUp > 0.8f && w.towardPlayer > 2; }, "leaps at the target"},
       {"Elephant", {-1, 1}, {2, 1}, 4.0f,
        [](const Watch& w) {
@@ -95,19 +95,19 @@ const std::vector<AnimalCase>& Cases() {
          return e && e->Bursts() >= 2 && w.pos.x > w.start.x + 0.5f;
        },
        "steps the same way, charge after charge"},
-      {"Fly", {-2, 1}, {2, 0}, 3.0f,
+      {"Fly", {-1.5f, 1}, {1.5f, 0}, 3.0f,
        [](const Watch& w) {
          auto* f = dynamic_cast<AIFly*>(w.ai);
          auto* sound = f && f->flySound ? f->flySound->wingFlap.Get() : nullptr;
          return sound && sound->_plays >= 2 && w.maxUp > 0.3f && w.towardPlayer > 3;
        },
        "takes off with buzzing wing beats and dives"},
-      {"Girafe", {-2, 1}, {2, 1}, 2.5f,
+      {"Girafe", {-1.5f, 1}, {1.5f, 1}, 2.5f,
        [](const Watch& w) {
          return w.pushing && w.towardPlayer > 1;
        },
        "shoves steadily towards the target"},
-      {"Horse", {-2, 0}, {2, 0}, 2.5f,
+      {"Horse", {-1.5f, 0}, {1.5f, 0}, 2.5f,
        [](const Watch& w) { return w.maxUp > 0.8f && w.towardPlayer > 2; }, "gallops in leaps"},
       // Set down 2.5 to the right of its spot, it hops back towards it.
       {"Kangoroo", {-1, 0}, {2, 0}, 2.5f,
@@ -239,7 +239,7 @@ TEST_F(AnimalsScenario, TheWorldsSegmentsBringTheirOwnCasts) {
   ASSERT_EQ(casts.size(), 2u);
   EXPECT_NE(casts[0], casts[1]);
   EXPECT_EQ(casts[0].count("AIElephant"), 0u) << "elephants live on the reef";
-  EXPECT_EQ(casts[1].count("AIDeer"), 0u) << "deer live by the lagoon";
+  EXPECT_EQ(casts[0].count("AIDeer"), 0u) << "the lagoon keeps its boars and bears";
 }
 
 // The widget over an enemy: its level, and a strength bar that follows its life; it goes when the
@@ -421,7 +421,7 @@ TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
     ASSERT_TRUE(render.device()->SavePng((folder / "ResurrectMarker.png").string()));
   }
   for (const auto& [worldPath, segmentName] :
-       std::vector<std::pair<const char*, const char*>>{{"data/world/Lagoon.json", "Segment_RingMeadow"},
+       std::vector<std::pair<const char*, const char*>>{{"data/world/Reef.json", "Segment_RingMeadow"},
                                                         {"data/world/Reef.json", "Segment_RingSavanna"}}) {
     World* world = content.Load<World>(worldPath);
     ASSERT_NE(world, nullptr);

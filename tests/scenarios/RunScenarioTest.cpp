@@ -107,17 +107,17 @@ TEST_F(RunScenario, AWorldOfSegmentsStreamsInAsTheirEnemiesAreShovedOut) {
   const std::vector<Played> run = Play(13);
   ASSERT_EQ(run.size(), 13u);
   const std::set<std::string> levels = {"Segment_RingDuel", "Segment_RingPair", "Segment_RingCircle",
-                                        "Segment_RingGuard", "Segment_RingLagoon", "Segment_RingMeadow",
-                                        "Segment_RingPasture"};
+                                        "Segment_RingGuard", "Segment_RingLagoon"};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(levels.count(run[static_cast<size_t>(i)].segment), 1u)
         << i << ": " << run[static_cast<size_t>(i)].segment;
     EXPECT_GT(run[static_cast<size_t>(i)].enemies, 0u) << run[static_cast<size_t>(i)].segment;
   }
   // Every level segment is played before any repeats.
-  std::set<std::string> firstSeven;
-  for (size_t i = 0; i < 7; ++i) firstSeven.insert(run[i].segment);
-  EXPECT_EQ(firstSeven.size(), 7u);
+  EXPECT_EQ(std::set<std::string>(
+                {run[0].segment, run[1].segment, run[2].segment, run[3].segment, run[4].segment})
+                .size(),
+            5u);
   const std::set<std::string> bosses = {"Segment_RingBoss1", "Segment_RingBoss2", "Segment_RingBoss3"};
   EXPECT_EQ(bosses.count(run[10].segment), 1u) << "one of the lagoon's bosses: " << run[10].segment;
   EXPECT_EQ(run[10].enemies, 1u) << "the boss fights alone";
