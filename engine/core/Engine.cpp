@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <unordered_map>
@@ -161,12 +162,19 @@ void Engine::SetClock(Clock* clock) {
   _lastNow = _clock->now();
 }
 
+uint64_t Engine::NextSystemsGeneration() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Engine::AddSystem(EngineSystem* system) {
   if (!system) return;
   if (std::find(_systems.begin(), _systems.end(), system) == _systems.end()) _systems.push_back(system);
+  _systemsGeneration = NextSystemsGeneration();
 }
 void Engine::RemoveSystem(EngineSystem* system) {
   if (!system) return;
+  _systemsGeneration = NextSystemsGeneration();
   if (_systemWalks > 0)
     std::replace(_systems.begin(), _systems.end(), system, static_cast<EngineSystem*>(nullptr));
   else

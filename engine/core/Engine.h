@@ -20,6 +20,7 @@
 // Every step walks the system list the same way (Engine::ForEachSystem): a system added during a
 // step (a key-frame event that makes the first body of a run adopts the physics world) takes part
 // from the next step on; a system removed during a step is not called again, even in that step.
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -83,7 +84,8 @@ class Engine {
   // so components may still reach it from their disable and destruction hooks.
   template <class T>
   T& AdoptSystem(std::unique_ptr<T> system);
-  // The first registered system of type T, or nullptr.
+  // The first registered system of type T, or nullptr. The answer is remembered per type until the
+  // systems change, so lookups on hot paths (every physics query) cost no walk.
   template <class T>
   T* FindSystem() const;
   // The engine's own instance of system T: made and adopted on the first call.
@@ -196,6 +198,10 @@ class Engine {
   Clock* _clock = nullptr;
   std::vector<EngineSystem*> _systems;  // null: removed during a walk, closed up after it
   int _systemWalks = 0;                  // walks of _systems in progress (hooks may nest them)
+  // Changes whenever the systems do; unique across engines, so a remembered lookup never outlives
+  // the engine or the systems it was made for.
+  uint64_t _systemsGeneration = NextSystemsGeneration();
+  static uint64_t NextSystemsGeneration();
   std::vector<std::unique_ptr<EngineSystem>> _ownedSystems;  // destroyed last, newest first
 
   std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
@@ -244,9 +250,18 @@ T& Engine::AdoptSystem(std::unique_ptr<T> system) {
 }
 template <class T>
 T* Engine::FindSystem() const {
+  struct Lookup {
+    const Engine* engine = nullptr;
+    uint64_t generation = 0;
+    T* system = nullptr;
+  };
+  thread_local Lookup last;
+  if (last.engine == this && last.generation == _systemsGeneration) return last.system;
+  T* found = nullptr;
   for (EngineSystem* s : _systems)
-    if (auto* t = s ? dynamic_cast<T*>(s) : nullptr) return t;
-  return nullptr;
+    if ((found = s ? dynamic_cast<T*>(s) : nullptr)) break;
+  last = {this, _systemsGeneration, found};
+  return found;
 }
 template <class T>
 T& Engine::OwnedSystem() {

@@ -3,18 +3,32 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 namespace {
-struct State {
+struct Values {
   std::vector<std::string> names{"Low", "Medium", "High"};
   int level = 2;
   int targetFrameRate = -1;
+};
+struct State : Values {
   Event<int> levelChanged;
 };
+// What was set outside any engine: the program's defaults, which every engine starts from.
+State& OutsideAnyEngine() {
+  static State state;
+  return state;
+}
+// Held by the engine, so what a run chooses lives and dies with it.
+struct EngineQuality : EngineSystem {
+  EngineQuality() { static_cast<Values&>(state) = OutsideAnyEngine(); }
+  State state;
+};
 State& S() {
-  static State s;
-  return s;
+  if (Engine* engine = Engine::TryCurrent()) return engine->OwnedSystem<EngineQuality>().state;
+  return OutsideAnyEngine();
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's quality levels (lowest first) and the target frame rate. The chosen level is the
 // game's to remember; the engine only applies it. Listeners hear levelChanged after each change.
+// The settings belong to the current engine (one run of the program): an engine starts from what was
+// set outside any engine (the defaults unless changed there), whatever an earlier engine chose.
 #include <string>
 #include <vector>
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/framework/Resources.h"
 
 namespace {
 
@@ -75,4 +78,20 @@ void UIVectorImage::DrawPicture(eng::UiMesh& mesh, const eng::Rect& r) const {
       }
     }
   }
+}
+
+bool ShowPicture(eng::Image& image, const std::string& picture) {
+  auto* shapes = image.GetComponent<UIVectorImage>();
+  auto* vector = shapes && !picture.empty() ? dynamic_cast<VectorSprite*>(Resources::LoadAsset(picture)) : nullptr;
+  if (vector) {
+    shapes->picture = vector;
+    image.sprite.clear();
+    image.SetEnabled(false);
+    return true;
+  }
+  if (shapes) shapes->picture = nullptr;
+  image.sprite = picture;
+  if (!picture.empty()) image.SetNativeSize();
+  image.SetEnabled(true);
+  return false;
 }

@@ -6,8 +6,14 @@
 // over its own fill; gradients draw in their shape's fill colour. Pointer hits use the rectangle.
 // With textureTiling or textureOffset set the picture repeats as a pattern inside the rectangle
 // (each repeat fitted to its cell), which a UVScrollEffect can scroll.
+#include <string>
+
 #include "engine/ui/Graphic.h"
 #include "game/framework/VectorSprite.h"
+
+namespace eng {
+class Image;
+}
 
 class UIVectorImage : public eng::Graphic {
   ENG_TYPE(UIVectorImage, eng::Graphic)
@@ -22,3 +28,10 @@ class UIVectorImage : public eng::Graphic {
   // The picture fitted to `r` (which is not empty).
   void DrawPicture(eng::UiMesh& mesh, const eng::Rect& r) const;
 };
+
+// Shows `picture` (a content path) on the image's object: a picture of vector shapes is drawn by the
+// object's UIVectorImage, with the image switched off and the rectangle kept as authored; any other
+// picture (or one the object has no vector image for) by the image itself at its native size, with
+// the vector image emptied. An empty path leaves the image in its colour alone. True when the vector
+// image took the picture.
+bool ShowPicture(eng::Image& image, const std::string& picture);

@@ -102,7 +102,10 @@ TEST_F(ArenaFightScenario, AScreenshotMidFight) {
   Player* player = LoadArena();
   ASSERT_NE(player, nullptr);
   PushTowards(player, {0, 3}, 10, 20);
-  const std::filesystem::path png = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "arena-mid-fight.png";
+  ExpectNoRawTerms();
+  const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "arena";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path png = folder / "arena-mid-fight.png";
   ASSERT_NE(render.device(), nullptr);
   ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("arena screenshot: %s\n", png.c_str());

@@ -19,8 +19,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/economy/CountedObject.h"
 #include "game/fighters/body/PushForce.h"
@@ -255,11 +257,63 @@ TEST_F(BossScenario, AScreenshotOfEachBossMidFight) {
     AITemplateBoss* boss = BossOf(*segment);
     ASSERT_NE(boss, nullptr);
     Fight(*boss, at[c.number - 1], [](float) {});
+    ExpectNoRawTerms();
     const std::filesystem::path png = folder / ("boss" + std::to_string(c.number) + ".png");
     ASSERT_TRUE(render.device()->SavePng(png.string()));
     std::printf("boss screenshot: %s\n", png.c_str());
     EXPECT_GT(std::filesystem::file_size(png), 10000u);
   }
+}
+
+// The first boss's rain of blocks, seen by the player: each block comes out of the opening in the
+// sky drawn as the block it is (its own colours on screen, not hidden under the opening), and the
+// blocks come to rest on the ring around the spot where the target stood.
+TEST_F(BossScenario, TheFirstBossRainsBlocksThatAreSeenAsBlocksAndLandAroundItsTarget) {
+  eng::RenderSystem render(engine,
+                           eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0});
+  LevelSegment* segment = LoadBossSegment(Cases()[0]);
+  ASSERT_NE(segment, nullptr);
+  auto* boss = dynamic_cast<AIBoss1*>(BossOf(*segment));
+  ASSERT_NE(boss, nullptr);
+  Player* player = ThePlayer();
+  ASSERT_NE(player, nullptr);
+  eng::Rigidbody2D* held = player->GetComponent<eng::Rigidbody2D>();
+  const eng::Vec2 target = boss->transform().position2() + eng::Vec2{0, -3};
+  auto blocks = [] {
+    std::vector<eng::GameObject*> out;
+    for (auto* b : eng::FindObjectsOfType<eng::Rigidbody2D>())
+      if (b->gameObject().name.rfind("BossBlock", 0) == 0) out.push_back(&b->gameObject());
+    return out;
+  };
+  // The throw alone: the attack clip, which would charge and teleport in between, is stopped.
+  if (eng::Animator* clips = boss->animator.Get()) clips->SetEnabled(false);
+  held->SetPosition(target);
+  boss->ThrowObjects();
+  for (int frame = 0; frame < 60 && boss->BlocksThrown() < AIBoss1::BLOCKS_PER_THROW; ++frame) {
+    held->SetPosition(target);
+    engine.Frame();
+  }
+  ASSERT_EQ(blocks().size(), static_cast<size_t>(AIBoss1::BLOCKS_PER_THROW));
+  engine.RunSeconds(0.1f);
+  const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "polish";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(render.device()->SavePng((folder / "boss1-throw.png").string()));
+  eng::Camera* camera = eng::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (eng::GameObject* block : blocks()) {
+    auto* look = block->GetComponent<eng::SpriteRenderer>();
+    ASSERT_TRUE(look && !look->shapes.empty());
+    const eng::Color stripe = look->shapes.back().fillColor;  // drawn last, across the block's centre
+    const eng::Vec3 at = camera->WorldToScreenPoint(block->transform().position());
+    const eng::Color seen = render.device()->ReadPixel(static_cast<int>(at.x), 720 - 1 - static_cast<int>(at.y));
+    EXPECT_NEAR(seen.r, stripe.r, 0.03f) << "a block hidden or drawn as something else at " << at.x << ", " << at.y;
+    EXPECT_NEAR(seen.g, stripe.g, 0.03f);
+    EXPECT_NEAR(seen.b, stripe.b, 0.03f);
+  }
+  engine.RunSeconds(2);
+  for (eng::GameObject* block : blocks())
+    EXPECT_LT((block->transform().position2() - target).length(), 6.0f) << "a block shot past its target";
 }
 
 }  // namespace

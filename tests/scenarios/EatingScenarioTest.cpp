@@ -130,6 +130,7 @@ TEST_F(EatingScenario, AScreenshotOfAnEating) {
   const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "eating";
   std::filesystem::create_directories(folder);
   const std::filesystem::path png = folder / "eating.png";
+  ExpectNoRawTerms();
   ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("eating screenshot: %s\n", png.c_str());
   EXPECT_GE(Broken(pieces), 2);

@@ -40,6 +40,8 @@
 #include "game/framework/Resources.h"
 #include "game/framework/StateController.h"
 #include "game/framework/pause/PauseManager.h"
+#include "game/framework/pause/PauseControls.h"
+#include "game/modes/breakers/TreasureBreaker.h"
 #include "game/modes/StatHighNumber.h"
 #include "game/modes/RulesIsland.h"
 #include "game/online/BackendManager.h"
@@ -268,7 +270,15 @@ void IslandBoardsScenario::PlayTheReefToItsChest(const std::string& lang) {
   for (int i = 0; i < 11; ++i) ASSERT_TRUE(ClearSegment(*rules)) << "segment " << i;
   auto* chestSegment = dynamic_cast<ChestSegment*>(creator->GetCurrentSegment());
   ASSERT_NE(chestSegment, nullptr) << creator->GetCurrentSegment()->data->name;
-  engine.RunSeconds(1.2f);
+  // The treasure interlude holds the fight while it plays, then lets go and removes itself.
+  const eng::Ref<TreasureBreaker> treasure(chestSegment->gameObject().GetComponentInChildren<TreasureBreaker>());
+  ASSERT_TRUE(treasure);
+  auto* gameLayer = content.Load<PauseLayer>("data/run/layer_game.json");
+  engine.Frame();
+  EXPECT_TRUE(PauseManager::script()->IsPaused(gameLayer));
+  engine.RunSeconds(1.7f);
+  EXPECT_FALSE(treasure) << "the interlude is over";
+  EXPECT_FALSE(PauseManager::script()->IsPaused(gameLayer));
   AIChest* chest = chestSegment->chest.Get();
   ASSERT_NE(chest, nullptr);
   EXPECT_FALSE(chest->HasDied());

@@ -3,7 +3,9 @@
 // enemies out of the ring (score and combo rise on the HUD), the player falls four times (three
 // revive offers, by video, coins and video, then game over), the game-over and score screens show
 // the score, both boards and the score statistic keep it, the stage analytics reach the local
-// event-statistics sink, and the menu button leaves for the menu. A second run clears a whole world.
+// event-statistics sink, and the score screen's menu button leads to the main menu, whose world
+// progress shows the steps cleared, also after the game starts again on the same data folder. A
+// second run clears a whole world.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +67,7 @@
 #include "game/progression/rewards/RewardLadder.h"
 #include "game/progression/xp/XPSystem.h"
 #include "game/ui/hud/XPBar.h"
+#include "game/ui/menu/WordProgressPanelMainMenu.h"
 #include "game/ui/overlays/run/OverlayRetryBoss.h"
 #include "game/ui/overlays/run/OverlayRevive.h"
 #include "game/fighters/body/PushForceReceiver.h"
@@ -78,8 +81,10 @@
 #include "game/world/segments/World.h"
 #include "sdk/LocalServices.h"
 #include "sdk/SocialSdk.h"
-#include "support/SceneStandIn.h"
 #include "IslandSceneFixture.h"
+#include "engine/anim/Animation.h"
+#include "game/economy/CountedObject.h"
+#include "game/economy/boosters/Booster.h"
 
 namespace {
 
@@ -87,8 +92,75 @@ using S = StateController::UIState;
 
 struct IslandRunScenario : IslandSceneFixture {
   IslandRunScenario() : IslandSceneFixture("run") {}
-  // The menu is a scene of its own; this stand-in only has to be where the menu button leads.
-  test::SceneStandIn menu{"Menu", [](eng::Scene& s) { s.CreateObject("MenuStandIn"); }};
+
+  static bool InMainMenu() {
+    eng::Scene* scene = eng::SceneManager::activeScene();
+    return scene && scene->name() == "Menu" && StateController::script() &&
+           StateController::script()->IsState({S::MAIN_MENU});
+  }
+  // Frames until the main menu shows (its logo first, when it has not played in this run) and has
+  // faded in; the screens a first session meets there are closed. False when it never came.
+  static bool WaitForTheMainMenu(eng::Engine& engine) {
+    for (int i = 0; i < 8 * 60 && !InMainMenu(); ++i) engine.Frame();
+    if (!InMainMenu()) return false;
+    engine.RunSeconds(0.6f);
+    for (int i = 0; i < 4 && OverlayManager::script()->GetNumberOfVisibleOverlays() > 0; ++i) {
+      OverlayManager::script()->GetVisibleOverlayOfType<Overlay>()->Close();
+      engine.RunSeconds(0.6f);
+    }
+    return OverlayManager::script()->GetNumberOfVisibleOverlays() == 0;
+  }
+  // The main menu's row of world steps shows `cleared` steps of its world done: the markers up to
+  // that step passed, the rest not, and the ring on the step after them.
+  static void ExpectTheMenuShowsClearedSteps(int cleared) {
+    eng::GameObject* steps = test::FindPath("MenuWorldProgress/Panel/Steps");
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(steps->activeInHierarchy());
+    auto* row = steps->GetComponent<WordProgressPanelMainMenu>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Markers().size(), 11u);
+    EXPECT_EQ(row->ClearedStepsInSavedWorld(), cleared);
+    for (int i = 0; i <= 10; ++i)
+      EXPECT_EQ(row->Markers()[static_cast<size_t>(i)]->WasPassed(), i <= cleared) << "marker " << i;
+    ASSERT_NE(row->_nextMarker.Get(), nullptr);
+    EXPECT_TRUE(row->_nextMarker->gameObject().activeInHierarchy());
+    EXPECT_EQ(row->_nextMarker->transform().localPosition(),
+              row->Markers()[static_cast<size_t>(cleared + 1)]->transform().localPosition());
+    EXPECT_EQ(row->Markers()[static_cast<size_t>(cleared)]->image->color(), row->Markers()[0]->passedColor);
+    EXPECT_EQ(Shown("MenuWorldProgress/Panel/Current/Number"), "1");
+    EXPECT_EQ(Shown("MenuWorldProgress/Panel/Next/Number"), "2");
+  }
+};
+
+// The program started again on the same data folder while the test's own waits below it: an engine,
+// content and texts of its own, the records read from the disk again (the fixture's records are
+// closed and opened again first). The first program's content comes back when it ends.
+struct SecondStart {
+  SecondStart(eng::ContentDatabase& firstContent, ContentResources& firstResources)
+      : firstContent(firstContent), firstResources(firstResources) {
+    VindleSDKAdapter::DestroyInstance();  // went with the closed program
+    eng::ContentDatabase::Install(&content);
+    Resources::SetSource(&resources);
+    input.SetScreen(1280, 720, 96);
+    localization.LoadTables(eng::Localization::DefaultTextsDir());
+    localization.SetLanguageAndCode("English", "en", false);
+  }
+  ~SecondStart() {
+    eng::SceneManager::LoadSceneNow("Empty");
+    VindleSDKAdapter::DestroyInstance();
+    LevelCacher::ClearCache();
+    Resources::SetSource(&firstResources);
+    eng::ContentDatabase::Install(&firstContent);
+  }
+  eng::ContentDatabase& firstContent;
+  ContentResources& firstResources;
+  eng::Engine engine;
+  eng::ContentDatabase content;
+  eng::ContentPollSystem poll{engine, content};
+  ContentResources resources{content};
+  eng::InputSystem input{engine};
+  eng::UiSystem ui{engine};
+  eng::Localization localization;
 };
 
 TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
@@ -257,17 +329,40 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   eng::Transform* menuButton = scoreScreen->transform().Find("Panel/Menu");
   ASSERT_NE(menuButton, nullptr);
   menuButton->gameObject().GetComponent<UIButton>()->OnPointerClick();
-  engine.RunSeconds(1.0f);  // the island's wheel covers the screen before the menu loads
-  EXPECT_NE(eng::GameObject::Find("MenuStandIn"), nullptr) << "the run ends at the menu";
+  // The island's wheel covers the screen, the menu loads behind it, plays its logo (the first in
+  // this run) and shows the main menu.
+  ASSERT_TRUE(WaitForTheMainMenu(engine)) << "the run ends at the main menu";
 
-  // The progress through the island stays on the same data folder.
+  // The world progress shows the steps cleared in the saved world: still the first, not left yet.
   auto* progress = content.Load<VenueProgressData>("data/run/venue_progress.json");
   EXPECT_EQ(progress->SegmentsInLastRun(), cleared);
   EXPECT_EQ(progress->TriesInCurrentWorld(), 2);
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), "Getting started");
+  ExpectTheMenuShowsClearedSteps(cleared);
+  Shoot("menu_cleared_steps-en", 2);
+  Chinese();
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+  ASSERT_TRUE(WaitForTheMainMenu(engine));
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), localization.GetTranslation("General/GettingStarted"));
+  EXPECT_EQ(Shown("MenuWorldProgress/Panel/Current/Label"), "世界");
+  Shoot("menu_cleared_steps-zh-CN", 2);
+  English();
+
+  // The game closes and starts again on the same data folder: its menu shows the same steps.
+  eng::SceneManager::LoadSceneNow("Empty");
   CloseRecords();
   OpenRecords();
-  EXPECT_EQ(progress->SegmentsInLastRun(), cleared);
-  EXPECT_EQ(progress->WorldsCleared(), 1);
+  {
+    SecondStart again(content, resources);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    ASSERT_TRUE(WaitForTheMainMenu(again.engine));
+    auto* stored = again.content.Load<VenueProgressData>("data/run/venue_progress.json");
+    ASSERT_NE(stored, progress) << "read afresh";
+    EXPECT_EQ(stored->Progress(), 0.0f) << "the run's progress is not kept";
+    EXPECT_EQ(stored->SegmentsInLastRun(), cleared);
+    EXPECT_EQ(stored->WorldsCleared(), 1);
+    ExpectTheMenuShowsClearedSteps(cleared);
+  }
   EXPECT_EQ(allTime->Native()->GetUserScore(), static_cast<float>(static_cast<int>(finalScore)));
 }
 
@@ -460,6 +555,27 @@ TEST_F(IslandRunScenario, TheReviveScreenEndsWithoutABoosterAndWhateverItsMinimu
   EXPECT_FALSE(revive->IsOpen());
   EXPECT_TRUE(rules->IsGameOver());
   EXPECT_FALSE(PauseManager::script()->IsAllPaused());
+}
+
+// The HUD's hearts count the revive booster's uses, beat when one is spent and go when none is left.
+TEST_F(IslandRunScenario, TheHUDsHeartsCountTheReviveBoosterAndGoWhenItIsSpent) {
+  auto* booster = content.Load<Booster>("data/economy/booster_resurrect.json");
+  ASSERT_NE(booster, nullptr);
+  booster->GetCountedObject()->SetAmount(2);
+  RulesIsland* rules = LoadIsland();
+  ASSERT_NE(rules, nullptr);
+  engine.Frame();
+  EXPECT_TRUE(ActiveAt("HUD", "Hearts"));
+  EXPECT_EQ(TextAt("HUD", "Hearts/Count"), "2");
+  Shoot("hud_hearts");
+  booster->Use();
+  engine.Frame();
+  EXPECT_EQ(TextAt("HUD", "Hearts/Count"), "1");
+  EXPECT_TRUE(Find("HUD/Hearts")->GetComponent<eng::Animation>()->isPlaying());
+  EXPECT_TRUE(Find("HUD/Hearts/Heart")->GetComponent<eng::Animation>()->isPlaying());
+  booster->Use();
+  engine.Frame();
+  EXPECT_FALSE(ActiveAt("HUD", "Hearts")) << "no use left";
 }
 
 TEST_F(IslandRunScenario, ThePlayerEntersASegmentAtItsStartsPlaceInTheWorld) {

@@ -170,10 +170,11 @@ class IslandSceneFixture : public ::testing::Test {
     localization.SetLanguageAndCode("Chinese", "zh-CN", false, true);
     engine.RunFrames(2);
   }
-  // Draws one frame (world and UI) and saves it; drawing is on only for that frame.
-  void Shoot(const std::string& name) {
+  // Draws `frames` frames (world and UI) and saves the last; drawing is on only for them. A screen
+  // that shows a camera's picture (the menu's level selector) needs two: one to film, one to show.
+  void Shoot(const std::string& name, int frames = 1) {
     StartDrawing();
-    engine.Frame();
+    engine.RunFrames(frames);
     const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / area;
     std::filesystem::create_directories(out);
     ASSERT_TRUE(render);

@@ -83,6 +83,7 @@ struct LookScenario : test::ContentSceneFixture {
     engine.Frame();
     const std::filesystem::path out = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "look";
     std::filesystem::create_directories(out);
+    ExpectNoRawTerms();
     EXPECT_TRUE(render->device()->SavePng((out / (name + ".png")).string()));
   }
   eng::Color Pixel(int x, int y) { return render->device()->ReadPixel(x, y); }

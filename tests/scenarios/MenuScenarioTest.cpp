@@ -83,6 +83,8 @@
 #include "game/ui/pagers/SnapScroll.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/progression/rewards/RewardLadder.h"
+#include "game/progression/xp/Belt.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/economy/PersistentTimers.h"
 #include <chrono>
@@ -97,7 +99,7 @@ using UIState = StateController::UIState;
 
 // One run of the program: engine, content, input, UI and the software screen.
 struct Session {
-  Session(eng::SystemLanguage& system, int width, int height)
+  explicit Session(eng::SystemLanguage& system, int width = 1280, int height = 720)
       : render{engine, eng::RenderDevice::Create(eng::RenderBackend::Software, width, height, "Brumlo"),
                eng::FrameRateSettings{-1, 0}} {
     eng::ContentDatabase::Install(&content);
@@ -132,7 +134,7 @@ struct MenuScenario : ::testing::Test {
     eng::SecurePrefs::Open(dir.Path());
     SceneLoader::LoadedSequence().clear();
     CameraShaderTransition::DO_IN_TRANSITION = false;
-    session = std::make_unique<Session>(english, screenWidth, 720);
+    session = std::make_unique<Session>(english, screenWidth, screenHeight);
   }
   void Close() {
     session.reset();
@@ -321,9 +323,9 @@ struct MenuScenario : ::testing::Test {
     intro->SetHasSeen(true);
   }
 
-  int screenWidth = 1280;  // the screen is 720 pixels high
   test::TempDir dir{"brumlo-menu"};
   eng::FixedSystemLanguage english{"en-US"};
+  int screenWidth = 1280, screenHeight = 720;  // a test may change them and Restart
   std::unique_ptr<Session> session;
 };
 
@@ -621,6 +623,80 @@ TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
   }
 }
 
+// A game-over screen left open when the game loads the menu goes with the run's scene: the menu
+// shows no game over, and the screen opens again normally in the next run.
+TEST_F(MenuScenario, AGameOverScreenLeftOpenDoesNotFollowTheGameToTheMenu) {
+  SeenTheTutorial();  // the play button leads straight to the game
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/PlayButton");
+  ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Island"; }, 2));
+  engine().RunSeconds(1);
+  // Opened as the single-player rules open it: a cache instance, which outlives scene loads.
+  eng::GameObject* templ = session->content.LoadTemplate("templates/ui/run/OverlayGameOver.json");
+  ASSERT_NE(templ, nullptr);
+  OverlayManager* overlays = OverlayManager::script();
+  eng::Ref<Overlay> gameOver(overlays->AddOverlay(overlays->GetCached(templ->GetComponent<Overlay>())));
+  ASSERT_TRUE(gameOver);
+  engine().RunSeconds(0.5f);
+  ASSERT_TRUE(gameOver->IsOpen());
+  Screenshot("island-game-over", "polish");
+
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+  engine().RunSeconds(1);
+  Screenshot("menu-after-game-over", "polish");
+  EXPECT_EQ(overlays->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  ASSERT_TRUE(gameOver) << "a cache instance, kept for the next run";
+  EXPECT_FALSE(gameOver->IsOpen());
+  EXPECT_FALSE(gameOver->gameObject().activeInHierarchy());
+}
+
+// A notification on the menu covers none of the menu's own elements (the level selector's card, the
+// title, the XP bar, the tabs, the buttons at the top) and stays on screen, on a wide screen and a
+// full-HD one, in English and Chinese: the word of courage is the menu's first notification. On a
+// tall phone it stays on screen and off the card.
+TEST_F(MenuScenario, TheMenusNotificationsOverlapNothingInBothLanguages) {
+  const struct {
+    int width, height;
+    bool tall;
+  } screens[] = {{1280, 720, false}, {1920, 1080, false}, {720, 1280, true}};
+  const char* elements[] = {"LevelSelector/SelectorUI/Card", "MenuUI/MainMenuPanel/Title",
+                            "MenuUI/MainMenuPanel/XPBarSlot", "MenuTabs/TabBar",
+                            "MenuUI/MainMenuPanel/RightColumn/SettingsButton", "HelpButton/Button"};
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  for (const auto& screen : screens)
+    for (const char* language : {"en", "zh"}) {
+      const std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "-" + language;
+      SCOPED_TRACE(name);
+      screenWidth = screen.width;
+      screenHeight = screen.height;
+      Restart();
+      const bool zh = std::string(language) == "zh";
+      ASSERT_TRUE(session->localization.SetLanguageAndCode(zh ? "Simplified Chinese" : "English", zh ? "zh-CN" : "en"));
+      eng::Ref<Notification> note;
+      ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+      ASSERT_TRUE(RunUntil([&] {
+        auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
+        note.Reset(courage ? courage->LastNotification() : nullptr);
+        return static_cast<bool>(note);
+      }, 6));
+      engine().RunSeconds(0.8f);  // grown to its full width
+      ASSERT_TRUE(note);
+      Screenshot("menu-notification-" + name, "polish");
+      const eng::Rect shown = note->_container->worldRect();
+      EXPECT_TRUE(shown.x >= 0 && shown.xMax() <= screen.width && shown.y >= 0 && shown.yMax() <= screen.height);
+      for (const char* path : elements) {
+        if (screen.tall && std::string(path) != elements[0]) continue;
+        eng::GameObject* element = Find(path);
+        ASSERT_NE(element, nullptr) << path;
+        auto* rect = element->GetComponent<eng::RectTransform>();
+        ASSERT_NE(rect, nullptr) << path;
+        EXPECT_FALSE(overlap(shown, rect->worldRect())) << "the notification covers " << path;
+      }
+    }
+}
+
 // The tutorial's own buttons: restart turns its arrow and reloads the tutorial; skip goes to the
 // game without marking the intro seen.
 TEST_F(MenuScenario, TheTutorialCanBeRestartedAndSkipped) {
@@ -809,6 +885,11 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"),
             std::to_string(earned) + "/" + std::to_string(bar()->NeededXP()) + " XP");
   EXPECT_NE(belt(), firstBelt) << "the new belt";
+  // The level label and the belt's stripe follow the climb.
+  auto* ladder = session->content.Load<RewardLadder>("data/progression/RewardLadder.json");
+  auto* belts = session->content.Load<Belt>("data/progression/Belt.json");
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Level"), "Level " + std::to_string(ladder->Index() + 1));
+  EXPECT_EQ(Find("MenuProgression/XPBar/Track/BeltStripe")->GetComponent<eng::Image>()->color(), belts->GetCurrentBelt()->color);
   Screenshot("xp-new-belt");
   const std::string newBelt = belt();
 

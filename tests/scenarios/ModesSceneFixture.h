@@ -10,9 +10,6 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/LanguageStore.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/ui/UiOverlay.h"
@@ -26,14 +23,13 @@ struct ModesSceneFixture : ContentSceneFixture {
 
   ModesSceneFixture(const char* dirPrefix, std::string area) : ContentSceneFixture(dirPrefix), _area(std::move(area)) {
     input.SetScreen(W, H, 96);
-    EXPECT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
-    localization.Start(&languages, english);
   }
 
   void Shot(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / _area;
     std::filesystem::create_directories(dir);
     const std::string path = (dir / (name + "-" + localization.currentLanguageCode() + ".png")).string();
+    ExpectNoRawTerms();
     EXPECT_TRUE(render.device()->SavePng(path)) << path;
   }
   // The single-player scenes take the mouse as their one finger (the game's multitouch manager in
@@ -58,9 +54,6 @@ struct ModesSceneFixture : ContentSceneFixture {
   eng::UiSystem ui{engine};
   eng::RenderSystem render{engine, eng::SoftwareDevice::Create(W, H, 1)};
   eng::UiOverlay overlay{ui, render};
-  eng::Localization localization;
-  eng::MemoryLanguageStore languages;
-  eng::FixedSystemLanguage english{"en"};
 
  private:
   std::string _area;

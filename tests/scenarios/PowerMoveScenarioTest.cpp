@@ -100,11 +100,13 @@ TEST_F(PowerMoveScenario, AScreenshotOfTheRelease) {
   Aim(*player, {0, 3});
   ControlsOf(*player)->MoveStarted.Invoke();
   engine.RunFrames(34);
+  ExpectNoRawTerms();
   ASSERT_TRUE(render.device()->SavePng((folder / "power-charge.png").string()));
   engine.RunFrames(2);
   ControlsOf(*player)->Move.Invoke();
   engine.RunFrames(8);
   const std::filesystem::path png = folder / "power-release.png";
+  ExpectNoRawTerms();
   ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("power move screenshot: %s\n", png.c_str());
   EXPECT_GT(std::filesystem::file_size(png), 10000u);

@@ -10,8 +10,6 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -26,11 +24,16 @@
 #include "game/progression/missions/Mission.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionObjective.h"
+#include "game/progression/missions/MissionObjectiveCount.h"
+#include "game/ui/notifications/Notification.h"
 #include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/screens/OverlayMessage.h"
 #include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 #include "game/progression/upgrades/CharacterUpgrades.h"
 #include "game/progression/upgrades/UpgradeSection.h"
+#include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
+#include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 #include "scenarios/ContentSceneFixture.h"
 
 namespace {
@@ -38,8 +41,6 @@ namespace {
 struct ProgressionScreens : test::ContentSceneFixture {
   ProgressionScreens() : ContentSceneFixture("brumlo-progress") {
     eng::SecurePrefs::Open(dir.Path());
-    localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
-    localization.Start(nullptr, eng::FixedSystemLanguage("en-US"));
   }
   ~ProgressionScreens() override { eng::SecurePrefs::Close(); }
 
@@ -63,13 +64,35 @@ struct ProgressionScreens : test::ContentSceneFixture {
     const auto dirPath = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "progress";
     std::filesystem::create_directories(dirPath);
     const auto png = dirPath / (name + ".png");
+    ExpectNoRawTerms();
     ASSERT_NE(render.device(), nullptr);
     ASSERT_TRUE(render.device()->SavePng(png.string()));
     std::printf("screenshot: %s\n", png.c_str());
   }
   Currency* Coins() { return content.Load<Currency>("data/economy/coins.json"); }
+  // The row of `upgrade` on the screen.
+  UpgradeSection* Row(eng::GameObject* screen, UpgradeTemplate* upgrade) {
+    for (UpgradeSection* row : screen->GetComponentsInChildren<UpgradeSection>())
+      if (row->brumloUpgrade == upgrade) return row;
+    return nullptr;
+  }
+  // The game closed and started again on the same data folder.
+  void Restart() {
+    eng::Prefs::Close();
+    eng::SecurePrefs::Close();
+    eng::Prefs::Open(dir.Path());
+    eng::SecurePrefs::Open(dir.Path());
+  }
+  // The next run: the island's fighter.
+  Player* IslandFighter() {
+    EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+    engine.RunSeconds(2);
+    Player* fighter = nullptr;
+    for (Player* player : eng::FindObjectsOfType<Player>())
+      if (player->pushForce) fighter = player;
+    return fighter;
+  }
 
-  eng::Localization localization;
 };
 
 TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
@@ -80,6 +103,12 @@ TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
                            eng::FrameRateSettings{-1, 0});
   eng::UiOverlay overlay(ui, render);
   Coins()->SetAmount(1200);
+  // The missions screen with its first objective done (marked by a tick).
+  Mission* mission = MissionManager::script() ? MissionManager::script()->GetActiveMission() : nullptr;
+  ASSERT_NE(mission, nullptr);
+  auto* first = dynamic_cast<MissionObjectiveCount*>(mission->objectives.front());
+  ASSERT_NE(first, nullptr);
+  first->stat->Add(static_cast<float>(first->amountToComplete));
   const struct {
     const char* name;
     const char* code;
@@ -97,6 +126,17 @@ TEST_F(ProgressionScreens, ScreenshotsInBothLanguages) {
       }
       const std::string file = std::filesystem::path(screen).filename().string() + "_" + language.suffix;
       Save(render, file);
+      if (std::string(screen) == "upgrades/OverlayUpgrades") {  // the luck upgrade's help
+        auto* tree = content.Load<CharacterUpgrades>("data/fighters/CharacterUpgrades.json");
+        UpgradeSection* row = Row(shown, tree->getLucky);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->helpButton);
+        row->helpButton->ForceClick();
+        engine.RunSeconds(1);
+        Save(render, "OverlayUpgradesHelp_" + std::string(language.suffix));
+        for (OverlayMessage* help : eng::FindObjectsOfType<OverlayMessage>()) help->Close();  // it outlives scenes
+        engine.RunSeconds(1);
+      }
     }
   }
   for (const auto& line : log.lines())
@@ -111,9 +151,7 @@ TEST_F(ProgressionScreens, AnUpgradeBoughtWithCoinsOnceARefusalChangesNothingBot
   Coins()->SetAmount(700);
   eng::GameObject* screen = Show("templates/ui/upgrades/OverlayUpgrades.json");
   ASSERT_NE(screen, nullptr);
-  UpgradeSection* attackRow = nullptr;
-  for (UpgradeSection* row : screen->GetComponentsInChildren<UpgradeSection>())
-    if (row->brumloUpgrade == tree->attack) attackRow = row;
+  UpgradeSection* attackRow = Row(screen, tree->attack);
   ASSERT_NE(attackRow, nullptr);
   EXPECT_EQ(attackRow->title->text(), "Attack");
   attackRow->purchaseButton->ForceClick();
@@ -125,21 +163,84 @@ TEST_F(ProgressionScreens, AnUpgradeBoughtWithCoinsOnceARefusalChangesNothingBot
   engine.RunSeconds(1);
   EXPECT_EQ(attackRow->levelText->text(), "2");
 
-  eng::Prefs::Close();
-  eng::SecurePrefs::Close();
-  eng::Prefs::Open(dir.Path());
-  eng::SecurePrefs::Open(dir.Path());
+  Restart();
   EXPECT_EQ(Coins()->Amount(), 200);
   EXPECT_EQ(tree->attack->CurrStep(), 1);
 
   // The next run: the island's fighter pushes with the bought attack step.
-  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
-  engine.RunSeconds(2);
-  Player* fighter = nullptr;
-  for (Player* player : eng::FindObjectsOfType<Player>())
-    if (player->pushForce) fighter = player;
+  Player* fighter = IslandFighter();
   ASSERT_NE(fighter, nullptr);
   EXPECT_FLOAT_EQ(fighter->pushForce->stealStengthMultilplier, 1.5f) << "one attack step: half as strong again";
+}
+
+// The luck upgrade has authored steps, each priced by its own product: its row sells the next
+// step until the last, then shows MAX and sells nothing; the fighter of the next run has the luck.
+TEST_F(ProgressionScreens, TheLuckUpgradeSellsItsStepsForCoinsUpToItsLastAndTheNextRunIsLucky) {
+  Language("English", "en");
+  auto* tree = content.Load<CharacterUpgrades>("data/fighters/CharacterUpgrades.json");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->getLucky, nullptr);
+  Coins()->SetAmount(12000);
+  eng::GameObject* screen = Show("templates/ui/upgrades/OverlayUpgrades.json");
+  ASSERT_NE(screen, nullptr);
+  UpgradeSection* row = Row(screen, tree->getLucky);
+  ASSERT_NE(row, nullptr) << "the luck upgrade has its row";
+  EXPECT_EQ(row->title->text(), "Lucky");
+  EXPECT_EQ(row->purchaseButton->_text->text(), "1000");
+  row->purchaseButton->ForceClick();
+  EXPECT_EQ(Coins()->Amount(), 11000) << "the coins drop once";
+  EXPECT_EQ(tree->getLucky->CurrStep(), 1);
+  engine.RunSeconds(1);
+  EXPECT_EQ(row->levelText->text(), "2");
+  EXPECT_EQ(row->purchaseButton->_text->text(), "2000") << "the next step's price";
+
+  const struct {
+    int coinsAfter;
+    int step;
+  } buys[] = {{9000, 2}, {5500, 3}, {500, 4}, {500, 4}};  // the last click: nothing left to buy
+  for (const auto& buy : buys) {
+    row->purchaseButton->ForceClick();
+    EXPECT_EQ(Coins()->Amount(), buy.coinsAfter);
+    EXPECT_EQ(tree->getLucky->CurrStep(), buy.step);
+  }
+  engine.RunSeconds(1);
+  EXPECT_EQ(row->levelText->text(), "5");
+  EXPECT_EQ(row->purchaseButton->_text->text(), "MAX");
+  EXPECT_FALSE(row->purchaseButton->IsEnabled());
+  EXPECT_FALSE(row->purchaseWithAdButton->gameObject().activeSelf()) << "no video offer at the last step";
+
+  Restart();
+  EXPECT_EQ(Coins()->Amount(), 500);
+  EXPECT_EQ(tree->getLucky->CurrStep(), 4);
+  Player* fighter = IslandFighter();
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_FLOAT_EQ(fighter->pushForce->luck, 0.2f) << "the last step's chance of a hit taking no life";
+}
+
+// In a run, every objective the play completes is announced, one a frame, in completion order.
+TEST_F(ProgressionScreens, ObjectivesCompletedInARunAreAnnouncedOneAFrameInOrder) {
+  Language("English", "en");
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Island"));
+  engine.RunSeconds(1);
+  Mission* mission = MissionManager::script() ? MissionManager::script()->GetActiveMission() : nullptr;
+  ASSERT_NE(mission, nullptr);
+  ASSERT_EQ(mission->objectives.size(), 2u);
+  auto shown = [] {
+    std::vector<std::string> texts;
+    for (Notification* n : eng::FindObjectsOfType<Notification>())
+      if (n->_text) texts.push_back(n->_text->text());
+    return texts;
+  };
+  const std::vector<std::string> before = shown();
+  for (MissionObjective* objective : mission->objectives) objective->stat->Add(100);  // one frame's play
+  std::vector<std::string> expected = before;
+  for (MissionObjective* objective : mission->objectives) {
+    engine.Frame();
+    expected.push_back("Objective complete: " + objective->GetObjectiveText());
+    EXPECT_EQ(shown(), expected);
+  }
+  engine.Frame();
+  EXPECT_EQ(shown(), expected) << "each announced once";
 }
 
 TEST_F(ProgressionScreens, ACompletedMissionShowsItsScreenWhichGrantsTheDayRewardOnceAcrossARestart) {
@@ -178,10 +279,7 @@ TEST_F(ProgressionScreens, ACompletedMissionShowsItsScreenWhichGrantsTheDayRewar
   engine.RunSeconds(3);
   EXPECT_EQ(Coins()->Amount(), 50) << "granted once";
 
-  eng::Prefs::Close();
-  eng::SecurePrefs::Close();
-  eng::Prefs::Open(dir.Path());
-  eng::SecurePrefs::Open(dir.Path());
+  Restart();
   EXPECT_EQ(Coins()->Amount(), 50);
   EXPECT_TRUE(mission->WasRewarded());
 }

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/GlyphTextMeasurer.h"
@@ -31,6 +30,8 @@
 #include "game/progression/rewards/ClaimRewardButton.h"
 #include "game/progression/rewards/RewardLadder.h"
 #include "game/progression/xp/XPSystem.h"
+#include "game/ui/overlays/screens/OverlayBelts.h"
+#include "game/ui/overlays/screens/OverlayBeltsItem.h"
 #include "game/publisher/BrumloEvent.h"
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleAdManager.h"
@@ -42,6 +43,8 @@
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/overlays/screens/OverlayLogoIntro.h"
 #include "game/ui/overlays/screens/OverlaySkipWorld.h"
+#include "game/modes/breakers/NewWorldBreakerCircleWorlds.h"
+#include "game/framework/utils/TextCulture.h"
 #include "game/world/segments/World.h"
 #include "game/world/segments/WorldCollection.h"
 #include "game/ui/hud/XPBar.h"
@@ -51,8 +54,15 @@
 #include "game/ui/overlays/screens/OverlayLevelUpReward.h"
 #include "game/ui/overlays/screens/OverlayPrize.h"
 #include "game/ui/LockedEffect.h"
+#include "game/framework/Resources.h"
+#include "game/framework/VectorSprite.h"
 #include "game/ui/UIVectorImage.h"
 #include "game/progression/rewards/OverlayTimeRewardDynamic.h"
+#include "game/progression/presentation/RewardAnimationBelt.h"
+#include "game/progression/xp/Belt.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Image.h"
 #include "scenarios/ContentSceneFixture.h"
 #include "sdk/LocalServices.h"
 
@@ -65,8 +75,6 @@ struct RewardScreensScenario : test::ContentSceneFixture {
     ui.SetRenderer(&drawer);
     input.SetScreen(960, 540, 96);
     eng::TextMeasurer::Set(&measurer);
-    texts.LoadTables(eng::Localization::DefaultTextsDir());
-    texts.SetLanguageAndCode("", "en", false);
     EXPECT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
     eng::GameObject* room = engine.CreateObject("Room");
     room->AddComponent<StateController>();
@@ -105,12 +113,13 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   static T* Visible() {
     return OverlayManager::script()->GetVisibleOverlayOfType<T>();
   }
-  void Screenshot(const std::string& name) {
+  void Screenshot(const std::string& name, const std::string& area = "screens") {
     device->Begin(SKY);
     engine.Frame();
-    const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "screens";
+    const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / area;
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + "-" + texts.currentLanguageCode() + ".png")).string();
+    const std::string path = (folder / (name + "-" + localization.currentLanguageCode() + ".png")).string();
+    ExpectNoRawTerms();
     EXPECT_TRUE(device->SavePng(path)) << path;
     std::printf("screenshot: %s\n", path.c_str());
   }
@@ -170,7 +179,6 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   std::unique_ptr<eng::RenderDevice> device = eng::RenderDevice::Create(eng::RenderBackend::Software, 960, 540);
   eng::UiDrawer drawer{*device};
   eng::GlyphTextMeasurer measurer{device->glyphs()};
-  eng::Localization texts;
 };
 
 TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArriveOnce) {
@@ -196,6 +204,45 @@ TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArr
   EXPECT_EQ(Coins(), coins + 100);
   EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<Overlay>(), nullptr) << "the game over follows";
   EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaylevelupreward"), 1);
+}
+
+// The level that brings a belt shows the belt worn so far giving way to the new one, with one chime.
+TEST_F(RewardScreensScenario, ABeltLevelTurnsTheOldBeltIntoTheNewWithOneChime) {
+  eng::AudioSystem audio(engine, eng::AudioOutputMode::Headless);
+  GameRules* rules = engine.CreateObject("Rules")->AddComponent<GameRules>();
+  Place("templates/ui/resolver/EndOfRunResolver.json");
+  engine.Frame();
+  auto* belts = Data<Belt>("data/progression/Belt.json");
+  const std::string worn = belts->GetCurrentBelt()->image;
+  XPSystem* xp = Data<XPSystem>("data/progression/XPSystem.json");
+  xp->GiveXP(260, false);
+  XPBar::SetLastTimeShowedXP(xp->GetXP());
+  rules->DispatchGameOver();
+  RewardAnimationBelt* step = nullptr;
+  for (int i = 0; i < 900 && !step; ++i) {
+    engine.Frame();
+    if (Overlay* shown = Visible<Overlay>())
+      if (auto* found = shown->gameObject().GetComponentInChildren<RewardAnimationBelt>(); found && found->gameObject().activeInHierarchy())
+        step = found;
+  }
+  ASSERT_NE(step, nullptr) << "a belt step is shown";
+  eng::Transform* old = step->transform().Find("OldBelt");
+  ASSERT_NE(old, nullptr);
+  engine.RunFrames(2);
+  const VectorSprite* oldPicture = old->gameObject().GetComponent<UIVectorImage>()->picture;
+  ASSERT_NE(oldPicture, nullptr);
+  EXPECT_EQ(oldPicture, Resources::LoadAsset(worn)) << "the belt worn so far";
+  auto* chime = step->GetComponent<eng::SoundSource>();
+  ASSERT_NE(chime, nullptr);
+  int chimes = 0;
+  bool wasPlaying = false;
+  for (int i = 0; i < 240; ++i) {
+    engine.Frame();
+    if (chime->isPlaying() && !wasPlaying) ++chimes;
+    wasPlaying = chime->isPlaying();
+    if (i == 30) Screenshot("BeltReward");
+  }
+  EXPECT_EQ(chimes, 1);
 }
 
 TEST_F(RewardScreensScenario, ABossKillShowsTheChestWhichGrantsItsCoinsOnce) {
@@ -252,7 +299,7 @@ TEST_F(RewardScreensScenario, APendingPrizeIsShownAndGrantedOnceAndNeverAgainAft
 TEST_F(RewardScreensScenario, TheNewFighterIsRevealedFromItsSilhouette) {
   for (const char* code : {"en", "zh-CN"}) {
     SCOPED_TRACE(code);
-    texts.SetLanguageAndCode("", code, false);
+    localization.SetLanguageAndCode("", code, false);
     eng::Ref<Overlay> screen(Open("templates/ui/rewards/OverlayNewCharacter.json"));
     ASSERT_TRUE(screen);
     engine.RunFrames(2);
@@ -356,11 +403,50 @@ TEST_F(RewardScreensScenario, AStuckPlayerIsOfferedTheWorldSkipBeforeTheGameOver
   EXPECT_EQ(venue->SavedVenueId(), first) << "the last world goes on to the first";
   EXPECT_EQ(venue->WorldsCleared(), cleared + 1) << "skipped once";
   EXPECT_EQ(venue->TriesInCurrentWorld(), 0);
-  for (int i = 0; i < 120 && alive; ++i) engine.Frame();
+  // The world circle turns from the skipped world to the next one, then the screen closes.
+  auto* circle = skip->gameObject().GetComponentInChildren<NewWorldBreakerCircleWorlds>(true);
+  ASSERT_NE(circle, nullptr);
+  ASSERT_NE(circle->container.Get(), nullptr);
+  EXPECT_TRUE(circle->container->activeInHierarchy());
+  ASSERT_NE(circle->_worldTextNew.Get(), nullptr);
+  EXPECT_EQ(circle->_worldTextOld->text(), TextCulture::ToUpper(worlds->GetWorldByIndex(static_cast<int>(worlds->GetWorlds().size()) - 1)->GetCurrentNameTranslated()));
+  EXPECT_EQ(circle->_worldTextNew->text(), TextCulture::ToUpper(worlds->GetWorldByIndex(0)->GetCurrentNameTranslated()));
+  EXPECT_EQ(circle->_worldsCountTextNew->text(), std::to_string(cleared + 1));
+  engine.RunFrames(100);
+  Screenshot("WorldSkipCircle");
+  EXPECT_TRUE(alive) << "the screen waits for the circle";
+  for (int i = 0; i < 300 && alive; ++i) engine.Frame();
   EXPECT_FALSE(alive);
   engine.RunFrames(8);
   EXPECT_EQ(Visible<OverlaySkipWorld>(), nullptr) << "no second offer in the same run";
   EXPECT_NE(Visible<Overlay>(), nullptr) << "the game over follows";
+}
+
+// The belts ladder scrolls towards the player's level; on the first levels the first row stays
+// whole in view, and the player's own row always does.
+TEST_F(RewardScreensScenario, TheBeltsLadderKeepsTheFirstRowAndThePlayersRowWholeInView) {
+  const struct {
+    int xp, index;
+  } cases[] = {{0, 0}, {120, 1}};
+  XPSystem* xp = Data<XPSystem>("data/progression/XPSystem.json");
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level index " + std::to_string(c.index));
+    xp->GiveXP(c.xp - xp->GetXP(), false);
+    eng::Ref<Overlay> screen(Open("templates/ui/screens/OverlayBelts.json"));
+    auto* belts = dynamic_cast<OverlayBelts*>(screen.Get());
+    ASSERT_NE(belts, nullptr);
+    engine.RunSeconds(1.5f);  // scrolled and filled
+    ASSERT_EQ(belts->ActiveIndex(), c.index);
+    Screenshot("belts-level-" + std::to_string(c.index + 1), "polish");
+    const eng::Rect view = belts->_scrollRect->GetComponent<eng::RectTransform>()->worldRect();
+    for (int row : {0, c.index}) {
+      const eng::Rect r = belts->Rows()[static_cast<size_t>(row)]->GetComponent<eng::RectTransform>()->worldRect();
+      EXPECT_GE(r.y, view.y - 0.5f) << "row " << row + 1 << " cut at the bottom";
+      EXPECT_LE(r.yMax(), view.yMax() + 0.5f) << "row " << row + 1 << " cut at the top";
+    }
+    screen->Close();
+    engine.RunFrames(2);
+  }
 }
 
 TEST_F(RewardScreensScenario, EveryScreenInBothLanguages) {
@@ -375,7 +461,7 @@ TEST_F(RewardScreensScenario, EveryScreenInBothLanguages) {
       "screens/OverlaySkipWorld",     "screens/OverlayLogoIntro",
   };
   for (const char* code : {"en", "zh-CN"}) {
-    texts.SetLanguageAndCode("", code, false);
+    localization.SetLanguageAndCode("", code, false);
     for (const char* name : screens) {
       eng::Ref<Overlay> screen(Open(std::string("templates/ui/") + name + ".json"));
       ASSERT_TRUE(screen) << name;

@@ -23,6 +23,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/publisher/PublisherSettings.h"
+#include "sdk/Services.h"
+#include "sdk/LocalDevice.h"
 #include "engine/render/AnimatedImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Prefs.h"
@@ -200,6 +203,23 @@ TEST_F(SocialScenario, TheMenusInternetButtonsFollowTheConnectionAndTheCommunity
   Tap(COMMUNITY);
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(opener.opened[0], "https://community.brumlo.example/");
+}
+
+TEST_F(SocialScenario, TheSettingsPrivacyButtonOpensThePrivacyPage) {
+  PublisherSettings settings;
+  settings.privacyPolicyURL = "https://brumlo.example/privacy";
+  PublisherSettings::Use(&settings);
+  sdk::LocalDevice device;
+  sdk::Services::SetDevice(&device);
+  StartGame();
+  Tap("MenuUI/MainMenuPanel/RightColumn/SettingsButton");
+  engine().RunSeconds(0.6f);
+  ASSERT_NE(Find("OverlaySettings(Clone)/Panel/Privacy"), nullptr);
+  Screenshot("settings-privacy");
+  Tap("OverlaySettings(Clone)/Panel/Privacy");
+  EXPECT_EQ(device.OpenedURLs(), std::vector<std::string>{"https://brumlo.example/privacy"});
+  sdk::Services::SetDevice(nullptr);
+  PublisherSettings::Use(nullptr);
 }
 
 TEST_F(SocialScenario, TheJoinSocialScreenOpensThePageAndRewardsOnce) {

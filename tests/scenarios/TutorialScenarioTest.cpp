@@ -9,9 +9,6 @@
 #include <filesystem>
 
 #include "engine/input/InputSystem.h"
-#include "engine/platform/LanguageStore.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/ui/UiOverlay.h"
@@ -24,6 +21,7 @@
 #include "game/fighters/body/Creature.h"
 #include "game/fighters/enemies/AIBossTutorial.h"
 #include "game/fighters/enemies/AIChest.h"
+#include "game/modes/breakers/BossBreakerTutorial.h"
 #include "game/world/pickups/Coin.h"
 #include "game/fighters/body/PushForceReceiver.h"
 #include "game/fighters/enemies/ArrowMovement.h"
@@ -44,8 +42,6 @@ struct TutorialScenario : test::ContentSceneFixture {
     intro.id = "intro_swipe";
     eng::SceneManager::RegisterScene("TutorialNext", [](eng::Scene& s) { s.CreateObject("Next"); });
     input.SetScreen(1280, 720, 96);
-    EXPECT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
-    localization.Start(&languages, english);
   }
 
   // The arena with a tutorial of a swipe step (3 pushes) and a chest reward step.
@@ -91,9 +87,6 @@ struct TutorialScenario : test::ContentSceneFixture {
   eng::UiSystem ui{engine};
   eng::RenderSystem render{engine, eng::SoftwareDevice::Create(1280, 720, 1)};
   eng::UiOverlay overlay{ui, render};
-  eng::Localization localization;
-  eng::MemoryLanguageStore languages;
-  eng::FixedSystemLanguage english{"en"};
 };
 
 TEST_F(TutorialScenario, StepsRunInOrderTheChestRewardsOnceAndTheTutorialIsMarkedSeen) {
@@ -201,7 +194,16 @@ TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsM
   ASSERT_EQ(step(), "StepBoss");
   auto* boss = rules->CurrentStep()->gameObject().GetComponentInChildren<AIBossTutorial>();
   ASSERT_NE(boss, nullptr);
-  engine.RunSeconds(1);
+  // Its introduction band plays once and ends.
+  auto* bossIntro = rules->CurrentStep()->gameObject().GetComponentInChildren<BossBreakerTutorial>();
+  ASSERT_NE(bossIntro, nullptr);
+  int introsDone = 0;
+  auto countIntro = [&] { ++introsDone; };
+  bossIntro->Done.Add(countIntro);
+  engine.RunSeconds(0.5f);
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialBossIntro.png").string()));
+  engine.RunSeconds(2);
+  EXPECT_EQ(introsDone, 1);
   EXPECT_TRUE(render.device()->SavePng((shots / "TutorialBoss.png").string()));
   boss->Die();
   engine.RunSeconds(1.5f);

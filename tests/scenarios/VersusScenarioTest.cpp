@@ -11,9 +11,6 @@
 #include <string>
 
 #include "engine/input/InputSystem.h"
-#include "engine/platform/LanguageStore.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareDevice.h"
@@ -41,8 +38,6 @@ struct VersusScenario : test::ContentSceneFixture {
   VersusScenario() : ContentSceneFixture("brumlo-versus") {
     LevelCacher::ClearCache();
     input.SetScreen(W, H, 96);
-    EXPECT_TRUE(localization.LoadTables(eng::Localization::DefaultTextsDir()));
-    localization.Start(&languages, english);
     if (!std::filesystem::exists(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content/scenes/Menu.json"))
       eng::SceneManager::RegisterScene("Menu", [](eng::Scene& s) { s.CreateObject("MenuStandIn"); });
   }
@@ -51,6 +46,7 @@ struct VersusScenario : test::ContentSceneFixture {
   void Shot(const std::string& name) {
     std::filesystem::path dir = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "modes";
     std::filesystem::create_directories(dir);
+    ExpectNoRawTerms();
     EXPECT_TRUE(render.device()->SavePng((dir / (name + ".png")).string()));
   }
   // Fingers down in the given pixel positions at the next frame, held.
@@ -99,9 +95,6 @@ struct VersusScenario : test::ContentSceneFixture {
   eng::UiSystem ui{engine};
   eng::RenderSystem render{engine, eng::SoftwareDevice::Create(W, H, 1)};
   eng::UiOverlay overlay{ui, render};
-  eng::Localization localization;
-  eng::MemoryLanguageStore languages;
-  eng::FixedSystemLanguage english{"en"};
 };
 
 const eng::Vec2 LOWER_LEFT{320, 180}, LOWER_RIGHT{960, 180}, UPPER_LEFT{320, 540};

@@ -255,6 +255,7 @@ TEST_F(SeaRoundTheRing, AScreenshotOfASplashOffTheTopEdge) {
   const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "water";
   std::filesystem::create_directories(folder);
   const std::filesystem::path png = folder / "splash_top.png";
+  ExpectNoRawTerms();
   ASSERT_TRUE(render.device()->SavePng(png.string()));
   std::printf("water screenshot: %s\n", png.c_str());
   EXPECT_FALSE(eng::FindObjectsOfType<EnterWaterEffect>().empty()) << "the splash is on screen";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -32,6 +33,7 @@ void PushForce::Fields(eng::FieldVisitor& v) {
   v("onlyReceiveForceIfLifeRatioIsBelow", onlyReceiveForceIfLifeRatioIsBelow);
   v("ignoreOthersStrength", ignoreOthersStrength);
   v("canLoseLife", canLoseLife);
+  v("luck", luck);
   v("armour", armour);
 }
 
@@ -145,8 +147,12 @@ void PushForce::GetPushForceFromAnother(float angle, float force, float forceRat
   if (!_hasArmor) {
     if (canLoseLife && _fullLife > 0 && _lifeToForceRatio > 0) {
       const float r = (force - IGNORE_FORCE) * hitStealStrengthMultiplier / (_fullLife * _lifeToForceRatio);
-      if (r > 0) {
-        LevelHitFeedback* feedback = LevelHitFeedback::script();
+      // No draw without luck, so a fighter without it leaves the random sequence untouched.
+      const bool escaped = r > 0 && luck > 0 && eng::Random::value() < luck;
+      LevelHitFeedback* feedback = r > 0 ? LevelHitFeedback::script() : nullptr;
+      if (escaped) {
+        if (feedback) feedback->Add(feedback->gfxToughSkin.Get(), transform().position());
+      } else if (r > 0) {
         if (feedback && (r > 0.5f || r < 0.1f))
           feedback->Add(r > 0.5f ? feedback->gfxCritical.Get() : feedback->gfxToughSkin.Get(),
                         transform().position());

@@ -54,6 +54,9 @@ class PushForce : public Pauseable, public IResetableEffect {
   float onlyReceiveForceIfLifeRatioIsBelow = 0.5f;
   bool ignoreOthersStrength = false;
   bool canLoseLife = true;
+  // The chance, 0 to 1, that a hit which would take life takes none (a lucky escape, shown with the
+  // tough-skin pop-up); the player's luck upgrade sets it. 0: every such hit takes life.
+  float luck = 0;
   // While set and until it raises ArmourGone, the fighter is armoured (see SetArmoured).
   eng::Ref<Armour> armour;
 

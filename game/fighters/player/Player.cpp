@@ -1,5 +1,7 @@
 #include "game/fighters/player/Player.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/enemies/MoveToMarker.h"
@@ -33,6 +35,7 @@ void Player::OnCreate() {
     }
     const int attackStep = upgrades && upgrades->attack ? upgrades->attack->CurrStep() : 0;
     push->stealStengthMultilplier = static_cast<float>(attackStep) * 0.5f + 1;
+    if (upgrades && upgrades->getLucky) push->luck = std::clamp(upgrades->getLucky->GetValue(), 0.0f, 1.0f);
     push->onlyReceiveForceIfLifeRatioIsBelow = 1;
     push->canRegenerateStrength = true;
   }

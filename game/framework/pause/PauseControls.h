@@ -10,6 +10,11 @@ class PauseControls : public eng::Component {
 
   std::vector<PauseLayer*> layers;
   void Fields(eng::FieldVisitor& v) { v("layers", layers); }
+  // Clips pause and resume their layers through key-frame events.
+  static void Methods(eng::MethodTable<PauseControls>& m) {
+    m.Add("Pause", &PauseControls::Pause);
+    m.Add("Resume", &PauseControls::Resume);
+  }
 
   // Each layer in order; nothing without a PauseManager in the scene.
   void Pause();

@@ -2,6 +2,7 @@
 
 #include "game/framework/managers/LanguageManager.h"
 #include "game/progression/missions/MissionObjective.h"
+#include "game/ui/UIVectorImage.h"
 
 void MissionObjectiveUI::Fields(eng::FieldVisitor& v) {
   v("_missionText", _missionText);
@@ -34,10 +35,7 @@ void MissionObjectiveUI::SetObjective(MissionObjective* objective) {
   objective->Completed.Add(this, &MissionObjectiveUI::OnCompleted);
   objective->Progress.Add(this, &MissionObjectiveUI::UpdateMissionText);
   UpdateMissionText();
-  if (_icon && !objective->GetObjectiveIcon().empty()) {
-    _icon->sprite = objective->GetObjectiveIcon();
-    _icon->SetNativeSize();
-  }
+  if (_icon && !objective->GetObjectiveIcon().empty()) ShowPicture(*_icon, objective->GetObjectiveIcon());
   if (objective->WasCompleted()) MissionComplete();
 }
 

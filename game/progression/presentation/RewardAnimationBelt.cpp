@@ -2,6 +2,7 @@
 
 #include "game/progression/rewards/RewardCountedObject.h"
 #include "game/progression/xp/Belt.h"
+#include "game/ui/UIVectorImage.h"
 
 void RewardAnimationBelt::SetReward(Reward* shown, int rewardMultiplier) {
   RewardAnimation::SetReward(shown, rewardMultiplier);
@@ -9,6 +10,5 @@ void RewardAnimationBelt::SetReward(Reward* shown, int rewardMultiplier) {
   auto* belt = counted ? dynamic_cast<Belt*>(counted->GetObject()) : nullptr;
   const BeltStep* step = belt ? belt->GetAtIndex(shown->amount) : nullptr;
   if (!_beltContainer || !step) return;
-  _beltContainer->sprite = step->image;
-  _beltContainer->SetNativeSize();
+  ShowPicture(*_beltContainer, step->image);
 }

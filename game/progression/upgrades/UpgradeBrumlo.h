@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "game/progression/upgrades/UpgradeTemplate.h"
 
+class Product;
+
 class UpgradeBrumlo : public UpgradeTemplate {
   ENG_TYPE(UpgradeBrumlo, UpgradeTemplate)
 
@@ -15,4 +17,7 @@ class UpgradeBrumlo : public UpgradeTemplate {
   std::string helpIcon;  // image path
   eng::Vec2 helpIconPivot;
   void Fields(eng::FieldVisitor& v);
+
+  // The product that buys the next step (the upgrade screen's buttons sell it); none here.
+  virtual Product* GetProduct() { return nullptr; }
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/progression/upgrades/UpgradeIntEndless.h"
+#include "game/progression/upgrades/UpgradeBrumlo.h"
 #include "game/progression/upgrades/UpgradeSection.h"
 #include "game/progression/upgrades/UpgradeTreeTemplate.h"
 
@@ -11,14 +11,14 @@ void UpgradeInstantiator::OnCreate() {
   UpgradeSection* section = _section.Get();
   if (!_upgrades || !section) return;
   for (UpgradeTemplate* upgrade : _upgrades->upgrades) {
-    auto* endless = dynamic_cast<UpgradeIntEndless*>(upgrade);
-    if (!endless) {
-      if (upgrade) eng::Debug::LogWarning("UpgradeInstantiator: " + upgrade->name + " is not an endless upgrade; no row");
+    auto* shown = dynamic_cast<UpgradeBrumlo*>(upgrade);
+    if (!shown) {
+      if (upgrade) eng::Debug::LogWarning("UpgradeInstantiator: " + upgrade->name + " has nothing to show; no row");
       continue;
     }
-    if (_debug) eng::Debug::Log("Upgrade active: " + endless->title);
+    if (_debug) eng::Debug::Log("Upgrade active: " + shown->title);
     eng::GameObject* row = eng::Instantiate(section->gameObject(), &gameObject().transform(), false);
-    if (auto* copy = row->GetComponent<UpgradeSection>()) copy->SetUpgrade(endless);
+    if (auto* copy = row->GetComponent<UpgradeSection>()) copy->SetUpgrade(shown);
     upgradeSections.push_back(upgrade);
     if (!row->activeSelf()) row->SetActive(true);
   }

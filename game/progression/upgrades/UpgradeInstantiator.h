@@ -1,7 +1,7 @@
 #pragma once
 // Builds the upgrade screen's rows when created: one copy of the template row per upgrade of the
-// tree, in list order, under this object; then the template row is destroyed. Rows need endless
-// upgrades: an entry of another kind gets no row (logged).
+// tree, in list order, under this object; then the template row is destroyed. Rows show the game's
+// upgrades (endless and finite): an entry without a name, icon and product gets no row (logged).
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -25,6 +25,7 @@ class UpgradeIntEndless : public UpgradeBrumlo, public eng::ContentValidated {
   int GetTotalSteps() override { return std::numeric_limits<int>::max(); }
   // baseValue + stepValue x CurrStep, saturating at the 32-bit limits.
   int GetValue();
+  Product* GetProduct() override { return product; }
   // The price of the product's purchase rule; nullptr without a product or rule.
   Price* GetPrice() override;
 };

@@ -8,7 +8,9 @@
 #include "game/economy/Product.h"
 #include "game/framework/managers/LanguageManager.h"
 #include "game/progression/upgrades/UnlockUpgradeWithLevelButton.h"
-#include "game/progression/upgrades/UpgradeIntEndless.h"
+#include "game/progression/upgrades/UpgradeBrumlo.h"
+#include "game/ui/UIVectorImage.h"
+#include "game/ui/buttons/ButtonOpenHelpOverlay.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseButtonUpgrades.h"
 #include "game/ui/buttons/purchase/BrumloPurchaseWithAdButton.h"
 
@@ -22,6 +24,7 @@ void UpgradeSection::Fields(eng::FieldVisitor& v) {
   v("levelText", levelText);
   v("purchaseButton", purchaseButton);
   v("purchaseWithAdButton", purchaseWithAdButton);
+  v("helpButton", helpButton);
   v("brumloUpgrade", brumloUpgrade);
   v("unlockButton", unlockButton);
 }
@@ -47,26 +50,36 @@ void UpgradeSection::SetLevel(int level) {
   if (levelText) levelText->SetText(std::to_string(level));
 }
 
-void UpgradeSection::SetUpgrade(UpgradeIntEndless* upgrade) {
+void UpgradeSection::SetUpgrade(UpgradeBrumlo* upgrade) {
   Unsubscribe();
   brumloUpgrade = upgrade;
   if (!upgrade) return;
-  if (purchaseButton) purchaseButton->SetProduct(upgrade->product);
-  if (purchaseWithAdButton) purchaseWithAdButton->SetProduct(upgrade->product);
+  SetProducts();
   if (unlockButton) unlockButton->upgrade = upgrade;
-  if (icon) {
-    icon->sprite = upgrade->icon;
-    if (!upgrade->icon.empty()) icon->SetNativeSize();
+  if (ButtonOpenHelpOverlay* help = helpButton.Get()) {
+    help->headerText = upgrade->title;
+    help->bodyText = upgrade->description;
+    help->sprite = upgrade->helpIcon;
+    help->spritePivot = upgrade->helpIconPivot;
   }
+  if (icon) ShowPicture(*icon, upgrade->icon);
   Translate();
   CountLevelTo(0.2f, eng::Ease::OutExpo);
   ShowHideButtons();
   _hasBeenCreated = true;
   upgrade->Changed.Add(this, &UpgradeSection::OnUpgradeChanged);
-  if (Price* price = upgrade->GetPrice(); price && price->GetCurrency()) {
-    _currency = price->GetCurrency();
-    _currency->OnChange.Add(this, &UpgradeSection::OnCurrencyChanged);
-  }
+}
+
+void UpgradeSection::SetProducts() {
+  if (purchaseButton) purchaseButton->SetProduct(brumloUpgrade->GetProduct());
+  if (purchaseWithAdButton) purchaseWithAdButton->SetProduct(brumloUpgrade->GetProduct());
+  // A finite upgrade's steps may be priced in different currencies: follow the current one.
+  Price* price = brumloUpgrade->GetPrice();
+  Currency* currency = price ? price->GetCurrency() : nullptr;
+  if (currency == _currency) return;
+  if (_currency) _currency->OnChange.Remove(this, &UpgradeSection::OnCurrencyChanged);
+  _currency = currency;
+  if (_currency) _currency->OnChange.Add(this, &UpgradeSection::OnCurrencyChanged);
 }
 
 void UpgradeSection::Translate() {
@@ -100,8 +113,7 @@ void UpgradeSection::ShowHideButtons() {
 
 void UpgradeSection::OnUpgradeChanged() {
   if (!brumloUpgrade) return;
-  if (purchaseButton) purchaseButton->SetProduct(brumloUpgrade->product);
-  if (purchaseWithAdButton) purchaseWithAdButton->SetProduct(brumloUpgrade->product);
+  SetProducts();
   CountLevelTo(0.1f, eng::Ease::InOutSine);
   if (icon) {
     _iconTween.Kill();

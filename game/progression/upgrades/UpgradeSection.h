@@ -4,6 +4,9 @@
 // number counts up when the row first appears (from 1), when it is enabled again (from 0) and when
 // the upgrade changes (with a punch of icon and title). The buttons follow the price and the
 // player's coins: the video purchase is offered exactly while the coins do not cover the price.
+// Endless and finite upgrades alike: the buttons sell the upgrade's product for its next step, and
+// a finite upgrade at its last step shows "MAX". An icon that is a picture of vector shapes is
+// drawn by the icon object's vector image.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -13,10 +16,11 @@
 
 class BrumloPurchaseButtonUpgrades;
 class BrumloPurchaseWithAdButton;
+class ButtonOpenHelpOverlay;
 class CountedObject;
 class Currency;
 class UnlockUpgradeWithLevelButton;
-class UpgradeIntEndless;
+class UpgradeBrumlo;
 
 class UpgradeSection : public eng::Component, public ICustomLocalization {
   ENG_TYPE(UpgradeSection, eng::Component)
@@ -28,7 +32,8 @@ class UpgradeSection : public eng::Component, public ICustomLocalization {
   eng::Ref<eng::Text> levelText;
   eng::Ref<BrumloPurchaseButtonUpgrades> purchaseButton;
   eng::Ref<BrumloPurchaseWithAdButton> purchaseWithAdButton;
-  UpgradeIntEndless* brumloUpgrade = nullptr;
+  eng::Ref<ButtonOpenHelpOverlay> helpButton;  // gets the upgrade's name, help text and picture
+  UpgradeBrumlo* brumloUpgrade = nullptr;
   eng::Ref<UnlockUpgradeWithLevelButton> unlockButton;
   void Fields(eng::FieldVisitor& v);
 
@@ -41,7 +46,7 @@ class UpgradeSection : public eng::Component, public ICustomLocalization {
   void SetLevel(int level);
   // Binds the row to the upgrade: products, badge, icon, title, the start-up count and the
   // subscriptions to the upgrade's Changed and to its price currency's changes.
-  void SetUpgrade(UpgradeIntEndless* upgrade);
+  void SetUpgrade(UpgradeBrumlo* upgrade);
   // The title's translation, or "TRANSLATE" when it has none.
   void Translate() override;
   // Fully upgraded or not upgradeable: the coin button disabled and showing "MAX", the video button
@@ -51,6 +56,8 @@ class UpgradeSection : public eng::Component, public ICustomLocalization {
 
  private:
   void OnUpgradeChanged();
+  // Both buttons get the upgrade's product; the price currency followed is the new price's.
+  void SetProducts();
   void OnCurrencyChanged(CountedObject*) { ShowHideButtons(); }
   void CountLevelTo(float delay, eng::Ease ease);
   void Unsubscribe();

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/framework/Resources.h"
-#include "game/framework/VectorSprite.h"
 #include "game/progression/xp/Belt.h"
 #include "game/ui/UIVectorImage.h"
 
@@ -13,23 +11,9 @@ void XPBelt::OnChanged(const BeltStep* step) {
     _image->gameObject().SetActive(false);
     return;
   }
-  ShowBeltPicture(*_image, Picture(*step));
+  // The belts are drawn with vector shapes: the object's vector image takes them.
+  ShowPicture(*_image, Picture(*step));
   _image->gameObject().SetActive(true);
-}
-
-void ShowBeltPicture(eng::Image& image, const std::string& picture) {
-  // The belts are drawn with vector shapes.
-  auto* shapes = image.GetComponent<UIVectorImage>();
-  auto* vector = shapes ? dynamic_cast<VectorSprite*>(Resources::LoadAsset(picture)) : nullptr;
-  if (vector) {
-    shapes->picture = vector;
-    image.sprite.clear();
-    image.SetEnabled(false);
-  } else {
-    image.sprite = picture;
-    image.SetNativeSize();
-    image.SetEnabled(true);
-  }
 }
 
 const std::string& XPBelt::Picture(const BeltStep& step) const {

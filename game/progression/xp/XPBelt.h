@@ -10,10 +10,6 @@ namespace eng {
 class Image;
 }
 
-// Shows a belt picture on `image`: a vector picture goes to the object's vector image (the image
-// keeps its size and is switched off), any other to the image itself at its native size.
-void ShowBeltPicture(eng::Image& image, const std::string& picture);
-
 class XPBelt : public BeltConnection {
   ENG_TYPE(XPBelt, BeltConnection)
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/progression/xp/Belt.h"
+#include "game/ui/UIVectorImage.h"
 
 void XPOldBelt::OnChanged(const BeltStep* step) {
   if (!_image) return;
@@ -11,8 +12,7 @@ void XPOldBelt::OnChanged(const BeltStep* step) {
     return;
   }
   _image->gameObject().SetActive(true);
-  _image->sprite = step->image;
-  _image->SetNativeSize();
+  ShowPicture(*_image, step->image);
 }
 
 void XPOldBelt::Fields(eng::FieldVisitor& v) {

@@ -3,13 +3,13 @@
 // colour the image had when the dot was created (no clip). Each call acts only on a change.
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 class ProgressStepGfx : public eng::Component {
   ENG_TYPE(ProgressStepGfx, eng::Component)
 
   eng::Color passedColor = eng::Color::White();
-  eng::Ref<eng::Image> image;
+  eng::Ref<eng::Graphic> image;  // any canvas graphic: an image or a vector picture
   eng::Ref<eng::Animation> targetAnimation;
 
   void Fields(eng::FieldVisitor& v) {
@@ -18,7 +18,7 @@ class ProgressStepGfx : public eng::Component {
     v("targetAnimation", targetAnimation);
   }
 
-  // Takes the image's colour as the not-passed colour.
+  // Takes the graphic's colour as the not-passed colour.
   void OnCreate() override;
   // Not yet passed: marks it, colours the image passedColor and plays targetAnimation's default
   // clip (stopping its others).

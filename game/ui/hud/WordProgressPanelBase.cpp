@@ -33,6 +33,10 @@ void WordProgressPanelBase::OnStart() {
     rules->BossCleared.Add(this, &WordProgressPanelBase::OnBossCleared);
     _subscribed.Reset(rules);
   }
+  Build();
+}
+
+void WordProgressPanelBase::Build() {
   if (markerIsland) markerIsland->gameObject().SetActive(false);
   if (markerBoss) markerBoss->gameObject().SetActive(false);
   SetupGfx();
@@ -66,11 +70,17 @@ void WordProgressPanelBase::SetupGfx() {
   LayoutExtras(n);
 }
 
+float WordProgressPanelBase::GetShownProgress() const {
+  const RulesIsland* rules = _rules.Get();
+  return rules ? rules->GetWorldProgress() : 0.0f;
+}
+
 int WordProgressPanelBase::ReachedIndex() const {
   const int n = Levels();
-  const RulesIsland* rules = _rules.Get();
-  const double progress = rules ? static_cast<double>(rules->GetWorldProgress()) : 0.0;
-  double k = std::floor(progress * static_cast<double>(n));
+  const double progress = static_cast<double>(GetShownProgress());
+  // Rounded down, but not below a whole level that the float share only just misses: 7 of 10
+  // levels is stored as 0.699999988, which must still reach marker 7.
+  double k = std::floor(progress * static_cast<double>(n) + PROGRESS_TOLERANCE);
   if (!(k >= 0)) k = 0;  // NaN and below 0
   if (k > n) k = n;
   return static_cast<int>(k);

@@ -22,6 +22,8 @@ class WordProgressPanelBase : public eng::Component {
   static constexpr float STEP = 40.0f;
   static constexpr float FIRST = 60.0f;
   static constexpr float NEXT_NUMBER_GAP = 120.0f;
+  // Levels' worth of progress below a whole level still counted as that level.
+  static constexpr double PROGRESS_TOLERANCE = 1e-4;
 
   eng::Ref<RulesIsland> _rules;
   VenueProgressData* _progreesData = nullptr;
@@ -41,8 +43,12 @@ class WordProgressPanelBase : public eng::Component {
 
   const std::vector<eng::Ref<ProgressStepGfx>>& Markers() const { return _markers; }
   const std::vector<eng::Vec3>& LinePositions() const { return _linePositions; }
-  // The number of markers passed by the current progress: floor(progress x levels), 0..levels.
+  // The number of markers passed by the current progress: floor(progress x levels), 0..levels
+  // (a share that misses a whole level by float rounding only counts as that level).
   int ReachedIndex() const;
+  // The share of the world's levels the panel shows as cleared: the island rules' world progress
+  // (0 without rules).
+  virtual float GetShownProgress() const;
 
  protected:
   // Where marker i sits with jitter j, along the panel's axis.
@@ -51,6 +57,9 @@ class WordProgressPanelBase : public eng::Component {
   virtual void LayoutExtras(int levels) {}
   virtual const char* BossClearedLine() const = 0;
   int Levels() const;
+  // What a start does after subscribing: hides the templates, lays out the markers and shows the
+  // progress once.
+  void Build();
 
  private:
   std::vector<eng::Ref<ProgressStepGfx>> _markers;

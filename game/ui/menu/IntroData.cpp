@@ -1,7 +1,9 @@
 #include "game/ui/menu/IntroData.h"
 
 #include <map>
+#include <utility>
 
+#include "engine/assets/ContentDatabase.h"
 #include "engine/storage/Prefs.h"
 #include "game/fighters/controls/ControlType.h"
 
@@ -16,9 +18,11 @@ void IntroData::ValidateContent(eng::ContentIssues& issues) {
     issues.Report("id", "an intro needs its own id: it names the preference of its seen flag");
     return;
   }
-  // Every intro read so far, by id: a second live intro with the same id would share its flag.
-  static std::map<std::string, eng::Ref<IntroData>> seen;
-  eng::Ref<IntroData>& first = seen[id];
+  // Every intro read so far, by content database and id: a second live intro of the same content
+  // with the same id would share its flag. Another database (the program started again, an editor
+  // beside the game) holds its own copy of the same intro.
+  static std::map<std::pair<const eng::ContentDatabase*, std::string>, eng::Ref<IntroData>> seen;
+  eng::Ref<IntroData>& first = seen[{&issues.database(), id}];
   if (IntroData* other = first.Get(); other && other != this) {
     issues.Report("id", "the id \"" + id + "\" is already the id of the intro " + other->GetName() +
                             "; every intro needs its own id");

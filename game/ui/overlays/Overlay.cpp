@@ -29,6 +29,7 @@ void Overlay::Fields(eng::FieldVisitor& v) {
   v("targetCameraName", targetCameraName);
   v("canvasForSorting", canvasForSorting);
   v("sortAutomatic", sortAutomatic);
+  v("keepOnSceneChange", keepOnSceneChange);
 }
 
 void Overlay::Methods(eng::MethodTable<Overlay>& m) {

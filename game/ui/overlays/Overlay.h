@@ -43,6 +43,9 @@ class Overlay : public eng::Component, public ITrack {
   bool sortAutomatic = true;
   // Set by the manager for its cache instances: Close deactivates instead of destroying.
   bool isCached = false;
+  // A screen belongs to the scene it was opened in: the manager closes it when that scene goes.
+  // Set for the rare screen that is meant to stay open over the next scene.
+  bool keepOnSceneChange = false;
   // Scratch list filled by CollectAllTrackingIds.
   std::vector<std::string> trackingIds;
 

@@ -5,11 +5,38 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 
 void OverlayManager::Fields(eng::FieldVisitor& v) {
   v("_sortingDistanceReservedForEachOverlay", _sortingDistanceReservedForEachOverlay);
   v("overlayMessage", overlayMessage);
   v("overlayMessage2", overlayMessage2);
+}
+
+void OverlayManager::InitManager() {
+  ManagerInstance<OverlayManager>::InitManager();
+  eng::SceneManager::sceneUnloaded().Remove(this, &OverlayManager::SceneUnloaded);
+  eng::SceneManager::sceneUnloaded().Add(this, &OverlayManager::SceneUnloaded);
+}
+
+bool OverlayManager::BelongsTo(const Overlay* overlay, const eng::Scene* overlayScene, const eng::Scene* scene) {
+  return eng::IsAlive(overlay) && overlayScene == scene && !overlay->keepOnSceneChange;
+}
+
+void OverlayManager::SceneUnloaded(eng::Scene* scene) {
+  // Queued ones first, so that closing the visible ones opens none of them.
+  std::erase_if(_queuedOverlays, [&](const SceneOverlay& q) {
+    return !q.overlay || BelongsTo(q.overlay.Get(), q.scene, scene);
+  });
+  std::vector<eng::Ref<Overlay>> leaving;
+  for (const SceneOverlay& entry : _openedIn)
+    if (BelongsTo(entry.overlay.Get(), entry.scene, scene)) leaving.push_back(entry.overlay);
+  for (const eng::Ref<Overlay>& overlay : leaving) {
+    if (!overlay || !overlay->IsOpen()) continue;
+    overlay->Close();
+    // A close clip would finish over the next scene: the screen ends now.
+    if (overlay && overlay->IsOpen()) overlay->Overlay::Close();
+  }
 }
 
 std::string OverlayManager::FormatName(const std::string& objectName) {
@@ -72,7 +99,7 @@ Overlay* OverlayManager::AddOverlay(Overlay* overlay, bool queue) {
   }
   if (queue) {
     overlay->gameObject().SetActive(false);
-    _queuedOverlays.emplace_back(overlay);
+    _queuedOverlays.push_back({eng::Ref<Overlay>(overlay), eng::SceneManager::activeScene()});
     if (GetNumberOfVisibleOverlays() == 0) OpenNextQueued();
     return overlay;
   }
@@ -85,6 +112,8 @@ void OverlayManager::OpenOnTop(Overlay* overlay) {
   overlay->gameObject().SetActive(false);
   if (std::find(_visibleOverlays.begin(), _visibleOverlays.end(), overlay) == _visibleOverlays.end())
     _visibleOverlays.emplace_back(overlay);
+  std::erase_if(_openedIn, [&](const SceneOverlay& e) { return !e.overlay || e.overlay == overlay; });
+  _openedIn.push_back({eng::Ref<Overlay>(overlay), eng::SceneManager::activeScene()});
   for (size_t i = 0; i < _visibleOverlays.size(); ++i)
     _visibleOverlays[i]->SetSorting(GetSortingOrderForIndex(static_cast<int>(i)));
   overlay->gameObject().SetActive(true);
@@ -114,13 +143,14 @@ void OverlayManager::RemoveVisibleOverlay(Overlay* overlay) {
                          [&](const eng::Ref<Overlay>& o) { return o.raw() == overlay; });
   if (it == _visibleOverlays.end()) return;
   _visibleOverlays.erase(it);
+  std::erase_if(_openedIn, [&](const SceneOverlay& e) { return !e.overlay || e.overlay.raw() == overlay; });
   OverlayClosed(overlay);
   if (GetNumberOfVisibleOverlays() == 0) OpenNextQueued();
 }
 
 void OverlayManager::OpenNextQueued() {
   while (!_queuedOverlays.empty()) {
-    eng::Ref<Overlay> next = _queuedOverlays.front();
+    eng::Ref<Overlay> next = _queuedOverlays.front().overlay;
     _queuedOverlays.pop_front();
     if (next) {
       OpenOnTop(next.Get());

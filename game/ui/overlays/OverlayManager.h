@@ -9,6 +9,11 @@
 // AddOverlay, after the screen's own subscribers, and remove themselves when they run; so a caller
 // that subscribes after AddOverlay finds a closed overlay already gone from the visible list.
 //
+// Overlays belong to their scene: when the scene that was active at an overlay's opening (or
+// queueing) is unloaded, the overlay closes at once (its own Close, then the end of any close clip)
+// and a queued one is dropped, unless it is marked keepOnSceneChange. Cache instances survive scene
+// loads, so without this a game-over screen would stay open over the menu.
+//
 // The template key (FormatName) is the object's name in lower case with every "(clone)" removed:
 // OverlayRevive and OverlayRevive(Clone) share the key overlayrevive.
 #include <deque>
@@ -18,6 +23,10 @@
 
 #include "game/framework/managers/ManagerInstance.h"
 #include "game/ui/overlays/Overlay.h"
+
+namespace eng {
+class Scene;
+}  // namespace eng
 
 class OverlayManager : public ManagerInstance<OverlayManager> {
   ENG_TYPE(OverlayManager, ManagerInstance<OverlayManager>)
@@ -30,6 +39,8 @@ class OverlayManager : public ManagerInstance<OverlayManager> {
   eng::Ref<Overlay> overlayMessage2;
 
   void Fields(eng::FieldVisitor& v);
+  // The base work; then the manager listens for scene unloads.
+  void InitManager() override;
 
   // A reusable instance of the template: the first cached instance that is not open (one taken but
   // not yet opened is handed out again), else a new one: instantiated, marked isCached,
@@ -71,8 +82,16 @@ class OverlayManager : public ManagerInstance<OverlayManager> {
   void OpenNextQueued();
   void DropDead();
   Overlay* Copy(Overlay* overlayTemplate);
+  void SceneUnloaded(eng::Scene* scene);
+  static bool BelongsTo(const Overlay* overlay, const eng::Scene* overlayScene, const eng::Scene* scene);
 
+  // An overlay with the scene that was active when it was opened or queued (compared, never read).
+  struct SceneOverlay {
+    eng::Ref<Overlay> overlay;
+    const eng::Scene* scene = nullptr;
+  };
   std::vector<eng::Ref<Overlay>> _visibleOverlays;
+  std::vector<SceneOverlay> _openedIn;  // one entry per visible overlay
   std::map<std::string, std::vector<eng::Ref<Overlay>>> _templateNameToCachedOverlay;
-  std::deque<eng::Ref<Overlay>> _queuedOverlays;
+  std::deque<SceneOverlay> _queuedOverlays;
 };

@@ -25,6 +25,7 @@ void InViewEffect::OnDestroy() {
 void InViewEffect::Show() {
   if (_isVivisle) return;
   _isVivisle = true;
+  eng::Tweens::KillTarget(gameObject());  // a hide still under way gives way
   eng::Tweens::LocalRotate(gameObject(), 0, SHOW_TIME).SetEase(eng::Ease::OutElastic);
   eng::Tweens::Scale(gameObject(), eng::Vec2{1, 1}, SHOW_TIME).SetEase(eng::Ease::OutElastic);
   Invoke("Hide", HIDE_DELAY);
@@ -33,6 +34,9 @@ void InViewEffect::Show() {
 void InViewEffect::Hide() {
   if (!_isVivisle) return;
   _isVivisle = false;
+  // The pop may still be under way (it lasts longer than the wait before the hide): it gives way,
+  // or it would finish after the hide and leave the icon up.
+  eng::Tweens::KillTarget(gameObject());
   eng::Tweens::LocalRotate(gameObject(), -90, HIDE_TIME).SetEase(eng::Ease::InBack);
   eng::Tweens::Scale(gameObject(), eng::Vec2{0, 0}, HIDE_TIME).SetEase(eng::Ease::InBack);
 }

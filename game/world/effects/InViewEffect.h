@@ -1,8 +1,8 @@
 #pragma once
 // The icon over an enemy that pops up when the enemy's target comes within reach: it turns in from
 // 90 degrees and grows with an elastic ease over 0.75 s, and goes again 0.4 s later or when the
-// target leaves the reach, turning to -90 degrees and shrinking with a back ease over 0.4 s. The
-// object stays active throughout.
+// target leaves the reach, turning to -90 degrees and shrinking with a back ease over 0.4 s. Each of
+// the two stops the other's tweens first. The object stays active throughout.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

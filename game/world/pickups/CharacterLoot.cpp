@@ -34,6 +34,8 @@ void CharacterLoot::ForceReceived(float, eng::Vec2 velocity, float, float, eng::
   transform().SetParent(nullptr, true);
   if (eng::Rigidbody2D* body = _rigidbody.Get()) {
     body->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    // A body that rode unsimulated on its fighter comes to life where the loot now is.
+    body->SetSimulated(true);
     body->AddForce({velocity.x * 30, eng::Random::Range(400.0f, 800.0f)});
   }
   StartRoutine(Pickup());

@@ -2,7 +2,8 @@
 // Loot the player knocks loose: the first Collectable on this object or below stays locked until the
 // first push that the player (an object carrying a Player) delivers to the fighter's receiver; the
 // loot then leaves the fighter, flies up and along the push, and collects itself after 0.1 s of
-// pause-aware time. Pushes by enemies or hazards leave it hanging.
+// pause-aware time. Pushes by enemies or hazards leave it hanging. Its body may ride unsimulated on
+// the fighter (so that it follows it); it is switched on when the loot comes loose.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

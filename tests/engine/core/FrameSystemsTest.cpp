@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,6 +213,35 @@ TEST_P(FrameSystems, ASystemMayRemoveItselfInAStep) {
   Frame();
   EXPECT_TRUE(Only(log, "host").empty());
   EXPECT_EQ(engine.FindSystem<RecordingSystem>(), &after);
+}
+
+// The lookup remembers its answer, but never past a change of the systems, nor into another engine
+// built in the same memory.
+TEST(FindSystem, AnswersFollowEveryChangeOfTheSystemsAndOfTheEngine) {
+  struct Other : eng::EngineSystem {};
+  RecordingSystem first("first", nullptr), second("second", nullptr);
+  Other other;
+  alignas(eng::Engine) unsigned char room[sizeof(eng::Engine)];
+  auto* engine = new (room) eng::Engine();
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), nullptr);
+  engine->AddSystem(&other);
+  engine->AddSystem(&first);
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), &first);
+  engine->AddSystem(&second);
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), &first);
+  engine->RemoveSystem(&first);
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), &second);
+  engine->RemoveSystem(&second);
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), nullptr);
+  engine->AddSystem(&first);
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), &first);
+  EXPECT_EQ(engine->FindSystem<Other>(), &other);
+  engine->~Engine();
+
+  engine = new (room) eng::Engine();
+  EXPECT_EQ(engine->FindSystem<RecordingSystem>(), nullptr);
+  EXPECT_EQ(engine->FindSystem<Other>(), nullptr);
+  engine->~Engine();
 }
 
 }  // namespace

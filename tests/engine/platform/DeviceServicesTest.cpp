@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Platform.h"
@@ -41,6 +42,27 @@ TEST(QualitySettings, LevelIsClampedAndAnnounced) {
   EXPECT_EQ(eng::QualitySettings::targetFrameRate(), 30);
   eng::QualitySettings::SetTargetFrameRate(0);
   EXPECT_EQ(eng::QualitySettings::targetFrameRate(), -1);
+}
+
+// What one run of the program chose (the game's quality manager sets the frame rate of its level)
+// does not carry over into the next engine of the same process, and a nested engine has its own.
+TEST(QualitySettings, EachEngineStartsFromTheDefaults) {
+  {
+    eng::Engine first;
+    eng::QualitySettings::SetTargetFrameRate(60);
+    eng::QualitySettings::SetQualityLevel(0);
+    {
+      eng::Engine nested;
+      EXPECT_EQ(eng::QualitySettings::targetFrameRate(), -1);
+      EXPECT_EQ(eng::QualitySettings::qualityLevel(), 2);
+      eng::QualitySettings::SetTargetFrameRate(30);
+    }
+    EXPECT_EQ(eng::QualitySettings::targetFrameRate(), 60);
+    EXPECT_EQ(eng::QualitySettings::qualityLevel(), 0);
+  }
+  eng::Engine next;
+  EXPECT_EQ(eng::QualitySettings::targetFrameRate(), -1);
+  EXPECT_EQ(eng::QualitySettings::qualityLevel(), 2);
 }
 
 TEST(UrlOpener, OnlyPlainWebAndMailLinksOpen) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FighterFixture.h"
+#include "engine/core/Random.h"
 #include "game/fighters/body/PushForceReceiver.h"
 #include "game/world/effects/LevelHitFeedback.h"
 
@@ -12,6 +13,26 @@ using eng::Vec2;
 
 struct PushForceTest : test::FighterTest {
   PushForce* Push(Creature* c) { return c->pushForce.Get(); }
+  // The hit pop-ups "Critical" and "ToughSkin", ready after a step.
+  void PopUps() {
+    hub = engine.CreateObject("LevelHitFeedback");
+    auto* feedback = hub->AddComponent<LevelHitFeedback>();
+    for (const char* name : {"Critical", "ToughSkin"}) {
+      eng::GameObject* t = engine.CreateObject(name);
+      t->transform().SetParent(&hub->transform(), false);
+      (std::string(name) == "Critical" ? feedback->gfxCritical : feedback->gfxToughSkin)
+          .Reset(t->AddComponent<LevelHitFeedbackGfx>());
+    }
+    Step();
+  }
+  // How many pop-ups of that name are shown (without a clip they stay shown).
+  int shown(const std::string& name) {
+    int n = 0;
+    for (eng::Transform* c : hub->transform().children())
+      if (c->gameObject().activeSelf() && c->gameObject().name.rfind(name, 0) == 0) ++n;
+    return n;
+  }
+  eng::GameObject* hub = nullptr;
   // Records `v` as the body's velocity at a physics step.
   void Record(PushForce* p, Vec2 v) {
     p->GetRigidbody2D()->SetVelocity(v);
@@ -79,21 +100,7 @@ TEST_F(PushForceTest, ReceivedPushTakesLifeAndRaisesNoLifeOncePerReset) {
 }
 
 TEST_F(PushForceTest, HardHitsShowTheCriticalPopUpAndSoftHitsTheToughSkinOne) {
-  eng::GameObject* hub = engine.CreateObject("LevelHitFeedback");
-  auto* feedback = hub->AddComponent<LevelHitFeedback>();
-  for (const char* name : {"Critical", "ToughSkin"}) {
-    eng::GameObject* t = engine.CreateObject(name);
-    t->transform().SetParent(&hub->transform(), false);
-    (std::string(name) == "Critical" ? feedback->gfxCritical : feedback->gfxToughSkin)
-        .Reset(t->AddComponent<LevelHitFeedbackGfx>());
-  }
-  Step();
-  auto shown = [&](const std::string& name) {
-    int n = 0;
-    for (eng::Transform* c : hub->transform().children())
-      if (c->gameObject().activeSelf() && c->gameObject().name.rfind(name, 0) == 0) ++n;
-    return n;
-  };
+  PopUps();
   PushForce* p = Push(Fighter("a", {2, 0}));
   struct Case {
     float force;
@@ -107,6 +114,42 @@ TEST_F(PushForceTest, HardHitsShowTheCriticalPopUpAndSoftHitsTheToughSkinOne) {
     EXPECT_EQ(shown("Critical"), c.critical) << c.force;
     EXPECT_EQ(shown("ToughSkin"), c.tough) << c.force;
   }
+}
+
+// Luck is the chance that a hit which would take life takes none; a fighter without luck draws
+// nothing from the random source, so runs without the upgrade repeat as before.
+TEST_F(PushForceTest, ALuckyEscapeTakesNoLifeAndShowsTheToughSkinPopUp) {
+  PopUps();
+  PushForce* p = Push(Fighter("a", {2, 0}));
+  p->luck = 1;
+  p->GetPushForceFromAnother(0, 2600, 1, nullptr, 1, false);
+  EXPECT_EQ(p->GetLife(), 100);
+  EXPECT_EQ(shown("Critical"), 0);
+  EXPECT_EQ(shown("ToughSkin"), 1);
+
+  const struct {
+    float luck;
+    int minEscapes, maxEscapes;  // of 200 hits
+  } cases[] = {{0, 0, 0}, {0.2f, 25, 55}, {1, 200, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.luck);
+    p->luck = c.luck;
+    eng::Random::InitState(11);
+    int escapes = 0;
+    for (int i = 0; i < 200; ++i) {
+      p->ResetLife();
+      p->GetPushForceFromAnother(0, 900, 1, nullptr, 1, false);
+      if (p->GetLife() == 100) ++escapes;
+    }
+    EXPECT_GE(escapes, c.minEscapes);
+    EXPECT_LE(escapes, c.maxEscapes);
+  }
+  eng::Random::InitState(5);
+  const float first = eng::Random::value();
+  eng::Random::InitState(5);
+  p->luck = 0;
+  p->GetPushForceFromAnother(0, 900, 1, nullptr, 1, false);
+  EXPECT_EQ(eng::Random::value(), first) << "no luck, no draw";
 }
 
 TEST_F(PushForceTest, KnockBackGrowsWithLifeLostAndArmourBlocksIt) {

@@ -12,8 +12,11 @@
 #include "game/progression/missions/MissionObjectiveCount.h"
 #include "game/progression/missions/MissionObjectiveStatHigherThan.h"
 #include "game/progression/missions/MissionObjectiveStatLowerThan.h"
+#include "game/progression/missions/MissionRewardsMarker.h"
 #include "game/progression/presentation/RewardAnimationMissions.h"
 #include "game/progression/rewards/RewardCurrency.h"
+#include "game/progression/rewards/RewardIconRetention.h"
+#include "engine/ui/RectTransform.h"
 #include "game/support/ProgressionFixture.h"
 #include "game/ui/overlays/resolver/ConditionMissionComplete.h"
 
@@ -257,6 +260,59 @@ TEST_F(MissionsTest, TheMissionStepRewardsTheMissionItWasMadeForOnceAndTheCondit
   open->CompleteMission(1);
   EXPECT_EQ(coins.Amount(), 100 + 100) << "claimed the same day as the first: the streak grows once a day";
   EXPECT_FALSE(condition->MeetsCondition()) << "rewarded";
+}
+
+// The streak's day row: a marker per day reward with an icon (numbered by the markers made), and
+// the highlight on the current day's, held to the last marker and following the streak.
+TEST_F(MissionsTest, TheDayRowMarksEachRewardWithAnIconAndHighlightsTheStreaksDay) {
+  eng::Localization localization;
+  localization.LoadTable(R"({"type": "LocalizationTable", "fields": {"code": "en", "terms": [
+      {"term": "General/DayX", "text": "Day [VALUE]"}]}})",
+                         "en.json");
+  localization.Start(nullptr, eng::FixedSystemLanguage("en-US"));
+  eng::GameObject& icon = resources.AddTemplate("DayIcon");
+  icon.AddComponent<eng::RectTransform>()->SetSizeDelta({100, 150});
+  auto* day = icon.AddComponent<RewardIconRetention>();
+  eng::GameObject* label = engine.CreateObject("Day");
+  label->transform().SetParent(&icon.transform(), false);
+  day->dayText.Reset(label->AddComponent<eng::Text>());
+  data.rewards[0]->icon.Reset(&icon);
+  data.rewards[2]->icon.Reset(&icon);  // the second day's reward has none
+
+  eng::GameObject* screen = engine.CreateObject("Days");
+  screen->SetActive(false);
+  screen->AddComponent<eng::RectTransform>()->SetSizeDelta({300, 150});
+  eng::GameObject* light = engine.CreateObject("Highlight");
+  light->transform().SetParent(&screen->transform(), false);
+  auto* lightRect = light->AddComponent<eng::RectTransform>();
+  lightRect->SetSizeDelta({100, 150});
+  auto* marker = screen->AddComponent<MissionRewardsMarker>();
+  marker->missionData = &data;
+  marker->container.Reset(screen->GetComponent<eng::RectTransform>());
+  marker->highlight.Reset(lightRect);
+  screen->SetActive(true);
+
+  ASSERT_EQ(marker->markers().size(), 2u);
+  EXPECT_TRUE(log.Contains("day1 is missing icon"));
+  std::vector<std::string> labels;
+  for (const auto& made : marker->markers()) {
+    EXPECT_EQ(made->transform().parent(), &screen->transform());
+    labels.push_back(static_cast<RewardIconRetention*>(made.Get())->dayText->text());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Day 1", "Day 2"})) << "the days count on without the gap";
+  EXPECT_EQ(marker->markers()[1]->reward, data.rewards[2]);
+
+  const struct {
+    int streak;
+    bool completedToday;
+    float x;  // 100 x day - 300 / 2 + 100 / 2
+  } cases[] = {{0, false, -100}, {1, false, 0}, {1, true, -100}, {7, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.streak);
+    data.SetLastCompleteDate(c.completedToday ? data.GetTodayAsRoundedDateAsString() : std::string());
+    data.SetRetentionDays(c.streak);  // tells the row
+    EXPECT_FLOAT_EQ(lightRect->anchoredPosition().x, c.x);
+  }
 }
 
 }  // namespace

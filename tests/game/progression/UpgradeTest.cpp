@@ -134,6 +134,8 @@ TEST_F(UpgradeTest, FiniteUpgradeWalksItsAuthoredSteps) {
   EXPECT_EQ(lucky.GetStep(), &lucky.steps[1]);
   EXPECT_EQ(lucky.GetNextStep(), &lucky.steps[2]);
   EXPECT_EQ(lucky.GetPrice()->GetCostAmount(), 40);
+  EXPECT_EQ(lucky.GetProduct(), lucky.steps[1].product) << "the current step's product sells the next";
+  EXPECT_FLOAT_EQ(lucky.GetValue(), 0.25f);
   EXPECT_FLOAT_EQ(lucky.GetProgress(), 0.5f);
   lucky.SetCurrStep(7);
   EXPECT_EQ(eng::Prefs::GetInt("lucky"), 2);
@@ -187,18 +189,21 @@ TEST_F(UpgradeTest, TreeFindsByExactClassAndAsksOnlyAvailableUpgradesForAnAfford
 TEST_F(UpgradeTest, ContentRulesRejectAMisbuiltTree) {
   auto& attack = Endless<UpgradeAttack>("Attack");
   auto& attack2 = Endless<UpgradeAttack>("Attack2");
+  auto& plainKind = Asset<UpgradeIntEndless>("Plain");
   auto& lucky = Asset<UpgradeGetLucky>("Lucky");
   CharacterUpgrades& tree = Asset<CharacterUpgrades>("tree");
-  tree.upgrades = {&attack, nullptr, &attack2, &lucky};
+  tree.upgrades = {&attack, nullptr, &attack2, &plainKind};
+  tree.getLucky = &lucky;  // named, not listed
   Issues issues;
   tree.ValidateContent(issues);
   EXPECT_EQ(issues.lines,
             (std::vector<std::string>{
                 "upgrades/1: expected an upgrade; the entry is not set",
                 "upgrades/2: expected at most one upgrade of each kind; UpgradeAttack is already entry 0",
-                "upgrades/3: this tree takes no upgrade of the kind UpgradeGetLucky",
+                "upgrades/3: this tree takes no upgrade of the kind UpgradeIntEndless",
                 "upgrades: expected an upgrade of the kind UpgradePowerPunch",
                 "upgrades: expected an upgrade of the kind UpgradeDefence",
+                "getLucky: expected an upgrade that `upgrades` also lists; Lucky is not there",
                 "attack: expected an upgrade; the fighter reads this one",
                 "powerPunch: expected an upgrade; the fighter reads this one",
                 "defence: expected an upgrade; the fighter reads this one",
@@ -212,6 +217,48 @@ TEST_F(UpgradeTest, ContentRulesRejectAMisbuiltTree) {
   attack.product = attack2.product;  // sells and prices Attack2
   attack.ValidateContent(crossed);
   EXPECT_EQ(crossed.lines.size(), 2u);
+}
+
+// A finite upgrade's steps as content: each step before the last sells the next through its own
+// product, which the upgrade claims when loaded; luck values are chances.
+TEST_F(UpgradeTest, FiniteStepsAreSoldByTheirProductsAndContentRulesCheckThem) {
+  auto& lucky = Asset<UpgradeGetLucky>("Lucky");
+  auto& sells = Asset<ProductUpgrade>("ProductLucky1");
+  sells.purchaseInfo = ProductOf("rule_holder", 100)->purchaseInfo;
+  lucky.steps.resize(3);
+  lucky.steps[0].product = &sells;
+  lucky.steps[1].product = ProductOf("lucky_2", 200);
+  lucky.OnCreate();
+  EXPECT_EQ(sells._upgrade, &lucky);
+  coins.SetAmount(150);
+  EXPECT_TRUE(sells.Buy(false));
+  EXPECT_EQ(lucky.CurrStep(), 1) << "buying the step's product upgrades";
+  EXPECT_EQ(coins.Amount(), 50);
+  lucky.steps[2].value = 0.5f;
+  lucky.SetCurrStep(2);
+  EXPECT_EQ(lucky.GetProduct(), nullptr);
+  EXPECT_EQ(lucky.GetPrice(), nullptr) << "nothing to buy after the last step";
+  Issues clean;
+  lucky.ValidateContent(clean);
+  EXPECT_TRUE(clean.lines.empty()) << clean.lines.front();
+
+  auto& other = Asset<UpgradeGetLucky>("Other");
+  other.steps.resize(4);
+  other.steps[0].value = 1.5f;
+  other.steps[1].product = &sells;  // sells Lucky
+  other.steps[2].value = std::numeric_limits<float>::quiet_NaN();
+  other.steps[3].product = ProductOf("after_last", 10);
+  Issues issues;
+  other.ValidateContent(issues);
+  EXPECT_EQ(issues.lines,
+            (std::vector<std::string>{
+                "steps[0].product: expected a product: it buys the next step",
+                "steps[1].product: expected a product that sells this upgrade; ProductLucky1 sells Lucky",
+                "steps[2].product: expected a product: it buys the next step",
+                "steps[3].product: expected no product on the last step: nothing follows it to buy",
+                "steps[0].value: expected a chance from 0 to 1; 1.500000 is not",
+                "steps[2].value: expected a chance from 0 to 1; nan is not",
+            }));
 }
 
 }  // namespace

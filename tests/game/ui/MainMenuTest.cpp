@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/ContentDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -172,6 +173,15 @@ TEST(IntroDataContent, EveryIntroNeedsItsOwnIdAndTheSeenFlagIsStoredUnderIt) {
   EXPECT_NE(errors[1].find("data/c.json: /fields/id: an intro needs its own id"), std::string::npos) << errors[1];
 
   eng::Engine engine;
+  {
+    // Two programs' contents alive at once (the game started again under a test, an editor beside
+    // the game) each hold their own copy of the same intro.
+    eng::LogCapture log;
+    eng::ContentDatabase first(root.Path().string()), second(root.Path().string());
+    EXPECT_NE(first.Load<IntroData>("data/d.json"), nullptr);
+    EXPECT_NE(second.Load<IntroData>("data/d.json"), nullptr);
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+  }
   test::TempDir prefs{"brumlo-intro-prefs"};
   eng::Prefs::Open(prefs.Path());
   IntroData intro;

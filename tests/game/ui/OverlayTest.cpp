@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRaycaster.h"
@@ -253,6 +254,51 @@ TEST_F(OverlayTest, AnimatedOverlayScalesInAndIsClosedOnlyByTheEndOfItsScaleOutC
   EXPECT_EQ(plainContainer->transform().localScale().x, 1);  // shown, not left at scale 0
   plain->Close();  // closes at once instead of staying open for good
   EXPECT_FALSE(plain->IsOpen());
+}
+
+TEST_F(OverlayTest, ASceneChangeClosesTheOverlaysOfTheSceneThatWentAndKeepsTheOthers) {
+  eng::SceneManager::RegisterScene("OverlayRoomA", [](eng::Scene& s) { s.CreateObject("A"); });
+  eng::SceneManager::RegisterScene("OverlayRoomB", [](eng::Scene& s) { s.CreateObject("B"); });
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("OverlayRoomA"));
+  auto scaleIn = Clip(OverlayAnimated::SCALE_IN);
+  auto scaleOut = Clip(OverlayAnimated::SCALE_OUT, "DoneCloseAnimation");
+  auto* animated = Template<OverlayAnimated>("OverlayGameOver");
+  auto* anim = animated->gameObject().AddComponent<eng::Animation>();
+  anim->playAutomatically = false;
+  anim->clips = {scaleIn.get(), scaleOut.get()};
+  animated->_anim = anim;
+  Overlay* gameOver = manager.GetCached(animated);  // cache instances outlive every scene
+  Overlay* cover = manager.GetCached(Template("OverlayCover"));
+  cover->keepOnSceneChange = true;
+  Overlay* message = manager.CreateInstance(Template("OverlayMessage"));  // lives in the scene itself
+  Overlay* queued = manager.GetCached(Template("OverlayReward"));
+  for (Overlay* o : {gameOver, cover, message, queued}) Record(o);
+  manager.AddOverlay(gameOver);
+  manager.AddOverlay(cover);
+  manager.AddOverlay(message);
+  manager.AddOverlay(queued, true);
+  events.clear();
+
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("OverlayRoomB"));
+  ASSERT_TRUE(eng::IsAlive(gameOver));
+  EXPECT_FALSE(gameOver->IsOpen()) << "closed at once, not after its close clip";
+  EXPECT_FALSE(gameOver->gameObject().activeSelf());
+  EXPECT_FALSE(eng::IsAlive(message));
+  EXPECT_TRUE(cover->IsOpen());
+  EXPECT_EQ(manager.VisibleOverlays(), (std::vector<Overlay*>{cover}));
+  EXPECT_EQ(events, (std::vector<std::string>{"destroyed:OverlayMessage(Clone)", "closed:OverlayGameOver(Clone)"}));
+  cover->Close();
+  EXPECT_FALSE(queued->IsOpen()) << "the queued screen of the old scene was dropped";
+
+  // Reopened in the new scene, the cached screen stays until that scene goes.
+  manager.AddOverlay(gameOver);
+  engine.RunSeconds(1.2f);
+  EXPECT_TRUE(gameOver->IsOpen());
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("OverlayRoomA"));
+  EXPECT_FALSE(gameOver->IsOpen());
+  EXPECT_EQ(manager.GetNumberOfVisibleOverlays(), 0);
+  eng::SceneManager::UnregisterScene("OverlayRoomA");
+  eng::SceneManager::UnregisterScene("OverlayRoomB");
 }
 
 }  // namespace

@@ -123,6 +123,17 @@ TEST_F(PurchaseButtonsTest, APurchaseIsToldToTheSocialNetworkOnce) {
   EXPECT_EQ(p["product_type"], "coins");
   EXPECT_EQ(p["current_coin_amount"], 300.0f);
   EXPECT_EQ(p["cost_tier"], rule.name);
+
+  // A purchase that hands the button another product (an upgrade row does, once the step is
+  // bought; none after the last) still reports the product that was bought.
+  sdk::Services::SetSocial(&social);
+  coins.SetAmount(1000);
+  attack.Changed.Add([&] { button->SetProduct(nullptr); });
+  button->ForceClick();
+  sdk::Services::SetSocial(nullptr);
+  ASSERT_EQ(social.events.size(), 2u);
+  EXPECT_EQ(social.events[1].second["product_name"], "ProductUpgradeToughSkin");
+  EXPECT_EQ(button->GetProduct(), nullptr);
 }
 
 TEST_F(PurchaseButtonsTest, ARefusedPurchaseSpendsGrantsAndRaisesNothing) {

@@ -22,6 +22,7 @@
 #include "game/ui/hud/ProgressStepGfx.h"
 #include "game/ui/hud/WordProgressPanel.h"
 #include "game/ui/hud/WordProgressPanelHorizontal.h"
+#include "game/ui/menu/WordProgressPanelMainMenu.h"
 #include "game/ui/menu/WorldProgressMainMenu.h"
 #include "game/world/segments/World.h"
 #include "game/world/segments/WorldCollection.h"
@@ -85,6 +86,27 @@ struct WorldProgressTest : ::testing::Test {
     engine.Frame();
     return panel;
   }
+  // The menu's row of steps, made as the menu makes it: laid out at once, without rules.
+  WordProgressPanelMainMenu* MakeMenuRow() {
+    eng::GameObject* go = engine.CreateObject("Steps");
+    go->AddComponent<eng::RectTransform>();
+    go->SetActive(false);
+    auto* row = go->AddComponent<WordProgressPanelMainMenu>();
+    row->_progreesData = &progress;
+    row->markerIsland = Marker(*go, "Marker");
+    row->markerBoss = Marker(*go, "Boss");
+    eng::GameObject* line = engine.CreateObject("Line");
+    line->AddComponent<eng::RectTransform>();
+    line->transform().SetParent(&go->transform(), false);
+    row->line = line->AddComponent<eng::UiLine>();
+    eng::GameObject* next = engine.CreateObject("NextStep");
+    next->transform().SetParent(&go->transform(), false);
+    row->_nextMarker = next->AddComponent<eng::RectTransform>();
+    row->_stepsText = Label(*go, "Count");
+    row->_stepsText->SetText("[VALUE]/[TOTAL]");
+    go->SetActive(true);
+    return row;
+  }
   static int PassedCount(const WordProgressPanelBase& panel) {
     int n = 0;
     for (const auto& m : panel.Markers()) n += m && m->WasPassed() ? 1 : 0;
@@ -138,7 +160,9 @@ TEST_F(WorldProgressTest, ProgressPassesTheMarkerReachedAndTheLineEndsThere) {
     float progress;
     int reached;
   };
-  for (const Case c : {Case{0.3f, 3}, Case{0.95f, 9}, Case{1.0f, 10}, Case{1.7f, 10}}) {
+    // Shares as the rules write them (cleared / 10 in floats): 0.7f and 0.9f lie just below 7 and 9.
+  for (const Case c : {Case{0.3f, 3}, Case{7 / 10.0f, 7}, Case{9 / 10.0f, 9}, Case{0.95f, 9}, Case{1.0f, 10},
+                       Case{1.7f, 10}}) {
     SCOPED_TRACE(c.progress);
     rules->SetWorldProgress(c.progress);
     EXPECT_EQ(panel->ReachedIndex(), c.reached);
@@ -163,6 +187,46 @@ TEST_F(WorldProgressTest, ProgressPassesTheMarkerReachedAndTheLineEndsThere) {
   EXPECT_EQ(PassedCount(*panel), 1);
   EXPECT_EQ(panel->currentWorldNumber->text(), "2");
   EXPECT_EQ(panel->nextWorldNumber->text(), "3");
+}
+
+// The menu draws the saved record: the steps the last run cleared in the saved world, counted from
+// the segments of that run (a run that finished a world counted the finished world's twelve too; a
+// skipped world was entered with no run), the ring on the step after them, the boss at the end.
+TEST_F(WorldProgressTest, TheMenuRowShowsTheStepsTheLastRunClearedInTheSavedWorld) {
+  struct Case {
+    const char* what;
+    int segments;  // -1: nothing stored yet
+    int tries;     // -1: nothing stored yet
+    int cleared;
+    int next;  // -1: no ring
+  };
+  const Case cases[] = {
+      {"first start", -1, -1, 0, 1},      {"six steps", 6, 2, 6, 7},          {"seven steps", 7, 2, 7, 8},
+      {"up to the boss", 10, 3, 10, 10},  {"the boss beaten", 11, 4, 11, -1},
+      {"a world finished and two more", 14, 0, 2, 3}, {"a world finished, fell at once", 12, 0, 0, 1},
+      {"a skipped world", 5, 0, 0, 1},    {"a broken record", -4, 2, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Prefs::DeleteAll();
+    if (c.segments != -1) progress.SetSegmentsInLastRun(c.segments);
+    if (c.tries != -1) progress.SetTriesInCurrentWorld(c.tries);
+    WordProgressPanelMainMenu* row = MakeMenuRow();
+    ASSERT_EQ(row->Markers().size(), 11u) << "laid out at once, before any start";
+    engine.Frame();
+    EXPECT_EQ(row->ClearedStepsInSavedWorld(), c.cleared);
+    const int reached = std::min(c.cleared, 10);
+    for (int i = 0; i <= 10; ++i)
+      EXPECT_EQ(row->Markers()[static_cast<size_t>(i)]->WasPassed(), i <= reached) << "marker " << i;
+    EXPECT_EQ(row->line->GetPosition(10), row->Markers()[static_cast<size_t>(reached)]->transform().localPosition().xy());
+    EXPECT_EQ(row->_nextMarker->gameObject().activeSelf(), c.next >= 0);
+    if (c.next >= 0)
+      EXPECT_EQ(row->_nextMarker->transform().localPosition(),
+                row->Markers()[static_cast<size_t>(c.next)]->transform().localPosition());
+    EXPECT_EQ(row->_stepsText->text(), std::to_string(reached) + "/10");
+    eng::Destroy(&row->gameObject());
+    engine.Frame();
+  }
 }
 
 TEST_F(WorldProgressTest, TheVerticalPanelShowsOnProgressAndHidesAfterItsDelay) {

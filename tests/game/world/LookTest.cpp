@@ -284,6 +284,8 @@ TEST_F(LookWorld, TheReachIconPopsUpOnReachAndGoesAgain) {
   enemy->EnterReach.Invoke();
   enemy->LeaveReach.Invoke();
   EXPECT_FALSE(effect->_isVivisle) << "leaving the reach hides it at once";
+  engine.RunSeconds(1);
+  EXPECT_NEAR(icon->transform().localScale().x, 0, 1e-3f) << "a quick leave is not outlasted by the pop";
   eng::DestroyImmediate(icon);
   enemy->EnterReach.Invoke();  // no handler left on a destroyed icon
 }

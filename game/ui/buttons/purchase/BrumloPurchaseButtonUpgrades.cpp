@@ -7,7 +7,8 @@ bool BrumloPurchaseButtonUpgrades::CanClick() {
 }
 
 void BrumloPurchaseButtonUpgrades::UpdatePriceVisualMax() {
-  if (_product && _text) _text->SetText(MAX_TEXT);
+  // Also without a product: after a finite upgrade's last step there is nothing left to sell.
+  if (_text) _text->SetText(MAX_TEXT);
 }
 
 void BrumloPurchaseButtonUpgrades::WasActivated() {

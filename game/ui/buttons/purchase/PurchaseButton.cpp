@@ -49,15 +49,18 @@ bool PurchaseButton::CanAfford() {
 }
 
 bool PurchaseButton::MakePurchase(bool giveForFree) {
-  if (!_product) return false;
+  // The product bought is this one even when the purchase hands the button the next step's product
+  // (or none, at the last step) before the purchase event is sent.
+  Product* product = _product;
+  if (!product) return false;
   // The cost is read before the purchase: a stepped price moves on to the next step's when bought.
-  PurchaseInfo* rule = _product->purchaseInfo;
+  PurchaseInfo* rule = product->purchaseInfo;
   const float cost = rule ? static_cast<float>(rule->GetPrice().GetCostAmount()) : 0.0f;
-  if (!_product->Buy(giveForFree)) return false;
+  if (!product->Buy(giveForFree)) return false;
   PurchaseDone.Invoke();
   // The social network hears of every purchase under one name, skins or not.
   Currency* currency = rule ? rule->GetPrice().GetCurrency() : nullptr;
-  SocialAppEvents::Log("BuySkin", {{"product_name", _product->name},
+  SocialAppEvents::Log("BuySkin", {{"product_name", product->name},
                                    {"product_cost", cost},
                                    {"product_type", "coins"},
                                    {"current_coin_amount", currency ? static_cast<float>(currency->Amount()) : 0.0f},

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UIVectorImage.h"
 
 void OverlayMessage::Fields(eng::FieldVisitor& v) {
   v("image", image);
@@ -14,8 +15,7 @@ void OverlayMessage::SetContent(const std::string& sprite, const std::string& he
   if (image) {
     image->gameObject().SetActive(!sprite.empty());
     if (!sprite.empty()) {
-      image->sprite = sprite;
-      image->SetNativeSize();
+      ShowPicture(*image, sprite);  // a picture of vector shapes keeps the authored rectangle
       if (auto* rect = image->GetComponent<eng::RectTransform>()) rect->SetPivot(spriteOffset);
     }
   }
