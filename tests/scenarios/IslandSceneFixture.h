@@ -112,15 +112,19 @@ class IslandSceneFixture : public ::testing::Test {
     if (!segment) return false;
     WaitForBossIntro();
     engine.Frame();  // gathered
-    for (const auto& ref : segment->GetLivingEnemies()) {
-      AITemplate* enemy = ref.Get();
-      if (!enemy || !enemy->thisRigidbody) continue;
-      eng::Vec2 out = enemy->transform().position2();
-      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
-      enemy->thisRigidbody->SetVelocity(out * 60.0f);
-    }
     const eng::Ref<LevelSegment> before(segment);
-    for (float t = 0; t < seconds; t += 1.0f / 60) {
+    // A screen that pauses play (a level-up reward) gives the bodies back their old velocities when
+    // it goes: whoever is still standing is shoved again every half second.
+    int frame = 0;
+    for (float t = 0; t < seconds; t += 1.0f / 60, ++frame) {
+      if (frame % 30 == 0 && before)
+        for (const auto& ref : before->GetLivingEnemies()) {
+          AITemplate* enemy = ref.Get();
+          if (!enemy || !enemy->thisRigidbody) continue;
+          eng::Vec2 out = enemy->transform().position2();
+          out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
+          enemy->thisRigidbody->SetVelocity(out * 60.0f);
+        }
       engine.Frame();
       if (creator->GetCurrentSegment() && creator->GetCurrentSegment() != before.Get()) return true;
     }

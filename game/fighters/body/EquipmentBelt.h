@@ -1,6 +1,7 @@
 #pragma once
 // The belt a fighter wears in play: when it starts, with `enableBelt` set, the in-game picture of
-// the belt's current grade on `image`; otherwise the sprite is left as authored.
+// the belt's current grade on `image` (a vector picture as its shapes); otherwise the sprite is
+// left as authored.
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/fighters/body/EquipmentItem.h"

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SecurePrefs.h"
 #include "game/fighters/enemies/AITemplate.h"
 #include "game/fighters/body/Creature.h"
 #include "game/fighters/body/PushForce.h"
@@ -37,6 +38,7 @@ class FighterTest : public ::testing::Test {
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     EXPECT_TRUE(eng::Prefs::Open(dir));
+    EXPECT_TRUE(eng::SecurePrefs::Open(dir));  // the player's fighter reads the belt it wears
     eng::Physics2D::ResetSettings();
     eng::Physics2D::SetGravity({0, 0});
     std::array<std::string, eng::LayerMask::LAYER_COUNT> names{};
@@ -50,6 +52,7 @@ class FighterTest : public ::testing::Test {
   ~FighterTest() override {
     eng::Physics2D::ResetSettings();
     eng::LayerMask::ResetLayerNames();
+    eng::SecurePrefs::Close();
     eng::Prefs::Close();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
