@@ -232,12 +232,14 @@ TEST_F(RewardScreensScenario, ABeltLevelTurnsTheOldBeltIntoTheNewWithOneChime) {
   const VectorSprite* oldPicture = old->gameObject().GetComponent<UIVectorImage>()->picture;
   ASSERT_NE(oldPicture, nullptr);
   EXPECT_EQ(oldPicture, Resources::LoadAsset(worn)) << "the belt worn so far";
-  auto* chime = step->GetComponent<eng::SoundSource>();
-  ASSERT_NE(chime, nullptr);
+  const eng::Ref<eng::SoundSource> chime(step->GetComponent<eng::SoundSource>());
+  ASSERT_TRUE(chime);
   int chimes = 0;
   bool wasPlaying = false;
-  for (int i = 0; i < 240; ++i) {
+  // Until the screen has ended (and taken the step with it).
+  for (int i = 0; i < 240 && chime; ++i) {
     engine.Frame();
+    if (!chime) break;
     if (chime->isPlaying() && !wasPlaying) ++chimes;
     wasPlaying = chime->isPlaying();
     if (i == 30) Screenshot("BeltReward");
