@@ -65,6 +65,14 @@ struct Watch {
   float towardPlayer = 0; // largest vx seen in the player's direction
   bool sawLeft = false, sawRight = false;  // fast runs both ways
   bool pushing = false;                    // a girafe's steady push was on
+
+  // Watching an animal from where its body stands now.
+  static Watch Of(AITemplate& animal) {
+    Watch w;
+    w.ai = &animal;
+    w.start = animal.thisRigidbody->position();
+    return w;
+  }
 };
 
 struct AnimalCase {
@@ -175,9 +183,7 @@ TEST_F(AnimalsScenario, EachAnimalMakesItsOwnMoveThenIsPushedOffTheRing) {
     SCOPED_TRACE(c.name);
     AITemplate* ai = Spawn(c);
     ASSERT_NE(ai, nullptr);
-    Watch w;
-    w.ai = ai;
-    w.start = ai->thisRigidbody->position();
+    Watch w = Watch::Of(*ai);
     if (std::string(c.name) == "Kangoroo") {
       w.start = ai->startPosition;
       ai->thisRigidbody->SetPosition(ai->startPosition + eng::Vec2{2.5f, 0});
@@ -403,9 +409,7 @@ TEST_F(AnimalsScenario, AScreenshotOfEachAnimalInPlayAndOfEachWorldsCast) {
     SCOPED_TRACE(c.name);
     AITemplate* ai = Spawn(c);
     ASSERT_NE(ai, nullptr);
-    Watch w;
-    w.ai = ai;
-    w.start = ai->thisRigidbody->position();
+    Watch w = Watch::Of(*ai);
     Run(w, c.player, 0.8f);
     const std::filesystem::path png = folder / (std::filesystem::path(c.name).filename().string() + ".png");
     ASSERT_TRUE(render.device()->SavePng(png.string()));

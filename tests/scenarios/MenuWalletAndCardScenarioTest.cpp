@@ -33,8 +33,8 @@ namespace {
 
 using UIState = StateController::UIState;
 
-struct MenuPieces : IslandSceneFixture {
-  MenuPieces() : IslandSceneFixture("ui") {}
+struct MenuWalletAndCard : IslandSceneFixture {
+  MenuWalletAndCard() : IslandSceneFixture("ui") {}
 
   // The menu scene up to its main menu, the first session's screens already seen.
   // Screens other than `keep` (a template's name) are closed as they come.
@@ -82,7 +82,7 @@ struct MenuPieces : IslandSceneFixture {
   static constexpr const char* FIGHTER = "MenuWallet/Fighter/";
 };
 
-TEST_F(MenuPieces, WalletAndFighterCardInBothLanguages) {
+TEST_F(MenuWalletAndCard, WalletAndFighterCardInBothLanguages) {
   Coins()->SetAmount(1240);
   OpenMenu();
   Shoot("menu-wallet-en");
@@ -92,7 +92,7 @@ TEST_F(MenuPieces, WalletAndFighterCardInBothLanguages) {
 
 // The wallet counts the coins, fills its jar a step per 30 coins (full from 330) and bounces up
 // when coins come in and down when they go out.
-TEST_F(MenuPieces, WalletCountsFillsTheJarAndBouncesWithTheCoins) {
+TEST_F(MenuWalletAndCard, WalletCountsFillsTheJarAndBouncesWithTheCoins) {
   OpenMenu();
   auto* jar = At<CoinFill>(std::string(WALLET) + "Jar");
   auto* bounce = At<eng::Animation>("MenuWallet/Wallet");
@@ -123,7 +123,7 @@ TEST_F(MenuPieces, WalletCountsFillsTheJarAndBouncesWithTheCoins) {
 // The fighter card slides in from the screen's right edge as its panel darkens, and back out when
 // the menu gives way; it reads the upgrades: life in life points, power and attack level; the revive
 // badge follows the revive booster's count.
-TEST_F(MenuPieces, FighterCardFollowsTheUpgradesAndTheReviveBooster) {
+TEST_F(MenuWalletAndCard, FighterCardFollowsTheUpgradesAndTheReviveBooster) {
   OpenMenu();
   auto* card = At<eng::RectTransform>("MenuWallet/Fighter");
   auto* back = At<eng::Graphic>("MenuWallet/Fighter");
@@ -163,7 +163,7 @@ TEST_F(MenuPieces, FighterCardFollowsTheUpgradesAndTheReviveBooster) {
 
 // The badges on the menu buttons: "!" on Upgrades while some upgrade is affordable, "NEW" on Skins
 // while a collected skin has not been seen.
-TEST_F(MenuPieces, BadgesShowAnAffordableUpgradeAndANewSkin) {
+TEST_F(MenuWalletAndCard, BadgesShowAnAffordableUpgradeAndANewSkin) {
   OpenMenu();
   const std::string upgrade = "MenuWallet/Badges/CanUpgrade", skin = "MenuWallet/Badges/NewSkin";
   EXPECT_FALSE(Shows(upgrade));
@@ -186,7 +186,7 @@ TEST_F(MenuPieces, BadgesShowAnAffordableUpgradeAndANewSkin) {
 
 // The coins-for-video button seeks attention with a shake and a looping glow, opens the coins
 // screen, and turns grey and quiet while the device is offline.
-TEST_F(MenuPieces, CoinsForVideoButtonShakesGlowsAndGreysOutOffline) {
+TEST_F(MenuWalletAndCard, CoinsForVideoButtonShakesGlowsAndGreysOutOffline) {
   eng::Reachability::Set(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
   OpenMenu();
   const std::string more = std::string(WALLET) + "More";
@@ -218,7 +218,7 @@ TEST_F(MenuPieces, CoinsForVideoButtonShakesGlowsAndGreysOutOffline) {
 
 // After a run that cleared a few segments, a menu with coins for an upgrade greets the player once
 // with the upgrade hint, which scales in, unrolls its message and leads to the upgrade screen.
-TEST_F(MenuPieces, UpgradeHintGreetsOnceAfterAGoodRunWithCoinsForAnUpgrade) {
+TEST_F(MenuWalletAndCard, UpgradeHintGreetsOnceAfterAGoodRunWithCoinsForAnUpgrade) {
   auto* progress = Asset<VenueProgressData>("data/run/venue_progress.json");
   const struct {
     int cleared, coins;
