@@ -3,6 +3,8 @@
 // logo, gull wakes and a snapped shore. Each picture is saved under the build folder's
 // screenshots/look/.
 #include <gtest/gtest.h>
+
+#include "scenarios/ScenePath.h"
 #include "BuildPaths.h"
 
 #include <cmath>
@@ -66,11 +68,8 @@ struct LookScenario : test::ContentSceneFixture {
     return camera;
   }
   eng::GameObject* Place(const std::string& templatePath, eng::Vec2 at = {}) {
-    const auto* original = dynamic_cast<const eng::GameObject*>(Resources::Load(templatePath));
-    EXPECT_NE(original, nullptr) << templatePath;
-    if (!original) return nullptr;
-    eng::GameObject* copy = eng::Instantiate(*original);
-    copy->transform().SetPosition(at);
+    eng::GameObject* copy = test::PlaceTemplate(templatePath, at);
+    EXPECT_NE(copy, nullptr) << templatePath;
     return copy;
   }
   void StartDrawing() {

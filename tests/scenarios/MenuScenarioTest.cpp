@@ -152,6 +152,16 @@ struct MenuScenario : ::testing::Test {
   }
   eng::Engine& engine() { return session->engine; }
 
+  // The word of courage the start-up sends once the logo is done (up to six seconds); null without one.
+  Notification* WaitForTheWordOfCourage() {
+    Notification* sent = nullptr;
+    RunUntil([&] {
+      auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
+      sent = courage ? courage->LastNotification() : nullptr;
+      return sent != nullptr;
+    }, 6);
+    return sent;
+  }
   // Frames until `done` holds, at most `seconds` of game time; false when it never did.
   template <class F>
   bool RunUntil(F done, float seconds) {
@@ -594,13 +604,9 @@ TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
                {true, "准备开打了吗？", "Ready to brawl?", nullptr}};  // the choice is remembered
   for (const auto& c : cases) {
     SCOPED_TRACE(c.throughSettings ? "switched on the settings screen" : "switched by the manager");
-    eng::Ref<Notification> note;
     ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
-    ASSERT_TRUE(RunUntil([&] {
-      auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
-      note.Reset(courage ? courage->LastNotification() : nullptr);
-      return static_cast<bool>(note);
-    }, 6)) << "sent when the logo is done";
+    const eng::Ref<Notification> note(WaitForTheWordOfCourage());
+    ASSERT_TRUE(note) << "sent when the logo is done";
     const float sent = eng::Time::time();
     engine().RunSeconds(0.7f);
     EXPECT_EQ(note->_text->text(), c.before);
@@ -674,13 +680,9 @@ TEST_F(MenuScenario, TheMenusNotificationsOverlapNothingInBothLanguages) {
       Restart();
       const bool zh = std::string(language) == "zh";
       ASSERT_TRUE(session->localization.SetLanguageAndCode(zh ? "Simplified Chinese" : "English", zh ? "zh-CN" : "en"));
-      eng::Ref<Notification> note;
       ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
-      ASSERT_TRUE(RunUntil([&] {
-        auto* courage = eng::FindObjectOfType<InstertCourageNotification>();
-        note.Reset(courage ? courage->LastNotification() : nullptr);
-        return static_cast<bool>(note);
-      }, 6));
+      const eng::Ref<Notification> note(WaitForTheWordOfCourage());
+      ASSERT_TRUE(note);
       engine().RunSeconds(0.8f);  // grown to its full width
       ASSERT_TRUE(note);
       Screenshot("menu-notification-" + name, "polish");

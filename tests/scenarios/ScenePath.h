@@ -3,7 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "game/framework/Resources.h"
 
 namespace test {
 
@@ -15,6 +18,15 @@ inline eng::GameObject* FindPath(const std::string& path) {
   if (!root || slash == std::string::npos) return root;
   eng::Transform* at = root->transform().Find(path.substr(slash + 1));
   return at ? &at->gameObject() : nullptr;
+}
+
+// A copy of the object template at `templatePath`, placed at `at`; null when no template is there.
+inline eng::GameObject* PlaceTemplate(const std::string& templatePath, eng::Vec2 at = {}) {
+  const auto* original = dynamic_cast<const eng::GameObject*>(Resources::Load(templatePath));
+  if (!original) return nullptr;
+  eng::GameObject* copy = eng::Instantiate(*original);
+  copy->transform().SetPosition(at);
+  return copy;
 }
 
 }  // namespace test

@@ -6,6 +6,8 @@
 // pictures. Pictures are saved under the build folder's screenshots/world/.
 #include <gtest/gtest.h>
 
+#include "scenarios/ScenePath.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -40,11 +42,8 @@ struct WorldEffectsScenario : IslandSceneFixture {
     return rules;
   }
   eng::GameObject* Spawn(const std::string& templatePath, eng::Vec2 at) {
-    const auto* original = dynamic_cast<const eng::GameObject*>(Resources::Load(templatePath));
-    EXPECT_NE(original, nullptr) << templatePath;
-    if (!original) return nullptr;
-    eng::GameObject* copy = eng::Instantiate(*original);
-    copy->transform().SetPosition(at);
+    eng::GameObject* copy = test::PlaceTemplate(templatePath, at);
+    EXPECT_NE(copy, nullptr) << templatePath;
     return copy;
   }
   static bool Near(eng::Color a, eng::Color b) {
