@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "game/economy/Currency.h"
 #include "game/economy/PersistentTimers.h"
-#include "game/framework/managers/LanguageManager.h"
 #include "game/modes/Stat.h"
 #include "game/online/ads/ButtonMethodCallerWhenAdWatched.h"
 #include "game/progression/missions/Mission.h"
@@ -23,23 +22,20 @@
 #include "game/progression/missions/MissionObjectiveCount.h"
 #include "game/progression/missions/MissionObjectiveUI.h"
 #include "game/publisher/VindleAdManager.h"
-#include "game/publisher/VindleManager.h"
-#include "scenarios/IslandSceneFixture.h"
+#include "scenarios/EconomyMenuFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::system_clock;
 
-struct MissionOffer : IslandSceneFixture {
-  MissionOffer() : IslandSceneFixture("economy") {
-    settings.analyticsGameKey = "3f5c0d9e8b7a6c5d4e3f2a1b0c9d8e7f6a5b4c3d";  // the analytics service starts
-    settings.analyticsSecretKey = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+struct MissionOffer : EconomyMenuFixture {
+  MissionOffer() {
     PersistentTimers::SetNowSource([this] { return now; });
   }
   ~MissionOffer() override { PersistentTimers::SetNowSource(nullptr); }
 
-  // 2027-03-10 at `hour`:`minute`:`second`, local time.
+  // 2027-03-`day` at `hour`:`minute`:`second`, local time.
   static Clock::time_point LocalTime(int day, int hour, int minute, int second) {
     std::tm local{};
     local.tm_year = 2027 - 1900;
@@ -54,8 +50,7 @@ struct MissionOffer : IslandSceneFixture {
   // The publisher layer up with a rewarded video loaded, then the missions screen over the empty
   // scene, as the menu's missions button opens it.
   void OpenMissions() {
-    engine.CreateObject("Publisher")->AddComponent<VindleManager>();
-    engine.RunSeconds(2.5f);
+    StartPublisher();
     ASSERT_TRUE(VindleAdManager::Instance()->IsReadyVideo());
     ShowMissions();
   }
@@ -87,28 +82,10 @@ struct MissionOffer : IslandSceneFixture {
       if (row->_missionText) out.push_back(row->_missionText->text());
     return out;
   }
-  // The language switched as the settings screen switches it.
-  void InLanguage(bool chinese) {
-    if (chinese) Chinese(); else English();
-    ASSERT_NE(LanguageManager::script(), nullptr);
-    LanguageManager::script()->SetLanguageCode(chinese ? LanguageManager::Languages::Simplified_Chinese
-                                                       : LanguageManager::Languages::English);
-    engine.RunFrames(2);
-  }
-  static bool Shows(const std::string& path) {
-    eng::GameObject* go = Find(path);
-    return go && go->activeInHierarchy();
-  }
   static std::string Path(const char* rest) { return std::string("OverlayMissions(Clone)/Panel/") + rest; }
   ButtonMethodCallerWhenAdWatched* WatchButton() {
     eng::GameObject* go = Find(Path("UnlockWithAd/Offer/WatchVideo"));
     return go ? go->GetComponent<ButtonMethodCallerWhenAdWatched>() : nullptr;
-  }
-  int DesignEvents(const std::string& name) const {
-    int n = 0;
-    for (const auto& call : services.analytics.DeliveredCalls("design"))
-      if (call.value("name", "") == name) ++n;
-    return n;
   }
 
   Clock::time_point now = LocalTime(10, 9, 30, 0);
