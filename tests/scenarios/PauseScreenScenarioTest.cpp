@@ -217,4 +217,26 @@ TEST_F(PauseScreenScenario, ThePlayerSurvivesAPausedInterludeWhileAnEnemyCharges
   }
 }
 
+TEST_F(PauseScreenScenario, APauseDuringTheBossIntroductionHoldsTheFightUntilResume) {
+  RulesIsland* rules = StartRun();
+  ASSERT_NE(rules, nullptr);
+  PauseLayer* fight = PauseManager::script()->GetDefaultLayer();
+  rules->BossReached.Invoke();
+  engine.RunSeconds(0.3f);
+  ASSERT_NE(BossIntroShown(), nullptr);
+  ASSERT_TRUE(ActiveAt("PauseScreen", "PauseButton"));
+  Click("PauseScreen/PauseButton");
+  // The introduction would have given the fight back long before this.
+  for (int i = 0; i < 8 * 60; ++i) {
+    engine.Frame();
+    ASSERT_TRUE(PauseManager::script()->IsPaused(fight)) << "frame " << i;
+  }
+  EXPECT_TRUE(ActiveAt("PauseScreen", "Panel"));
+  Shoot("pause_during_boss_introduction");
+  Click("PauseScreen/Panel/Card/Resume");
+  WaitForBossIntro(8);
+  EXPECT_EQ(BossIntroShown(), nullptr);
+  EXPECT_FALSE(PauseManager::script()->IsPaused(fight)) << "the introduction ends and gives the fight back";
+}
+
 }  // namespace
