@@ -43,36 +43,9 @@
 
 namespace {
 
-using UIState = StateController::UIState;
-
 struct FighterLookAndRewardPieces : IslandSceneFixture {
   FighterLookAndRewardPieces() : IslandSceneFixture("rewards") {}
 
-  // The menu scene up to its main menu, every screen it offers closed as it comes.
-  void OpenMenu() {
-    eng::Prefs::SetInt("overlayresolver_views_overlayunlockpowermove", 1);
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
-    for (int i = 0; i < 60 * 8 && !InMainMenu(); ++i) {
-      engine.Frame();
-      CloseScreens();
-    }
-    ASSERT_TRUE(InMainMenu());
-    engine.RunSeconds(1);  // the menu's pieces slide in
-  }
-  static void CloseScreens() {
-    if (!OverlayManager::HasInstance()) return;
-    if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>()) shown->Close();
-  }
-  static bool InMainMenu() {
-    StateController* states = StateController::script();
-    return states && states->IsState({UIState::MAIN_MENU});
-  }
-  template <class T>
-  T* Asset(const char* path) {
-    T* asset = content.Load<T>(path);
-    EXPECT_NE(asset, nullptr) << path;
-    return asset;
-  }
   static std::string PictureOf(const eng::GameObject* go) {
     const auto* image = go ? go->GetComponent<UIVectorImage>() : nullptr;
     return image && image->picture ? image->picture->GetName() : "(none)";
@@ -143,10 +116,7 @@ TEST_F(FighterLookAndRewardPieces, TheMenusFighterWearsTheActiveSkinTheBeltAndPr
   EXPECT_EQ(PictureOf(frontOnFigure()), "YellowFront");
   ASSERT_EQ(row->_icons.size(), ladder->GetNextData()->GetRewards().size()) << "one icon per reward";
   EXPECT_EQ(IconTexts(*row).front(), "+100") << "level 4 gives 100 coins and the power punch";
-  Chinese();
-  ASSERT_NE(LanguageManager::script(), nullptr);
-  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
-  engine.RunFrames(2);
+  MenuInChinese();
   EXPECT_EQ(Shown("MenuFighter/Panel/NextLabel"), "下一级");
   Shoot("menu-fighter-ninja-zh", 2);
 }
