@@ -91,6 +91,17 @@ TEST_F(FighterLookAndRewardPieces, TheMenusFighterWearsTheActiveSkinTheBeltAndPr
   engine.RunFrames(2);
   EXPECT_EQ(IconTexts(*row), (std::vector<std::string>{"+100"})) << "level 2 gives 100 coins";
   EXPECT_EQ(Shown("MenuFighter/Panel/NextLabel"), "Next level");
+  // The panel keeps clear of its neighbours on the menu.
+  const eng::Rect panel = Find("MenuFighter/Panel")->GetComponent<eng::RectTransform>()->worldRect();
+  for (const char* other : {"MenuWallet/Fighter", "MenuBoosterPanel/Panel", "MenuUI/MainMenuPanel/RightColumn",
+                            "MenuUI/MainMenuPanel/PlayButton"}) {
+    eng::GameObject* go = Find(other);
+    auto* rect = go ? go->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) continue;  // a neighbour this menu does not have
+    const eng::Rect r = rect->worldRect();
+    EXPECT_TRUE(r.xMax() <= panel.x || panel.xMax() <= r.x || r.yMax() <= panel.y || panel.yMax() <= r.y)
+        << "the fighter panel overlaps " << other;
+  }
   Shoot("menu-fighter-en", 2);
 
   // A new skin: one figure, the new one, with the belt pieces and the ninja's mask.
