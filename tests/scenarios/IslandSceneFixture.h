@@ -40,6 +40,7 @@
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/OverlayManager.h"
 #include "game/world/segments/LevelCacher.h"
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/SegmentCreator.h"
@@ -137,6 +138,15 @@ class IslandSceneFixture : public ::testing::Test {
     ASSERT_FALSE(player->HasDied());
     player->Die();
     engine.RunSeconds(0.6f);
+  }
+
+  // Plays on (at most `seconds`) until a screen of type T is visible; null when none came. The end
+  // of a run opens its death screen first, and the game-over screen follows when it has played.
+  template <class T>
+  T* WaitForOverlay(float seconds = 5) {
+    OverlayManager* overlays = OverlayManager::script();
+    for (float t = 0; overlays && t < seconds && !overlays->GetVisibleOverlayOfType<T>(); t += 1.0f / 60) engine.Frame();
+    return overlays ? overlays->GetVisibleOverlayOfType<T>() : nullptr;
   }
 
   // The object at "Root/child/grandchild"; null when any step is missing.
