@@ -844,6 +844,16 @@ TEST_F(IslandRunScenario, TheRunsLabelsKeepClearOfWhatTheyCover) {
     ASSERT_GT(count.width, 0);
     EXPECT_FALSE(Overlap(label, count)) << Describe(label) << " " << Describe(count);
     EXPECT_LT(label.xMax(), count.x) << "the number follows the word";
+    // The start's word, which comes with the title, stands clear of its band.
+    const eng::Rect band = Find("Interludes/WorldTitle/Band")->GetComponent<eng::RectTransform>()->worldRect();
+    int letters = 0;
+    for (const char* letter : {"StartLogo/Word/Letters/Letter1", "StartLogo/Word/Letters/Letter2", "StartLogo/Word/Letters/Letter3"}) {
+      const eng::Rect ink = Ink(Find(letter));
+      if (ink.width <= 0) continue;
+      ++letters;
+      EXPECT_FALSE(Overlap(ink, band)) << letter << " " << Describe(ink) << " over the band " << Describe(band);
+    }
+    EXPECT_GT(letters, 0) << "the start's word is up with the title";
     Shoot(std::string("labels_world_title-") + code);
     engine.RunSeconds(3.0f);
     pause->Resume(pause->GetDefaultLayer());
