@@ -120,6 +120,7 @@ TEST_F(UIAnimationsScenario, TheConfirmationScreensStampThePurchaseBeforeTheyCon
   };
   auto* coins = content.Load<Currency>("data/economy/coins.json");
   ASSERT_NE(coins, nullptr);
+  int confirms = 0;  // outlives every screen that reports to it
   const struct {
     const char* code;
     const char* product;  // a skin not bought yet
@@ -140,7 +141,7 @@ TEST_F(UIAnimationsScenario, TheConfirmationScreensStampThePurchaseBeforeTheyCon
       ASSERT_NE(confirm, nullptr);
       auto* priced = dynamic_cast<OverlayConfirmPrice*>(confirm);
       if (priced) priced->SetProduct(product, true, "skin");
-      int confirms = 0;
+      confirms = 0;
       confirm->Confirm.Add([&] { ++confirms; });
       engine.RunSeconds(0.6f);  // opened
       eng::GameObject& root = screen->gameObject();
