@@ -174,6 +174,15 @@ class IslandSceneFixture : public ::testing::Test {
     engine.RunSeconds(0.6f);
   }
 
+  // Plays on (at most `seconds`) until a screen of type T is visible; null when none came. The end
+  // of a run opens its death screen first, and the game-over screen follows when it has played.
+  template <class T>
+  T* WaitForOverlay(float seconds = 5) {
+    OverlayManager* overlays = OverlayManager::script();
+    for (float t = 0; overlays && t < seconds && !overlays->GetVisibleOverlayOfType<T>(); t += 1.0f / 60) engine.Frame();
+    return overlays ? overlays->GetVisibleOverlayOfType<T>() : nullptr;
+  }
+
   // The object at "Root/child/grandchild"; null when any step is missing.
   static eng::GameObject* Find(const std::string& path) { return test::FindPath(path); }
   static std::string Shown(const std::string& path) {
