@@ -1261,9 +1261,12 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   StartGame();
   OpenSettings();
   const std::string button = std::string(SETTINGS) + "Language/LanguageButton";
-  auto* flag = Find(button + "/Flag")->GetComponent<eng::Image>();
+  // The flag is a vector picture: drawn by the image's UIVectorImage, the plain image left off.
+  auto* flag = Find(button + "/Flag")->GetComponent<UIVectorImage>();
   ASSERT_NE(flag, nullptr);
-  EXPECT_EQ(flag->sprite, "sprites/FlagEnglish.json");
+  auto flagShown = [&] { return flag->picture ? flag->picture->path : std::string("(none)"); };
+  EXPECT_EQ(flagShown(), "sprites/FlagEnglish.json");
+  EXPECT_FALSE(flag->gameObject().GetComponent<eng::Image>()->enabled()) << "no white box under the flag";
   EXPECT_EQ(Shown(button + "/Label"), "English");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Controls/ControlsSwitch/State0/Label"), "Swipe");
   Screenshot("settings", "uistruct");
@@ -1276,7 +1279,7 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   Screenshot("language-screen", "uistruct");
   Tap("OverlayLanguage(Clone)/Panel/Languages/Chinese");
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
-  EXPECT_EQ(flag->sprite, "sprites/FlagChinese.json") << "the flag follows the language";
+  EXPECT_EQ(flagShown(), "sprites/FlagChinese.json") << "the flag follows the language";
   EXPECT_EQ(Shown("OverlayLanguage(Clone)/Panel/Header/Title"), "选择语言");
   Press(eng::KeyCode::Escape);
   engine().RunSeconds(0.5f);
@@ -1291,6 +1294,8 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   Restart();
   StartGame();
   OpenSettings();
-  EXPECT_EQ(Find(std::string(SETTINGS) + "Language/LanguageButton/Flag")->GetComponent<eng::Image>()->sprite,
-            "sprites/FlagChinese.json") << "the flag of the remembered language";
+  const VectorSprite* remembered =
+      Find(std::string(SETTINGS) + "Language/LanguageButton/Flag")->GetComponent<UIVectorImage>()->picture;
+  ASSERT_NE(remembered, nullptr);
+  EXPECT_EQ(remembered->path, "sprites/FlagChinese.json") << "the flag of the remembered language";
 }
