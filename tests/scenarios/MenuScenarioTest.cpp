@@ -64,6 +64,7 @@
 #include "game/framework/StartScene.h"
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
+#include "game/framework/managers/QualityManager.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/modes/tutorial/RulesHowToPlay.h"
 #include "game/modes/breakers/TextBreaker.h"
@@ -1298,4 +1299,28 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
       Find(std::string(SETTINGS) + "Language/LanguageButton/Flag")->GetComponent<UIVectorImage>()->picture;
   ASSERT_NE(remembered, nullptr);
   EXPECT_EQ(remembered->path, "sprites/FlagChinese.json") << "the flag of the remembered language";
+}
+
+TEST_F(MenuScenario, EachSettingsRowsCaptionIsAWideTargetForItsSwitch) {
+  StartGame();
+  OpenSettings();
+  struct Row {
+    const char* row;
+    std::function<int()> state;  // what the row's switch changes
+  };
+  const std::vector<Row> rows = {
+      {"Sound", [] { return static_cast<int>(SoundManager::script()->GetIsMuted()); }},
+      {"Music", [] { return static_cast<int>(SoundManager::script()->GetIsMusicOn()); }},
+      {"Vibration", [] { return static_cast<int>(VibrationManager::script()->GetIsMuted()); }},
+      {"Quality", [] { return QualityManager::script()->Level(); }},
+      {"Language", [] { return OpenOverlays(); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.row);
+    const int before = r.state();
+    Tap(std::string(SETTINGS) + r.row + "/Label");
+    engine().RunSeconds(0.5f);
+    EXPECT_NE(r.state(), before) << "a tap on the caption is a tap on the switch";
+  }
+  EXPECT_NE(Find("OverlayLanguage(Clone)"), nullptr);
 }
