@@ -53,6 +53,7 @@
 #include "game/framework/VectorSprite.h"
 #include "game/ui/UIVectorImage.h"
 #include "game/ui/buttons/ButtonCloseOverlay.h"
+#include "game/ui/hud/GainIndicators.h"
 #include "game/ui/hud/XPBar.h"
 #include "game/modes/RulesIsland.h"
 #include "game/ui/overlays/run/OverlayGameOver.h"
@@ -1323,4 +1324,36 @@ TEST_F(MenuScenario, EachSettingsRowsCaptionIsAWideTargetForItsSwitch) {
     EXPECT_NE(r.state(), before) << "a tap on the caption is a tap on the switch";
   }
   EXPECT_NE(Find("OverlayLanguage(Clone)"), nullptr);
+}
+
+TEST_F(MenuScenario, TheXPOfARunFliesAsIconsFromTheFighterToTheMenusBar) {
+  SeenTheTutorial();
+  StartGame();
+  RunAndComeBack([&](Player& p) { KnockOut(p, 4); });
+  const int gained = session->content.Load<XPSystem>("data/progression/XPSystem.json")->GetXP();
+  ASSERT_GE(gained, 20);
+  GainIndicators* gains = GainIndicators::script();
+  ASSERT_NE(gains, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return gains->InFlight() > 0; }, 4)) << "one icon per 10 XP";
+  size_t most = 0;
+  bool shot = false;
+  ASSERT_TRUE(RunUntil([&] {
+    most = std::max(most, gains->InFlight());
+    // Every icon in the air, from its first frame, is on its way between the fighter and the bar
+    // (never where the pool made it).
+    for (GainIndocatorItem* icon : eng::FindObjectsOfType<GainIndocatorItem>(false)) {
+      const eng::Vec2 at = icon->transform().position2();
+      EXPECT_GE(at.x, std::min(icon->from.x, icon->to.x) - 5) << "ratio " << icon->ratio;
+      EXPECT_LE(at.x, std::max(icon->from.x, icon->to.x) + 5) << "ratio " << icon->ratio;
+      EXPECT_LE(std::abs(at.y - icon->from.y), 40.0f) << "ratio " << icon->ratio;
+    }
+    if (!shot && most == static_cast<size_t>(gained / 10)) {
+      Screenshot("menu-xp-icons", "uistruct");
+      shot = true;
+    }
+    return gains->InFlight() == 0;
+  }, 3)) << "each lands within its flight";
+  EXPECT_EQ(most, static_cast<size_t>(gained / 10)) << "spawned 0.03 s apart, all in the air together";
+  for (GainIndocatorItem* icon : eng::FindObjectsOfType<GainIndocatorItem>(true))
+    EXPECT_FALSE(icon->gameObject().activeSelf()) << "landed icons go back to the pool";
 }
