@@ -91,6 +91,7 @@
 #include "game/progression/xp/Belt.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/economy/PersistentTimers.h"
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include "game/world/camera/CameraShaderTransition.h"
@@ -922,6 +923,43 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   coins = session->content.Load<Currency>("data/economy/coins.json");
   EXPECT_EQ(coins->Amount(), coinsBefore + reward) << "rewarded once";
   EXPECT_EQ(RunAndComeBack().count("OverlayLevelUpReward"), 0u) << "rewarded once";
+}
+
+// The first menu after each run counts the bar up from what it showed last (nothing on a fresh
+// install) to the XP the run earned, the bar widening with the label; the next run's menu starts
+// where the last one ended. The bar must not read 0/100 once a run has paid XP.
+TEST_F(MenuScenario, EachMenuAfterARunFillsTheXPBarFromWhatItShowedLast) {
+  SeenTheTutorial();  // play leads to the island run
+  StartGame();
+  auto* xp = session->content.Load<XPSystem>("data/progression/XPSystem.json");
+  ASSERT_NE(xp, nullptr);
+  auto bar = [] { return Find("MenuProgression/XPBar")->GetComponent<XPBar>(); };
+  auto width = [] { return Find("MenuProgression/XPBar/Track/Fill")->GetComponent<eng::RectTransform>()->sizeDelta().x; };
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "the first run" : "the second run");
+    const int shownBefore = XPBar::LastTimeShowedXP();
+    EXPECT_EQ(shownBefore, xp->GetXP()) << "the menu before had caught up";
+    RunAndComeBack([&](Player& p) { KnockOut(p, 1); });
+    const int earned = xp->GetXP();
+    ASSERT_GT(earned, shownBefore) << "the run paid XP";
+    ASSERT_LT(earned, 100) << "within the first level";
+    // Every frame until it has caught up: it never goes back and never passes the XP earned.
+    std::vector<int> seen{bar()->XP()};
+    float lastWidth = width();
+    ASSERT_TRUE(RunUntil([&] {
+      EXPECT_GE(width(), lastWidth - 0.01f) << "the bar only grows";
+      lastWidth = width();
+      if (bar()->XP() != seen.back()) seen.push_back(bar()->XP());
+      return bar()->XP() == earned && std::abs(width() - bar()->GetSizeFromProgress(earned / 100.0f).x) < 0.01f;
+    }, 6)) << "stuck at " << bar()->XP() << " of " << earned;
+    EXPECT_EQ(seen.front(), shownBefore) << "it starts from what it showed last";
+    EXPECT_GT(seen.size(), 2u) << "it counts up, not in one jump";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"), std::to_string(earned) + "/100 XP");
+    EXPECT_FLOAT_EQ(width(), bar()->GetSizeFromProgress(earned / 100.0f).x);
+    EXPECT_EQ(XPBar::LastTimeShowedXP(), earned);
+    if (run == 0) Screenshot("menu-xp-after-first-run", "rewards");
+  }
 }
 
 // The day's mission completed by play in a run: the fighter collects the coins and pops the balloons
