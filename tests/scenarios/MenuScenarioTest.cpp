@@ -53,6 +53,7 @@
 #include "game/framework/VectorSprite.h"
 #include "game/ui/UIVectorImage.h"
 #include "game/ui/buttons/ButtonCloseOverlay.h"
+#include "game/ui/hud/GainIndicators.h"
 #include "game/ui/hud/XPBar.h"
 #include "game/modes/RulesIsland.h"
 #include "game/ui/overlays/run/OverlayGameOver.h"
@@ -64,6 +65,7 @@
 #include "game/framework/StartScene.h"
 #include "game/framework/StateController.h"
 #include "game/framework/managers/LanguageManager.h"
+#include "game/framework/managers/QualityManager.h"
 #include "game/framework/managers/VibrationManager.h"
 #include "game/modes/tutorial/RulesHowToPlay.h"
 #include "game/modes/breakers/TextBreaker.h"
@@ -1300,9 +1302,12 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   StartGame();
   OpenSettings();
   const std::string button = std::string(SETTINGS) + "Language/LanguageButton";
-  auto* flag = Find(button + "/Flag")->GetComponent<eng::Image>();
+  // The flag is a vector picture: drawn by the image's UIVectorImage, the plain image left off.
+  auto* flag = Find(button + "/Flag")->GetComponent<UIVectorImage>();
   ASSERT_NE(flag, nullptr);
-  EXPECT_EQ(flag->sprite, "sprites/FlagEnglish.json");
+  auto flagShown = [&] { return flag->picture ? flag->picture->path : std::string("(none)"); };
+  EXPECT_EQ(flagShown(), "sprites/FlagEnglish.json");
+  EXPECT_FALSE(flag->gameObject().GetComponent<eng::Image>()->enabled()) << "no white box under the flag";
   EXPECT_EQ(Shown(button + "/Label"), "English");
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Controls/ControlsSwitch/State0/Label"), "Swipe");
   Screenshot("settings", "uistruct");
@@ -1315,7 +1320,7 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   Screenshot("language-screen", "uistruct");
   Tap("OverlayLanguage(Clone)/Panel/Languages/Chinese");
   EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
-  EXPECT_EQ(flag->sprite, "sprites/FlagChinese.json") << "the flag follows the language";
+  EXPECT_EQ(flagShown(), "sprites/FlagChinese.json") << "the flag follows the language";
   EXPECT_EQ(Shown("OverlayLanguage(Clone)/Panel/Header/Title"), "选择语言");
   Press(eng::KeyCode::Escape);
   engine().RunSeconds(0.5f);
@@ -1330,6 +1335,64 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   Restart();
   StartGame();
   OpenSettings();
-  EXPECT_EQ(Find(std::string(SETTINGS) + "Language/LanguageButton/Flag")->GetComponent<eng::Image>()->sprite,
-            "sprites/FlagChinese.json") << "the flag of the remembered language";
+  const VectorSprite* remembered =
+      Find(std::string(SETTINGS) + "Language/LanguageButton/Flag")->GetComponent<UIVectorImage>()->picture;
+  ASSERT_NE(remembered, nullptr);
+  EXPECT_EQ(remembered->path, "sprites/FlagChinese.json") << "the flag of the remembered language";
+}
+
+TEST_F(MenuScenario, EachSettingsRowsCaptionIsAWideTargetForItsSwitch) {
+  StartGame();
+  OpenSettings();
+  struct Row {
+    const char* row;
+    std::function<int()> state;  // what the row's switch changes
+  };
+  const std::vector<Row> rows = {
+      {"Sound", [] { return static_cast<int>(SoundManager::script()->GetIsMuted()); }},
+      {"Music", [] { return static_cast<int>(SoundManager::script()->GetIsMusicOn()); }},
+      {"Vibration", [] { return static_cast<int>(VibrationManager::script()->GetIsMuted()); }},
+      {"Quality", [] { return QualityManager::script()->Level(); }},
+      {"Language", [] { return OpenOverlays(); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.row);
+    const int before = r.state();
+    Tap(std::string(SETTINGS) + r.row + "/Label");
+    engine().RunSeconds(0.5f);
+    EXPECT_NE(r.state(), before) << "a tap on the caption is a tap on the switch";
+  }
+  EXPECT_NE(Find("OverlayLanguage(Clone)"), nullptr);
+}
+
+TEST_F(MenuScenario, TheXPOfARunFliesAsIconsFromTheFighterToTheMenusBar) {
+  SeenTheTutorial();
+  StartGame();
+  RunAndComeBack([&](Player& p) { KnockOut(p, 4); });
+  const int gained = session->content.Load<XPSystem>("data/progression/XPSystem.json")->GetXP();
+  ASSERT_GE(gained, 20);
+  GainIndicators* gains = GainIndicators::script();
+  ASSERT_NE(gains, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return gains->InFlight() > 0; }, 4)) << "one icon per 10 XP";
+  size_t most = 0;
+  bool shot = false;
+  ASSERT_TRUE(RunUntil([&] {
+    most = std::max(most, gains->InFlight());
+    // Every icon in the air, from its first frame, is on its way between the fighter and the bar
+    // (never where the pool made it).
+    for (GainIndocatorItem* icon : eng::FindObjectsOfType<GainIndocatorItem>(false)) {
+      const eng::Vec2 at = icon->transform().position2();
+      EXPECT_GE(at.x, std::min(icon->from.x, icon->to.x) - 5) << "ratio " << icon->ratio;
+      EXPECT_LE(at.x, std::max(icon->from.x, icon->to.x) + 5) << "ratio " << icon->ratio;
+      EXPECT_LE(std::abs(at.y - icon->from.y), 40.0f) << "ratio " << icon->ratio;
+    }
+    if (!shot && most == static_cast<size_t>(gained / 10)) {
+      Screenshot("menu-xp-icons", "uistruct");
+      shot = true;
+    }
+    return gains->InFlight() == 0;
+  }, 3)) << "each lands within its flight";
+  EXPECT_EQ(most, static_cast<size_t>(gained / 10)) << "spawned 0.03 s apart, all in the air together";
+  for (GainIndocatorItem* icon : eng::FindObjectsOfType<GainIndocatorItem>(true))
+    EXPECT_FALSE(icon->gameObject().activeSelf()) << "landed icons go back to the pool";
 }

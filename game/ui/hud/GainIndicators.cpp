@@ -58,6 +58,8 @@ eng::Routine GainIndicators::Spawn(eng::Vec2 from, eng::Vec2 to, int amount, std
     item->duration = eng::Random::Range(0.5f, 0.7f);
     item->transform().SetPosition(from);
     item->gameObject().SetActive(true);
+    // Activating a UI copy lays it out again from its anchors: it starts where it was placed.
+    item->transform().SetPosition(from);
     _items.emplace_back(item);
     co_await eng::WaitSeconds(SPAWN_INTERVAL);
   }

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/settings/ButtonOpenLanguageOverlay.h"
 
 #include "game/framework/managers/LanguageManager.h"
+#include "game/ui/UIVectorImage.h"
 
 void ButtonOpenLanguageOverlay::OnStart() {
   ButtonOpenOverlay::OnStart();
@@ -20,6 +21,7 @@ void ButtonOpenLanguageOverlay::OnDestroy() {
 void ButtonOpenLanguageOverlay::ShowFlag() {
   LanguageManager* manager = LanguageManager::script();
   if (!_image || !manager) return;
+  // The flags are vector pictures: an image with a UIVectorImage beside it shows them through it.
   VectorSprite* flag = manager->GetFlagSprite();
-  _image->sprite = flag ? flag->path : "";
+  ShowPicture(*_image, flag ? flag->path : "");
 }

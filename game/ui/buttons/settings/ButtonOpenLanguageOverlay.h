@@ -1,6 +1,6 @@
 #pragma once
 // Opens the language pop-up and shows the current language's flag on `_image`, following every
-// language change.
+// language change (a vector flag through the UIVectorImage beside the image, when it has one).
 #include "engine/ui/Image.h"
 #include "game/ui/buttons/ButtonOpenOverlay.h"
 
