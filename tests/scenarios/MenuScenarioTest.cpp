@@ -107,6 +107,7 @@ struct Session {
     input.SetScreen(width, height, 0);
     localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
     localization.Start(&languageStore, system);
+    uiOverlay.SetSpriteLookup(UISpriteLookup(content.root()));
   }
   ~Session() {
     eng::SceneManager::LoadSceneNow("Empty");
