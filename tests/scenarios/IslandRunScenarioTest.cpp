@@ -690,6 +690,11 @@ TEST_F(IslandRunScenario, TheInterludesAndTheEndOfRunScreensInBothLanguages) {
     engine.RunSeconds(0.6f);
     Shoot("interlude_boss" + suffix);
     engine.RunSeconds(1.6f);
+    // The boss introduction gives the fight back when its animation is done (the enemies' held
+    // charges land then): hold the fight again for the next interlude.
+    for (int i = 0; i < 300 && pause->IsPaused(pause->GetDefaultLayer()); ++i) engine.Frame();
+    EXPECT_FALSE(pause->IsPaused(pause->GetDefaultLayer()));
+    pause->Pause(pause->GetDefaultLayer());
     rules->SetWorldByIndex(1);  // as after a cleared world: the finished one is the old world
     rules->BossCleared.Invoke();
     engine.RunSeconds(0.8f);

@@ -1,7 +1,7 @@
 // The world's small effects in the island run from content, headless on the virtual clock: an enemy
 // that gets the player within reach pops its icon, whose mark pulses, and the icon goes again;
-// pausing the game holds the enemies' dizzy stars and the hazards' animations, particles and looped
-// sounds, and resuming plays them on; the lagoon's dressing (blossoms and moss on a rock)
+// pausing the game holds the enemies' animation machines and the hazards' animations, particles and
+// looped sounds, and resuming plays them on; the lagoon's dressing (blossoms and moss on a rock)
 // grows more visible with the world's progress, and its rocks each take a look drawn from their
 // pictures. Pictures are saved under the build folder's screenshots/world/.
 #include <gtest/gtest.h>
@@ -14,10 +14,12 @@
 #include "scenarios/IslandSceneFixture.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/pause/PauseManager.h"
 #include "game/framework/pause/PauseableAnimation.h"
+#include "game/framework/pause/PauseableAnimator.h"
 #include "game/framework/pause/PauseableParticleSystem.h"
 #include "game/framework/utils/TarnwickExtensions.h"
 #include "game/sound/PauseableSound.h"
@@ -105,7 +107,7 @@ TEST_F(WorldEffectsScenario, AnEnemyThatGetsThePlayerInReachPopsItsIconWhichGoes
   EXPECT_GT(markHigh, 1.1f) << "the mark pulses";
 }
 
-TEST_F(WorldEffectsScenario, PausingTheGameHoldsAnimationsAndHazardEffectsAndResumingPlaysThemOn) {
+TEST_F(WorldEffectsScenario, PausingTheGameHoldsEnemyAnimationsAndHazardEffectsAndResumingPlaysThemOn) {
   ASSERT_NE(StartRun(), nullptr);
   ASSERT_NE(PauseManager::script(), nullptr);
   eng::GameObject* bomb = Spawn("templates/Hazards/Bomb.json", {30, 30});
@@ -123,6 +125,10 @@ TEST_F(WorldEffectsScenario, PausingTheGameHoldsAnimationsAndHazardEffectsAndRes
   sparks->Play();
   engine.RunFrames(3);
 
+  std::vector<eng::Animator*> machines;
+  for (PauseableAnimator* p : eng::FindObjectsOfType<PauseableAnimator>())
+    if (auto* a = p->gameObject().GetComponent<eng::Animator>()) machines.push_back(a);
+  ASSERT_FALSE(machines.empty()) << "the enemies' animation machines are pausable";
   EXPECT_FALSE(eng::FindObjectsOfType<PauseableAnimation>().empty());
   ASSERT_NE(bomb->GetComponent<PauseableSound>(), nullptr) << "the fuse's hiss is pausable";
   ASSERT_NE(laser->GetComponent<PauseableSound>(), nullptr) << "the laser's hum is pausable";
@@ -134,6 +140,7 @@ TEST_F(WorldEffectsScenario, PausingTheGameHoldsAnimationsAndHazardEffectsAndRes
 
   PauseManager::script()->PauseAll();
   engine.RunFrames(2);
+  for (eng::Animator* a : machines) EXPECT_EQ(a->speed(), 0) << a->gameObject().name;
   EXPECT_EQ(fuseState->speed(), 0) << "the fuse holds";
   EXPECT_TRUE(sparks->isPaused()) << "the sparks hold";
   const float fuseTime = fuseState->time();
@@ -142,6 +149,7 @@ TEST_F(WorldEffectsScenario, PausingTheGameHoldsAnimationsAndHazardEffectsAndRes
 
   PauseManager::script()->ResumeAll();
   engine.RunFrames(2);
+  for (eng::Animator* a : machines) EXPECT_EQ(a->speed(), 1) << a->gameObject().name;
   EXPECT_EQ(fuseState->speed(), fuseSpeed);
   EXPECT_GT(fuseState->time(), fuseTime) << "the fuse burns on from where it stood";
   EXPECT_TRUE(sparks->isPlaying());
