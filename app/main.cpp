@@ -30,12 +30,12 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSprites.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
 #include "game/publisher/LogTool.h"
 #include "game/publisher/VindleSDKAdapter.h"
+#include "game/ui/UIVectorImage.h"
 #include "sdk/LocalServices.h"
 
 namespace {
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
   eng::Canvas::UseSortingLayers(&render->layers());
   // The UI draws over the cameras (world-space canvases with their camera, the rest on top).
   auto uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
-  uiOverlay->SetSpriteLookup(eng::ContentSprites::Lookup(options.contentRoot));
+  uiOverlay->SetSpriteLookup(UISpriteLookup(options.contentRoot));
   const bool windowed = render->device() && render->device()->backend() == eng::RenderBackend::Window;
   if (!options.headless && !windowed) {
     std::fprintf(stderr, "brumlo: cannot open a window; running headless\n");

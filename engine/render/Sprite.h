@@ -1,8 +1,10 @@
 #pragma once
 // A sprite: a region of an image file, or a vector shape. Drawn as one item at a transform, tinted
-// by a colour (alpha included) and optionally mirrored.
+// by a colour (alpha included) and optionally mirrored. For UI images a sprite may also be a picture
+// of vector shapes, fitted to the image's rectangle.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -19,6 +21,10 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f};            // normalised point of the region at the transform's position, y up
   float pixelsPerUnit = 100;         // image pixels per world unit
   std::optional<VectorShape> shape;  // when set, the sprite is this shape and the image fields are unused
+  // When not empty (UI images), the sprite is this picture of shapes centred on the origin over
+  // pictureSize units, and the image fields are unused.
+  std::vector<VectorShape> picture;
+  Vec2 pictureSize{0, 0};
 };
 
 // How a sprite is drawn this frame.

@@ -2,7 +2,8 @@
 // A canvas: the root of a tree of UI rectangles that is drawn and hit-tested as one sorted group.
 //
 // A root canvas in screen space covers the screen. Its units are scaled so that the screen is
-// REFERENCE_HEIGHT (1080) units high and screen width / height x 1080 units wide; its world space is
+// REFERENCE_HEIGHT (1080) units high and screen width / height x 1080 units wide, except on a screen
+// taller than wide, which is 1920 units wide and taller than 1080 (CanvasLayout); its world space is
 // the screen's pixels with the origin at the bottom left, as the input reports touches. A world-space
 // canvas is a rectangle of its own size placed by its Transform in the world (overhead widgets move
 // its object to follow a fighter).

@@ -20,7 +20,7 @@ bool Usable(const GameObject& go) {
 void ScaleToScreen(Canvas& canvas) {
   RectTransform& rt = canvas.rectTransform();
   float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
-  float s = h / Canvas::REFERENCE_HEIGHT;
+  float s = CanvasLayout::ScreenCanvasScale(w, h);
   Transform& t = canvas.transform();
   Vec2 center{w * 0.5f, h * 0.5f};
   Vec2 parentScale{1, 1};
@@ -33,10 +33,26 @@ void ScaleToScreen(Canvas& canvas) {
   if (t.localScale() != scale) t.SetLocalScale(scale);
   if (t.localRotation() != 0) t.SetLocalRotation(0);
   if (rt.pivot() != Vec2{0.5f, 0.5f}) rt.SetPivot({0.5f, 0.5f});
-  Vec2 size{s > 0 ? w / s : 0, Canvas::REFERENCE_HEIGHT};
+  Vec2 size = s > 0 ? Vec2{w / s, h / s} : Vec2{0, Canvas::REFERENCE_HEIGHT};
   if (rt.sizeDelta() != size) rt.SetSizeDelta(size);
   if (rt.anchoredPosition() != center) rt.SetAnchoredPosition(center);
 }
+
+}  // namespace
+
+float CanvasLayout::ScreenCanvasScale(float screenWidth, float screenHeight) {
+  constexpr float REFERENCE_WIDTH = Canvas::REFERENCE_HEIGHT * 16.0f / 9.0f;
+  const float byHeight = screenHeight / Canvas::REFERENCE_HEIGHT;
+  return screenHeight > screenWidth ? std::min(byHeight, screenWidth / REFERENCE_WIDTH) : byHeight;
+}
+
+Vec2 CanvasLayout::ScreenCanvasSize(float screenWidth, float screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return {Canvas::REFERENCE_HEIGHT * 16.0f / 9.0f, Canvas::REFERENCE_HEIGHT};
+  const float s = ScreenCanvasScale(screenWidth, screenHeight);
+  return {screenWidth / s, screenHeight / s};
+}
+
+namespace {
 
 void Measure(RectTransform& rt) {
   for (Transform* child : rt.transform().children()) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ContentSprites.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -100,6 +101,17 @@ void Image::SetSpriteSizeLookup(std::function<std::optional<Vec2>(const std::str
 }
 
 namespace {
+std::function<const Sprite*(const std::string&)>& PictureLookup() {
+  static std::function<const Sprite*(const std::string&)> lookup;
+  return lookup;
+}
+}  // namespace
+
+void Image::SetSpritePictureLookup(std::function<const Sprite*(const std::string&)> lookup) {
+  PictureLookup() = std::move(lookup);
+}
+
+namespace {
 float Clamp01Safe(float v) {
   return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
@@ -127,8 +139,17 @@ void Image::SetNativeSize() {
 }
 
 void Image::PopulateMesh(UiMesh& mesh) const {
+  const Sprite* shown = !sprite.empty() && PictureLookup() ? PictureLookup()(sprite) : nullptr;
+  const Sprite* picture = shown && !shown->picture.empty() ? shown : nullptr;
   if (type == ImageType::Simple) {
-    Graphic::PopulateMesh(mesh);
+    if (!picture) {
+      Graphic::PopulateMesh(mesh);
+      return;
+    }
+    mesh.Clear();
+    PlaceTiled(mesh, rectTransform().rect(), [&](UiMesh& m, const Rect& cell) {
+      m.AddPicture(picture->picture, picture->pictureSize, cell, _color);
+    });
     return;
   }
   mesh.Clear();
@@ -143,6 +164,11 @@ void Image::PopulateMesh(UiMesh& mesh) const {
     } else {
       part.height = r.height * f;
       if (fillOrigin == 1) part.y = r.yMax() - part.height;
+    }
+    if (picture) {
+      mesh.AddPicture(picture->picture, picture->pictureSize, r, _color);
+      mesh.ClipTo(part);
+      return;
     }
     mesh.AddQuad(At(r, {part.x, part.y}, _color), At(r, {part.x, part.yMax()}, _color),
                  At(r, {part.xMax(), part.yMax()}, _color), At(r, {part.xMax(), part.y}, _color));

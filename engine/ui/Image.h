@@ -3,7 +3,9 @@
 // shows fillAmount (0..1, clamped on every write) of its rectangle: horizontally or vertically from
 // an edge, or by angle around a corner (Radial90), an edge's middle (Radial180) or the centre
 // (Radial360), clockwise unless fillClockwise is off. The shown part keeps the sprite's texture
-// coordinates of the rectangle it covers.
+// coordinates of the rectangle it covers. A sprite that is a picture of vector shapes is drawn as
+// that picture fitted to the rectangle (a horizontal or vertical fill shows the filled part of it; a
+// radial fill stays in the colour alone).
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace eng {
+
+struct Sprite;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -35,6 +39,10 @@ class Image : public Graphic, public ContentValidated {
   void SetNativeSize();
   // Where sprite sizes come from (the drawing layer's sprite store). Empty: none known.
   static void SetSpriteSizeLookup(std::function<std::optional<Vec2>(const std::string& sprite)> lookup);
+  // Where sprites that are pictures of vector shapes come from (the drawing layer's sprite store);
+  // the lookup answers every name, and the image draws a picture when the answer has one. Empty:
+  // no pictures.
+  static void SetSpritePictureLookup(std::function<const Sprite*(const std::string& sprite)> lookup);
 
   void PopulateMesh(UiMesh& mesh) const override;
   void Fields(FieldVisitor& v);

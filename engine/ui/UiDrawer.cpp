@@ -52,18 +52,23 @@ TextStyle StyleFor(const UiDrawCommand& cmd) {
 UiDrawer::UiDrawer(RenderDevice& device) : _device(device) {}
 
 UiDrawer::~UiDrawer() {
-  if (_sprites) Image::SetSpriteSizeLookup(nullptr);
+  if (_sprites) {
+    Image::SetSpriteSizeLookup(nullptr);
+    Image::SetSpritePictureLookup(nullptr);
+  }
 }
 
 void UiDrawer::SetSpriteLookup(SpriteLookup lookup) {
   _sprites = std::move(lookup);
   if (!_sprites) {
     Image::SetSpriteSizeLookup(nullptr);
+    Image::SetSpritePictureLookup(nullptr);
     return;
   }
+  Image::SetSpritePictureLookup([this](const std::string& name) { return _sprites ? _sprites(name) : nullptr; });
   Image::SetSpriteSizeLookup([this](const std::string& name) -> std::optional<Vec2> {
     const Sprite* s = _sprites ? _sprites(name) : nullptr;
-    if (!s || s->shape) return std::nullopt;
+    if (!s || s->shape || !s->picture.empty()) return std::nullopt;
     if (s->region.width > 0 && s->region.height > 0) return Vec2{s->region.width, s->region.height};
     auto tex = _device.textures().Get(s->texturePath);
     if (!tex) return std::nullopt;
@@ -128,7 +133,7 @@ void UiDrawer::DrawSome(const std::vector<UiDrawCommand>& commands, const Filter
             (!cmd.texture && _sprites && !cmd.sprite.empty()) ? _sprites(cmd.sprite) : nullptr;
         std::shared_ptr<Texture> tex = cmd.texture ? cmd.texture : TextureOf(cmd.pixels);
         if (tex) sprite = nullptr;
-        else if (sprite && !sprite->shape) tex = _device.textures().Get(sprite->texturePath);
+        else if (sprite && !sprite->shape && sprite->picture.empty()) tex = _device.textures().Get(sprite->texturePath);
         Rect region{0, 0, 1, 1};
         if (tex && sprite) {
           float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());

@@ -99,4 +99,62 @@ void UiMesh::TileGrid(const Rect& r, Vec2 tiling, Vec2 offset, Vec2& size, Vec2&
   rows = static_cast<int>(std::ceil((r.yMax() - start.y) / size.y - 1e-4f));
 }
 
+namespace {
+
+VectorShape FittedShape(const VectorShape& shape, Vec2 stretch) {
+  VectorShape out = shape;
+  float uniform = std::min(std::fabs(stretch.x), std::fabs(stretch.y));
+  out.radius *= uniform;
+  out.size = {shape.size.x * stretch.x, shape.size.y * stretch.y};
+  out.cornerRadius *= uniform;
+  out.outlineWidth *= uniform;
+  for (Vec2& p : out.points) p = {p.x * stretch.x, p.y * stretch.y};
+  return out;
+}
+
+}  // namespace
+
+void UiMesh::AddPicture(const std::vector<VectorShape>& shapes, Vec2 size, const Rect& r, Color tint) {
+  if (!(size.x > 0 && size.y > 0 && r.width > 0 && r.height > 0)) return;
+  Vec2 stretch{r.width / size.x, r.height / size.y};
+  Vec2 centre = r.center();
+  auto vertex = [&](Vec2 local, Color c) {
+    Vec2 at = centre + local;
+    return AddVertex({at, {(at.x - r.x) / r.width, (at.y - r.y) / r.height}, c});
+  };
+  for (const VectorShape& authored : shapes) {
+    VectorShape shape = FittedShape(authored, stretch);
+    std::vector<Vec2> outline = ShapeOutline(shape);
+    if (outline.size() < 3) continue;
+    if (shape.fill) {
+      std::vector<int> triangles;
+      if (shape.kind == ShapeKind::Polygon) {
+        triangles = TriangulatePolygon(outline);
+      } else {  // convex: a fan from the first border point
+        for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) triangles.insert(triangles.end(), {0, i, i + 1});
+      }
+      uint32_t first = static_cast<uint32_t>(vertices.size());
+      Color fill = shape.fillColor * tint;
+      for (Vec2 p : outline) vertex(p, fill);
+      for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        AddTriangle(first + static_cast<uint32_t>(triangles[t]), first + static_cast<uint32_t>(triangles[t + 1]),
+                    first + static_cast<uint32_t>(triangles[t + 2]));
+    }
+    if (shape.outlineWidth > 0) {
+      Color line = shape.outlineColor * tint;
+      float half = shape.outlineWidth * 0.5f;
+      for (size_t i = 0; i < outline.size(); ++i) {
+        Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        Vec2 d = b - a;
+        float length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (length <= 0) continue;
+        Vec2 n{-d.y / length * half, d.x / length * half};
+        uint32_t v0 = vertex(a - n, line), v1 = vertex(a + n, line), v2 = vertex(b + n, line), v3 = vertex(b - n, line);
+        AddTriangle(v0, v1, v2);
+        AddTriangle(v0, v2, v3);
+      }
+    }
+  }
+}
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/VectorShape.h"
 
 namespace eng {
 
@@ -25,6 +26,13 @@ struct UiMesh {
   void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
   uint32_t AddVertex(const UiVertex& v);
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  // Appends a picture of vector shapes (centred on the origin over `size` units) fitted to `r`:
+  // widths and heights stretch with it, while radii, corner radii and outline widths follow the
+  // smaller of the two stretches, so a rounded bubble keeps round corners at any size. Shapes are
+  // filled in list order, each outline over its own fill, every colour multiplied by `tint`;
+  // gradients draw in their shape's fill colour. Texture coordinates run 0..1 over `r`. Nothing is
+  // added for an empty size or rectangle.
+  void AddPicture(const std::vector<VectorShape>& shapes, Vec2 size, const Rect& r, Color tint);
   // Sum of the triangles' areas (for tests and checks).
   float area() const;
   // Keeps only what lies inside `r` (same space as the positions): every triangle is cut at the

@@ -6,9 +6,11 @@
 // over its own fill; gradients draw in their shape's fill colour. Pointer hits use the rectangle.
 // With textureTiling or textureOffset set the picture repeats as a pattern inside the rectangle
 // (each repeat fitted to its cell), which a UVScrollEffect can scroll.
+#include <filesystem>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawer.h"
 #include "game/framework/VectorSprite.h"
 
 namespace eng {
@@ -35,3 +37,8 @@ class UIVectorImage : public eng::Graphic {
 // the vector image emptied. An empty path leaves the image in its colour alone. True when the vector
 // image took the picture.
 bool ShowPicture(eng::Image& image, const std::string& picture);
+
+// The UI drawer's sprites: a content path of a picture of vector shapes (a VectorSprite) is that
+// picture, which images draw fitted to their rectangle; any other name is an image file under the
+// content root (ContentSprites). Answers are remembered for the lookup's life.
+eng::UiDrawer::SpriteLookup UISpriteLookup(std::filesystem::path contentRoot);

@@ -28,6 +28,7 @@
 #include "engine/ui/GlyphTextMeasurer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
+#include "game/ui/UIVectorImage.h"
 #include "engine/ui/UiSystem.h"
 #include "game/economy/ContentResources.h"
 #include "game/fighters/enemies/AITemplate.h"
@@ -229,6 +230,7 @@ class IslandSceneFixture : public ::testing::Test {
   void StartDrawing() {
     render = std::make_unique<eng::RenderSystem>(engine, eng::SoftwareDevice::Create(WIDTH, HEIGHT, 2));
     uiOverlay = std::make_unique<eng::UiOverlay>(ui, *render);
+    uiOverlay->SetSpriteLookup(UISpriteLookup(content.root()));
   }
   // The social network's stand-in started, as the menu starts it when the game opens.
   void StartSocialNetwork() {

@@ -112,6 +112,7 @@ struct Session {
     input.SetScreen(width, height, 0);
     localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
     localization.Start(&languageStore, system);
+    uiOverlay.SetSpriteLookup(UISpriteLookup(content.root()));
     // The project's sorting layers, shared by the renderers and the canvases, as the program sets them.
     if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
       layers->ApplyTo(render.layers());

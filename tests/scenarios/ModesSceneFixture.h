@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/ui/UiOverlay.h"
+#include "game/ui/UIVectorImage.h"
 #include "engine/ui/UiSystem.h"
 #include "scenarios/ContentSceneFixture.h"
 
@@ -23,6 +24,7 @@ struct ModesSceneFixture : ContentSceneFixture {
 
   ModesSceneFixture(const char* dirPrefix, std::string area) : ContentSceneFixture(dirPrefix), _area(std::move(area)) {
     input.SetScreen(W, H, 96);
+    overlay.SetSpriteLookup(UISpriteLookup(content.root()));
   }
 
   void Shot(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,11 +37,10 @@ eng::Tween FillTo(eng::Image& image, float end, float duration) {
   return t;
 }
 
-// The canvas is 1080 units high and as wide as the screen's aspect asks (16:9 without a screen).
+// The screen canvas's width in units (16:9 without a screen).
 float CanvasWidth() {
-  const int w = eng::Input::screenWidth(), h = eng::Input::screenHeight();
-  if (w <= 0 || h <= 0) return eng::Canvas::REFERENCE_HEIGHT * 16.0f / 9.0f;
-  return static_cast<float>(w) / static_cast<float>(h) * eng::Canvas::REFERENCE_HEIGHT;
+  return eng::CanvasLayout::ScreenCanvasSize(static_cast<float>(eng::Input::screenWidth()),
+                                             static_cast<float>(eng::Input::screenHeight())).x;
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/framework/TransitionCover.h"
 
 float CameraShaderTransition::StepTime() {
   const int rate = eng::QualitySettings::targetFrameRate();
@@ -18,6 +20,9 @@ void CameraShaderTransition::OnStart() {
   if (DO_IN_TRANSITION) {
     DO_IN_TRANSITION = false;
     ratio = 1;
+    for (Transition* layer : Layers())
+      if (auto* cover = dynamic_cast<TransitionCover*>(layer); cover && cover->GetLayer()) cover->GetLayer()->SetRatio(0);
+    HideLayers();
     StartRoutine(ChangeRatio(0, {}));
   } else {
     ratio = 0;
@@ -25,11 +30,48 @@ void CameraShaderTransition::OnStart() {
 }
 
 void CameraShaderTransition::Show(std::function<void()> callback) {
-  StartRoutine(ChangeRatio(1, std::move(callback)));
+  for (Transition* layer : Layers()) layer->Show();
+  eng::Ref<CameraShaderTransition> self(this);
+  StartRoutine(ChangeRatio(1, [self, callback = std::move(callback)]() mutable {
+    if (CameraShaderTransition* transition = self.Get())
+      transition->StartRoutine(transition->WaitForCoverLayers(std::move(callback)));
+  }));
+}
+
+bool CameraShaderTransition::CoverLayersClosed(float& longest) const {
+  bool closed = true;
+  longest = 0;
+  for (Transition* layer : Layers())
+    if (auto* cover = dynamic_cast<TransitionCover*>(layer); cover && cover->GetLayer() && cover->isActiveAndEnabled()) {
+      longest = std::max(longest, cover->animationTime);
+      if (cover->GetLayer()->Ratio() > 0) closed = false;
+    }
+  return closed;
+}
+
+eng::Routine CameraShaderTransition::WaitForCoverLayers(std::function<void()> callback) {
+  float longest = 0;
+  // A layer that never closes (its tween killed) holds the change no longer than its own time.
+  for (float waited = 0; !CoverLayersClosed(longest) && waited < longest; waited += eng::Time::deltaTime())
+    co_await eng::NextFrame();
+  if (callback) callback();
 }
 
 void CameraShaderTransition::Hide(std::function<void()> callback) {
+  HideLayers();
   StartRoutine(ChangeRatio(0, std::move(callback)));
+}
+
+std::vector<Transition*> CameraShaderTransition::Layers() const {
+  std::vector<Transition*> layers;
+  if (_layers.empty()) return gameObject().GetComponentsInChildren<Transition>(true);
+  for (const eng::Ref<Transition>& layer : _layers)
+    if (Transition* transition = layer.Get()) layers.push_back(transition);
+  return layers;
+}
+
+void CameraShaderTransition::HideLayers() {
+  for (Transition* layer : Layers()) layer->Hide();
 }
 
 eng::Routine CameraShaderTransition::ChangeRatio(float newRatio, std::function<void()> callback) {

@@ -8,13 +8,22 @@
 // DO_IN_TRANSITION is set by the scene loader before covering: the transition that starts next (the
 // next scene's) clears it and opens from covered. Two changes started one after the other both run
 // and each writes the ratio every frame.
+//
+// `_layers` are the show/hide transitions that go with the cover (none listed: every Transition
+// below the cover's object, such as the TransitionLayers template): each is shown when the cover
+// closes and hidden when it opens, and a scene that opens from covered starts its cover layers
+// covered, so the screen-space UI (drawn after every camera, which the cover cannot reach) is hidden
+// with the rest of the screen. Show calls back once the cover and its cover layers have closed (a
+// layer is waited for no longer than its own animation time).
 #include <functional>
+#include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/framework/Transition.h"
 #include "game/world/camera/CameraShader.h"
 
 
@@ -27,12 +36,14 @@ class CameraShaderTransition : public CameraShader {
   float speed = 0.5f;
   eng::Ref<eng::Camera> targetCamera;
   eng::AnimationCurve ease;  // kept with the scene; the cover runs linearly in frames
+  std::vector<eng::Ref<Transition>> _layers;
 
   void Fields(eng::FieldVisitor& v) {
     v("ratio", ratio);
     v("speed", speed);
     v("targetCamera", targetCamera);
     v("ease", ease);
+    v("_layers", _layers);
   }
 
   // Disables the camera; opens from covered when DO_IN_TRANSITION was set (clearing it), else open.
@@ -49,6 +60,11 @@ class CameraShaderTransition : public CameraShader {
  private:
   eng::Routine ChangeRatio(float newRatio, std::function<void()> callback);
   void SwitchCamera();
+  void HideLayers();
+  std::vector<Transition*> Layers() const;
+  // Whether every active cover layer has closed; `longest` is the longest of their times.
+  bool CoverLayersClosed(float& longest) const;
+  eng::Routine WaitForCoverLayers(std::function<void()> callback);
   bool _cameraOn = false;
 };
 

@@ -18,10 +18,13 @@ struct CanvasTest : test::UiFixture {
   }
 };
 
-TEST_F(CanvasTest, ScreenCanvasIs1080UnitsHighAndCoversTheScreen) {
+TEST_F(CanvasTest, ScreenCanvasCoversTheScreen1080UnitsHighOr1920UnitsAcross) {
+  // A screen taller than wide (a phone held upright) keeps the 1920 units across and grows taller.
   const std::pair<Vec2, Vec2> screens[] = {{{1920, 1080}, {1920, 1080}},
                                            {{1280, 720}, {1920, 1080}},
-                                           {{1080, 2160}, {540, 1080}},
+                                           {{1080, 2160}, {1920, 3840}},
+                                           {{720, 1280}, {1920, 3413.3333f}},
+                                           {{1440, 1080}, {1440, 1080}},
                                            {{2400, 1080}, {2400, 1080}}};
   auto* canvas = MakeCanvas("c");
   for (auto& [screen, units] : screens) {
@@ -29,8 +32,8 @@ TEST_F(CanvasTest, ScreenCanvasIs1080UnitsHighAndCoversTheScreen) {
     engine.Frame();
     auto& rt = canvas->rectTransform();
     EXPECT_FLOAT_EQ(rt.size().x, units.x) << screen.x << "x" << screen.y;
-    EXPECT_FLOAT_EQ(rt.size().y, units.y);
-    EXPECT_FLOAT_EQ(canvas->scaleFactor(), screen.y / 1080);
+    EXPECT_NEAR(rt.size().y, units.y, 0.01f);
+    EXPECT_NEAR(canvas->scaleFactor(), screen.y / units.y, 1e-5f);
     EXPECT_EQ(rt.worldRect(), (eng::Rect{0, 0, screen.x, screen.y}));
   }
 }

@@ -192,4 +192,62 @@ TEST_F(GraphicPatternDrawing, EveryDeviceDrawsTheScrolledTexture) {
   }
 }
 
+// A sprite that is a picture of vector shapes (a white disc on a red square, 2 x 2 units) drawn by
+// an image: the picture fitted to the rectangle and tinted, not a plain rectangle; filled
+// horizontally, only the filled part of it.
+TEST_F(GraphicPatternDrawing, AnImageDrawsAPictureSpriteFittedToItsRectangle) {
+  eng::Sprite picture;
+  eng::VectorShape square;
+  square.kind = eng::ShapeKind::RoundedBox;
+  square.size = {2, 2};
+  square.cornerRadius = 0;
+  square.fillColor = {1, 0, 0, 1};
+  eng::VectorShape disc;
+  disc.kind = eng::ShapeKind::Ellipse;
+  disc.size = {1, 1};
+  disc.fillColor = Color::White();
+  picture.picture = {square, disc};
+  picture.pictureSize = {2, 2};
+  auto device = eng::RenderDevice::Create(eng::RenderBackend::Software, 200, 100);
+  ASSERT_TRUE(device);
+  eng::UiDrawer drawer(*device);
+  drawer.SetSpriteLookup([&](const std::string& name) { return name == "flag" ? &picture : nullptr; });
+  ui.SetRenderer(&drawer);
+  eng::Canvas* canvas = MakeCanvas("c");
+  auto* image = MakeImage(*canvas, "flag", {0, 0}, {0, 0});
+  image->rectTransform().SetAnchorMin({0, 0});
+  image->rectTransform().SetAnchorMax({1, 1});  // 200 x 100 pixels: the disc stretches to 100 x 50
+  image->sprite = "flag";
+  image->SetColor({1, 1, 0.5f, 1});
+  const struct {
+    const char* what;
+    int x, y;
+    Color expected;
+  } looks[] = {
+      {"the disc's middle", 100, 50, {1, 1, 0.5f, 1}},
+      {"inside the stretched disc", 140, 50, {1, 1, 0.5f, 1}},
+      {"the square beside it", 160, 50, {1, 0, 0, 1}},
+      {"the square's corner", 5, 5, {1, 0, 0, 1}},
+  };
+  device->Begin(Color::Black());
+  engine.Frame();
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.what);
+    const Color seen = device->ReadPixel(look.x, look.y);
+    EXPECT_NEAR(seen.r, look.expected.r, 0.02f);
+    EXPECT_NEAR(seen.g, look.expected.g, 0.02f);
+    EXPECT_NEAR(seen.b, look.expected.b, 0.02f);
+  }
+  image->type = eng::ImageType::Filled;
+  image->fillMethod = eng::FillMethod::Horizontal;
+  image->SetFillAmount(0.5f);
+  device->Begin(Color::Black());
+  engine.Frame();
+  EXPECT_NEAR(device->ReadPixel(40, 50).r, 1, 0.02f) << "the filled half shows the square";
+  EXPECT_NEAR(device->ReadPixel(160, 50).r, 0, 0.02f) << "the rest is empty";
+  device->Present();
+  ui.SetRenderer(nullptr);
+  eng::DestroyImmediate(&canvas->gameObject());
+}
+
 }  // namespace
