@@ -2,7 +2,8 @@
 
 void ColorIfHighscore::Show() {
   StateControllerConnection::Show();
+  if (!_rules) _rules.Reset(dynamic_cast<RulesSinglePlayerWithHighscore*>(GameRules::script()));
   const RulesSinglePlayerWithHighscore* rules = _rules.Get();
   if (!rules || !rules->IsNewHighscore()) return;
-  if (eng::Image* image = _image.Get()) image->SetColor(_color);
+  if (eng::Graphic* image = _image.Get()) image->SetColor(_color);
 }

@@ -34,6 +34,7 @@
 #include "game/framework/Resources.h"
 #include "game/framework/utils/MathUtils.h"
 #include "game/modes/ScoreItem.h"
+#include "game/modes/Stat.h"
 #include "game/world/camera/Camera2D.h"
 #include "game/world/camera/Camera2DTargets.h"
 #include "game/world/segments/ArenaFight.h"
@@ -178,9 +179,13 @@ TEST_F(ArenaFightScenario, HudFollowsThePlayersLifeScoreCoinsAndCombo) {
 
   player->scoreItem->AddToScore(3);
   EXPECT_EQ(HudText("Score"), "3");
+  // The coin counter shows what the run collected, not the wallet's moves.
   auto* coins = content.Load<CountedObject>("data/economy/coins.json");
-  ASSERT_NE(coins, nullptr);
-  coins->SetAmount(coins->Amount() + 25);
+  auto* collected = content.Load<Stat>("data/run/run_coins.json");
+  ASSERT_TRUE(coins && collected);
+  coins->SetAmount(coins->Amount() + 40);
+  EXPECT_EQ(HudText("Coins/Text"), "+0");
+  collected->Add(25);
   EXPECT_EQ(HudText("Coins/Text"), "+25");
   engine.RunSeconds(1);
   for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;

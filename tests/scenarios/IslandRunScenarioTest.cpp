@@ -88,6 +88,13 @@
 
 namespace {
 
+// A colour as content writes it ("#rrggbb").
+std::string Hex(eng::Color c) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", eng::Color::Byte(c.r), eng::Color::Byte(c.g), eng::Color::Byte(c.b));
+  return out;
+}
+
 using S = StateController::UIState;
 
 struct IslandRunScenario : IslandSceneFixture {
@@ -316,6 +323,8 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   // the rank ladder holds every title and is climbing to the score's.
   EXPECT_TRUE(rules->isNewHighscore);
   EXPECT_FALSE(ActiveAt("ScoreScreen", "Panel/ChaseBest"));
+  EXPECT_EQ(Hex(Find("ScoreScreen/Panel/Score")->GetComponent<eng::Text>()->color()), "#d68910")
+      << "a new best shows the score in the highscore colour";
   auto* skins = content.Load<SkinCollection>("data/fighters/Skins.json");
   auto* skin = skins ? dynamic_cast<BrumloSkin*>(skins->ActiveSkin()) : nullptr;
   ASSERT_NE(skin, nullptr);
@@ -717,6 +726,8 @@ TEST_F(IslandRunScenario, TheInterludesAndTheEndOfRunScreensInBothLanguages) {
     // first title reads the same in both languages (the titles are the game's own words).
     EXPECT_TRUE(ActiveAt("ScoreScreen", "Panel/ChaseBest"));
     EXPECT_EQ(TextAt("ScoreScreen", "Panel/ChaseBest"), localization.GetTranslation("Score/ChaseBest"));
+    EXPECT_EQ(Hex(Find("ScoreScreen/Panel/Score")->GetComponent<eng::Text>()->color()), "#c0392b")
+        << "without a new best the score keeps its colour";
     EXPECT_EQ(TextAt("ScoreScreen", "Rank/Title"), localization.GetTranslation("Score/RankTitle"));
     Shoot("end_of_run_score" + suffix);
   }

@@ -29,6 +29,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderImage.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayerSettings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
@@ -87,6 +89,7 @@
 #include "game/progression/xp/Belt.h"
 #include "game/progression/rewards/OverlayTimeReward.h"
 #include "game/economy/PersistentTimers.h"
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include "game/world/camera/CameraShaderTransition.h"
@@ -107,8 +110,13 @@ struct Session {
     input.SetScreen(width, height, 0);
     localization.LoadTables(std::filesystem::path(BRUMLO_SOURCE_DIR) / "content" / "texts");
     localization.Start(&languageStore, system);
+    // The project's sorting layers, shared by the renderers and the canvases, as the program sets them.
+    if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
+      layers->ApplyTo(render.layers());
+    eng::Canvas::UseSortingLayers(&render.layers());
   }
   ~Session() {
+    eng::Canvas::UseSortingLayers(nullptr);
     eng::SceneManager::LoadSceneNow("Empty");
     VindleSDKAdapter::DestroyInstance();
     Resources::SetSource(nullptr);
@@ -247,10 +255,20 @@ struct MenuScenario : ::testing::Test {
     ASSERT_NE(Find("OverlaySettings(Clone)"), nullptr);
   }
   static constexpr const char* SETTINGS = "OverlaySettings(Clone)/Panel/";
+  // From the open settings: the language button opens the language screen, `which` ("English",
+  // "Chinese") is chosen there and Escape comes back to the settings.
+  void ChooseLanguage(const std::string& which) {
+    Tap(std::string(SETTINGS) + "Language/LanguageButton");
+    engine().RunSeconds(0.5f);
+    ASSERT_NE(Find("OverlayLanguage(Clone)"), nullptr);
+    Tap("OverlayLanguage(Clone)/Panel/Languages/" + which);
+    Press(eng::KeyCode::Escape);
+    engine().RunSeconds(0.5f);
+  }
   // Through the settings screen, and back to the menu.
   void SwitchToChinese() {
     OpenSettings();
-    Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
+    ChooseLanguage("Chinese");
     Press(eng::KeyCode::Escape);
     engine().RunSeconds(0.5f);
   }
@@ -397,7 +415,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   Tap(std::string(SETTINGS) + "Sound/SoundSwitch");
   Tap(std::string(SETTINGS) + "Music/MusicToggle");
   Tap(std::string(SETTINGS) + "Vibration/VibrationSwitch");
-  Tap(std::string(SETTINGS) + "Language/Languages/Chinese");
+  ChooseLanguage("Chinese");
   EXPECT_TRUE(SoundManager::script()->GetIsMuted());
   EXPECT_FALSE(SoundManager::script()->GetIsMusicOn());
   EXPECT_TRUE(VibrationManager::script()->GetIsMuted());
@@ -614,7 +632,7 @@ TEST_F(MenuScenario, TheWordOfCourageFollowsTheLanguageAndGoesAfterItsTime) {
     const float width = note->_container->sizeDelta().x;
     if (c.throughSettings) {
       OpenSettings();
-      Tap(std::string(SETTINGS) + "Language/Languages/English");
+      ChooseLanguage("English");
     } else {
       LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
       engine().Frame();
@@ -903,6 +921,43 @@ TEST_F(MenuScenario, TheXPOfARunFillsTheMenusBarAndALevelUpShowsTheNewBelt) {
   coins = session->content.Load<Currency>("data/economy/coins.json");
   EXPECT_EQ(coins->Amount(), coinsBefore + reward) << "rewarded once";
   EXPECT_EQ(RunAndComeBack().count("OverlayLevelUpReward"), 0u) << "rewarded once";
+}
+
+// The first menu after each run counts the bar up from what it showed last (nothing on a fresh
+// install) to the XP the run earned, the bar widening with the label; the next run's menu starts
+// where the last one ended. The bar must not read 0/100 once a run has paid XP.
+TEST_F(MenuScenario, EachMenuAfterARunFillsTheXPBarFromWhatItShowedLast) {
+  SeenTheTutorial();  // play leads to the island run
+  StartGame();
+  auto* xp = session->content.Load<XPSystem>("data/progression/XPSystem.json");
+  ASSERT_NE(xp, nullptr);
+  auto bar = [] { return Find("MenuProgression/XPBar")->GetComponent<XPBar>(); };
+  auto width = [] { return Find("MenuProgression/XPBar/Track/Fill")->GetComponent<eng::RectTransform>()->sizeDelta().x; };
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "the first run" : "the second run");
+    const int shownBefore = XPBar::LastTimeShowedXP();
+    EXPECT_EQ(shownBefore, xp->GetXP()) << "the menu before had caught up";
+    RunAndComeBack([&](Player& p) { KnockOut(p, 1); });
+    const int earned = xp->GetXP();
+    ASSERT_GT(earned, shownBefore) << "the run paid XP";
+    ASSERT_LT(earned, 100) << "within the first level";
+    // Every frame until it has caught up: it never goes back and never passes the XP earned.
+    std::vector<int> seen{bar()->XP()};
+    float lastWidth = width();
+    ASSERT_TRUE(RunUntil([&] {
+      EXPECT_GE(width(), lastWidth - 0.01f) << "the bar only grows";
+      lastWidth = width();
+      if (bar()->XP() != seen.back()) seen.push_back(bar()->XP());
+      return bar()->XP() == earned && std::abs(width() - bar()->GetSizeFromProgress(earned / 100.0f).x) < 0.01f;
+    }, 6)) << "stuck at " << bar()->XP() << " of " << earned;
+    EXPECT_EQ(seen.front(), shownBefore) << "it starts from what it showed last";
+    EXPECT_GT(seen.size(), 2u) << "it counts up, not in one jump";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(Shown("MenuProgression/XPBar/Track/Label"), std::to_string(earned) + "/100 XP");
+    EXPECT_FLOAT_EQ(width(), bar()->GetSizeFromProgress(earned / 100.0f).x);
+    EXPECT_EQ(XPBar::LastTimeShowedXP(), earned);
+    if (run == 0) Screenshot("menu-xp-after-first-run", "rewards");
+  }
 }
 
 // The day's mission completed by play in a run: the fighter collects the coins and pops the balloons
@@ -1237,3 +1292,43 @@ TEST_F(MenuScenario, TheUpgradesPageSwipesToItsFightersSectionWhoseCardsFollowTh
 }
 
 }  // namespace
+
+TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScreenAndTheControlsSwitchStoresTheScheme) {
+  // A scheme stored by an older version that no collection holds any more reads as the first one.
+  eng::Prefs::SetString("controls_main", "gone");
+  StartGame();
+  OpenSettings();
+  const std::string button = std::string(SETTINGS) + "Language/LanguageButton";
+  auto* flag = Find(button + "/Flag")->GetComponent<eng::Image>();
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(flag->sprite, "sprites/FlagEnglish.json");
+  EXPECT_EQ(Shown(button + "/Label"), "English");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Controls/ControlsSwitch/State0/Label"), "Swipe");
+  Screenshot("settings", "uistruct");
+
+  Tap(button);
+  engine().RunSeconds(0.5f);
+  ASSERT_NE(Find("OverlayLanguage(Clone)"), nullptr);
+  EXPECT_EQ(OpenOverlays(), 2) << "the language screen opens over the settings";
+  EXPECT_EQ(Shown("OverlayLanguage(Clone)/Panel/Header/Title"), "Choose your language");
+  Screenshot("language-screen", "uistruct");
+  Tap("OverlayLanguage(Clone)/Panel/Languages/Chinese");
+  EXPECT_EQ(session->localization.currentLanguageCode(), "zh-CN");
+  EXPECT_EQ(flag->sprite, "sprites/FlagChinese.json") << "the flag follows the language";
+  EXPECT_EQ(Shown("OverlayLanguage(Clone)/Panel/Header/Title"), "选择语言");
+  Press(eng::KeyCode::Escape);
+  engine().RunSeconds(0.5f);
+  EXPECT_EQ(OpenOverlays(), 1) << "back one step: the settings stay";
+  EXPECT_EQ(Shown(button + "/Label"), "简体中文");
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Controls/ControlsSwitch/State0/Label"), "滑动");
+  Screenshot("settings-zh", "uistruct");
+
+  // The control-scheme switch starts on the active scheme and stores each choice.
+  Tap(std::string(SETTINGS) + "Controls/ControlsSwitch");
+  EXPECT_EQ(eng::Prefs::GetString("controls_main"), "swipe");
+  Restart();
+  StartGame();
+  OpenSettings();
+  EXPECT_EQ(Find(std::string(SETTINGS) + "Language/LanguageButton/Flag")->GetComponent<eng::Image>()->sprite,
+            "sprites/FlagChinese.json") << "the flag of the remembered language";
+}

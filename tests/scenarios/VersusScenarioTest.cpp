@@ -17,6 +17,7 @@
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/fighters/body/PushForce.h"
+#include "game/fighters/controls/Controls.h"
 #include "game/fighters/controls/CornerTouch.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
@@ -192,4 +193,53 @@ TEST_F(VersusScenario, OneHeldSeatNeverStartsTheGame) {
   EXPECT_FALSE(eng::FindObjectsOfType<CharacterSelector>().front()->IsCountdownDone());
 }
 
+// A swipe into a standing opponent of the same weight shoves it off the ring with the swipe's push on
+// top of the bounce, as an enemy is shoved in single player; the swiper stays on and scores. Both
+// directions: a standing fighter meets one coming from its left and one from its right differently.
+struct VersusSwipe : VersusScenario, ::testing::WithParamInterface<float> {};
+
+TEST_P(VersusSwipe, ASwipeIntoTheOtherFighterShovesItOffTheRing) {
+  const float direction = GetParam();  // +1: rightwards, -1: leftwards
+  Join({LOWER_LEFT, LOWER_RIGHT});
+  std::vector<Player*> players = Players();
+  ASSERT_EQ(players.size(), 2u);
+  engine.RunSeconds(1.0f);  // the players stand on the round's start positions
+  for (Player* p : players) EXPECT_TRUE(p->pushForce->ignoreOthersStrength) << "versus pushes ignore life";
+  Player* swiper = players[0];
+  Player* standing = players[1];
+  eng::Rigidbody2D* a = swiper->pushForce->GetRigidbody2D();
+  eng::Rigidbody2D* b = standing->pushForce->GetRigidbody2D();
+  ASSERT_FLOAT_EQ(a->mass(), b->mass()) << "two fighters of the same weight";
+  for (auto [body, x] : {std::pair{a, -1.5f * direction}, std::pair{b, 0.5f * direction}}) {
+    body->gameObject().transform().SetPosition(eng::Vec3{x, 0, 0});
+    body->SetPosition({x, 0});
+    body->SetVelocity({0, 0});
+  }
+  engine.RunFrames(10);
+  Controls* controls = swiper->movement->controls.Get();
+  ASSERT_NE(controls, nullptr);
+  const float aim = direction > 0 ? 0.0f : 0.5f;  // turns: 0 aims right, a half turn left
+  controls->ratio = aim;
+  controls->MoveStarted.Invoke();
+  engine.Frame();
+  controls->ratio = aim;
+  controls->Move.Invoke();
+  float swipeSpeed = 0, shoved = 0;
+  for (int frame = 0; frame < 60 && !standing->HasDied(); ++frame) {
+    engine.Frame();
+    swipeSpeed = std::max(swipeSpeed, a->velocity().length());
+    shoved = std::max(shoved, b->velocity().length());
+  }
+  EXPECT_GT(swipeSpeed, 10) << "the swipe set the swiper going";
+  EXPECT_GT(shoved, 1.5f * swipeSpeed) << "the push adds to the bounce";
+  EXPECT_TRUE(standing->HasDied()) << "shoved off the ring";
+  EXPECT_FALSE(swiper->HasDied()) << "the swiper stays on";
+  engine.RunSeconds(1.2f);
+  EXPECT_EQ(Score(swiper), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, VersusSwipe, ::testing::Values(1.0f, -1.0f),
+                         [](const auto& info) { return std::string(info.param > 0 ? "Rightwards" : "Leftwards"); });
+
 }  // namespace
+

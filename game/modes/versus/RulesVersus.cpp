@@ -86,7 +86,12 @@ void RulesVersus::OnSideAnimationDone() {
   }
   players->CreatePlayers(selector->GetCharacterSelectorItems());
   for (Player* p : players->GetPlayers()) {
-    if (PushForce* push = p->pushForce.Get()) push->canLoseLife = false;
+    // Versus fighters keep their full life, and a push's knock-back scales with the life the
+    // receiver has lost: without this a push would only ever bounce the other off.
+    if (PushForce* push = p->pushForce.Get()) {
+      push->canLoseLife = false;
+      push->ignoreOthersStrength = true;
+    }
     p->OnDead.Add(this, &RulesVersus::OnPlayerDead);
   }
   DispatchStartGame();

@@ -12,6 +12,9 @@ void RewardSquareMesh::Fields(eng::FieldVisitor& v) {
 
 void RewardSquareMesh::Build(eng::MeshData& mesh) {
   if (!targetCanvas) return;
+  // The canvas's rectangle follows the screen only once a layout pass has run: a builder that
+  // starts with its scene (before the first frame's layout) would read an empty one.
+  eng::Canvas::ForceUpdateCanvases();
   const eng::Rect rect = targetCanvas->rectTransform().rect();
   const float scale = targetCanvas->scaleFactor();
   const float w = rect.width * scale;

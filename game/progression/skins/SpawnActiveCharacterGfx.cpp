@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/fighters/body/Equipment.h"
 #include "game/fighters/body/EquipmentItem.h"
 #include "game/progression/skins/BrumloSkin.h"
@@ -60,6 +61,15 @@ void SpawnActiveCharacterGfx::Spawn() {
     figure->transform().SetParent(own.parent(), false);
     figure->transform().SetLocalScale(own.localScale());
     figure->transform().SetLocalPosition(own.localPosition());
+    // A UI placeholder's place is its rectangle's: the figure takes the same anchors, pivot and
+    // anchored position, so that it stands where the placeholder stood whatever its own anchors.
+    auto* placeRect = gameObject().GetComponent<eng::RectTransform>();
+    auto* figureRect = figure->GetComponent<eng::RectTransform>();
+    if (placeRect && figureRect) {
+      figureRect->SetAnchors(placeRect->anchorMin(), placeRect->anchorMax());
+      figureRect->SetPivot(placeRect->pivot());
+      figureRect->SetAnchoredPosition(placeRect->anchoredPosition());
+    }
     figure->name = _originalName;
   } else {
     figure->transform().SetParent(&own, false);

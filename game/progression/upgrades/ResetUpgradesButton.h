@@ -1,6 +1,7 @@
 #pragma once
-// A testing button: every upgrade of the tree back to step 0 (in list order). Refused while the game
-// is blocked. It only resets: the reward ladder is left as it is (a press is never a free level).
+// A testing button: every upgrade of the tree back to step 0 (in list order), then the scene's
+// overlay resolver walks its screens again. Refused while the game is blocked. It only resets: the
+// reward ladder is left as it is (a press is never a free level).
 #include "game/ui/buttons/UIButton.h"
 
 class RewardLadder;

@@ -9,6 +9,13 @@ void PurchaseAnimation::Methods(eng::MethodTable<PurchaseAnimation>& m) {
   m.Add("AnimationDone", &PurchaseAnimation::AnimationDone);
 }
 
+void PurchaseAnimation::ValidateContent(eng::ContentIssues& issues) {
+  const eng::Animation* animation = GetComponent<eng::Animation>();
+  if (!animation || !animation->SendsEvent("AnimationDone"))
+    issues.Report("", "the confirmation waits for the animation event \"AnimationDone\", but no clip of " +
+                          gameObject().name + "'s Animation sends it: the screen would never confirm");
+}
+
 bool PurchaseAnimation::Play() {
   eng::Animation* animation = GetComponent<eng::Animation>();
   if (!animation) {

@@ -11,6 +11,12 @@ class SwatchColorFader : public BaseAnimation {
     v("_currentSwatch", _currentSwatch);
     v("_spriteRenderer", _spriteRenderer);
   }
+  // Key frames of a clip on the same object call ApplySwatch and FadeToSwatch (with the element's
+  // own timing) with the swatch as their argument.
+  static void Methods(eng::MethodTable<SwatchColorFader>& m) {
+    m.Add("ApplySwatch", &SwatchColorFader::ApplySwatch);
+    m.Add("FadeToSwatch", &SwatchColorFader::FadeFromKeyFrame);
+  }
 
   // Nothing when the sprite already has exactly the swatch's colour (the remembered swatch is then
   // left as it was).
@@ -23,6 +29,7 @@ class SwatchColorFader : public BaseAnimation {
   ColorSwatch* CurrentSwatch() const { return _currentSwatch; }
 
  private:
+  void FadeFromKeyFrame(ColorSwatch* swatch) { FadeToSwatch(swatch); }
   ColorSwatch* _currentSwatch = nullptr;
   eng::Ref<eng::SpriteRenderer> _spriteRenderer;
 };

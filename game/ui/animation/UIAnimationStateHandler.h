@@ -22,6 +22,10 @@ class UIAnimationStateHandler : public eng::Component {
     v("staggerTime", staggerTime);
     v("_debug", _debug);
   }
+  // A clip's key frame or a button brings the elements to their states: Activate(false) tweens.
+  static void Methods(eng::MethodTable<UIAnimationStateHandler>& m) {
+    m.Add("Activate", &UIAnimationStateHandler::Activate);
+  }
 
   void OnStart() override;
   // Activates this object, then shows or hides every listed element.

@@ -8,6 +8,10 @@ class UISwatchColorApplier : public eng::Component {
   ENG_TYPE(UISwatchColorApplier, eng::Component)
 
   void Fields(eng::FieldVisitor& v) { v("_currentSwatch", _currentSwatch); }
+  // Key frames of a clip on the same object call ApplySwatch with the swatch as their argument.
+  static void Methods(eng::MethodTable<UISwatchColorApplier>& m) {
+    m.Add("ApplySwatch", &UISwatchColorApplier::ApplySwatch);
+  }
 
   // Looks the graphic up anew (the object's may have changed); nothing is set without one or
   // without a swatch.

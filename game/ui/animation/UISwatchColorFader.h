@@ -10,6 +10,12 @@ class UISwatchColorFader : public UIAnimation {
   ENG_TYPE(UISwatchColorFader, UIAnimation)
 
   void Fields(eng::FieldVisitor& v) { v("_currentSwatch", _currentSwatch); }
+  // Key frames of a clip on the same object call ApplySwatch and FadeToSwatch (with the element's
+  // own timing) with the swatch as their argument.
+  static void Methods(eng::MethodTable<UISwatchColorFader>& m) {
+    m.Add("ApplySwatch", &UISwatchColorFader::ApplySwatch);
+    m.Add("FadeToSwatch", &UISwatchColorFader::FadeFromKeyFrame);
+  }
 
   void ApplySwatch(ColorSwatch* swatch);
   // Over one read of the timing's time, after its delay, with the element's easing. Timing:
@@ -18,5 +24,6 @@ class UISwatchColorFader : public UIAnimation {
   ColorSwatch* CurrentSwatch() const { return _currentSwatch; }
 
  private:
+  void FadeFromKeyFrame(ColorSwatch* swatch) { FadeToSwatch(swatch); }
   ColorSwatch* _currentSwatch = nullptr;
 };

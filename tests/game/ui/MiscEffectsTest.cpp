@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/assets/ContentValidation.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
@@ -129,6 +133,32 @@ TEST_F(MiscEffectsTest, PurchaseClipPlaysAndReportsDone) {
   eng::LogCapture log;
   EXPECT_FALSE(engine.CreateObject("bare")->AddComponent<PurchaseAnimation>()->Play());
   EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+}
+
+// A purchase clip that never reports its end would leave its confirmation screen waiting with its
+// buttons disabled: the content check refuses it, and an object with no clip at all.
+TEST_F(MiscEffectsTest, APurchaseClipThatNeverReportsItsEndIsRefused) {
+  struct Issues : eng::ContentIssues {
+    void Report(const std::string&, const std::string& message) override { messages.push_back(message); }
+    eng::ContentDatabase& database() override { std::abort(); }
+    std::vector<std::string> messages;
+  };
+  auto ending = std::make_unique<eng::AnimationClip>();
+  ending->events.push_back({0.5f, "AnimationDone", {}});
+  const struct {
+    const char* name;
+    eng::AnimationClip* clip;  // nullptr: no Animation
+    bool refused;
+  } cases[] = {{"ends", ending.get(), false}, {"silent", pulse.get(), true}, {"bare", nullptr, true}};
+  for (const auto& c : cases) {
+    auto* go = engine.CreateObject(c.name);
+    if (c.clip) go->AddComponent<eng::Animation>()->clip = c.clip;
+    Issues issues;
+    go->AddComponent<PurchaseAnimation>()->ValidateContent(issues);
+    EXPECT_EQ(issues.messages.size(), c.refused ? 1u : 0u) << c.name;
+    if (c.refused && !issues.messages.empty())
+      EXPECT_NE(issues.messages[0].find(c.name), std::string::npos) << "names the object";
+  }
 }
 
 TEST_F(MiscEffectsTest, ScrollingPatternBurstsOnEveryEnableAndWrapsItsOffset) {
