@@ -1,6 +1,7 @@
 #include "game/modes/VenueRules.h"
 
 #include "engine/core/GameObject.h"
+#include "game/fighters/enemies/AITemplate.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/props/MaskContainer.h"
@@ -46,7 +47,12 @@ void VenueRules::DispatchTerminateGame() {
   if (VenueAssetsManager* venue = VenueAssetsManager::script()) venue->DestroyActiveAssets();
   if (MaskContainer* mask = MaskContainer::script()) mask->gameObject().SetActive(false);
   if (SegmentCreator* creator = segmentCreator.Get())
-    if (LevelSegment* segment = creator->GetCurrentSegment()) segment->gameObject().SetActive(false);
+    if (LevelSegment* segment = creator->GetCurrentSegment()) {
+      segment->gameObject().SetActive(false);
+      // Gathered enemies fight from the scene's root, outside the segment's object: they go too.
+      for (const eng::Ref<AITemplate>& enemy : segment->GetEnemies())
+        if (AITemplate* fighter = enemy.Get()) fighter->gameObject().SetActive(false);
+    }
   if (PlayerController* players =
           playerController.Get() ? playerController.Get() : PlayerController::script())
     players->DisablePlayers();

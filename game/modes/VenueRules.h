@@ -21,8 +21,8 @@ class VenueRules : public GameRules {
   virtual void OnSegmentCreated(LevelSegment* segment);
   virtual void OnSegmentDestroyed(LevelSegment* segment);
   virtual void OnSegmentCompleted() {}
-  // Venue dressing removed, arena hidden, live segment hidden, players disabled, then the GameRules
-  // version (default layer paused, TerminateGame).
+  // Venue dressing removed, arena hidden, live segment and its enemies hidden, players disabled,
+  // then the GameRules version (default layer paused, TerminateGame).
   void DispatchTerminateGame() override;
 
  private:

@@ -18,7 +18,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -43,6 +46,7 @@
 #include "game/world/hazards/Bomb.h"
 #include "game/world/hazards/Bullet.h"
 #include "game/world/hazards/Laser.h"
+#include "game/world/hazards/Rope.h"
 #include "game/world/pickups/CharacterDeathLoot.h"
 #include "game/world/segments/ArenaFight.h"
 #include "game/world/segments/LevelCollection.h"
@@ -79,15 +83,18 @@ struct BossScenario : test::ContentSceneFixture {
   // The arena without its enemies, and the boss segment of `c`'s world put in their place; the
   // segment answers to island rules (never started) that hold that world.
   LevelSegment* LoadBossSegment(const BossCase& c) {
+    return LoadBossSegment(c.world, "Segment_RingBoss" + std::to_string(c.number));
+  }
+  // The boss segment of that name among `worldPath`'s bosses, in the arena as above.
+  LevelSegment* LoadBossSegment(const char* worldPath, const std::string& wanted) {
     test::LoadEmptyArena(engine);
-    World* world = content.Load<World>(c.world);
+    World* world = content.Load<World>(worldPath);
     EXPECT_NE(world, nullptr);
     if (!world) return nullptr;
     LevelSegmentData* data = nullptr;
-    const std::string wanted = "Segment_RingBoss" + std::to_string(c.number);
     for (LevelSegmentData* d : world->GetBosses()->GetLevels())
       if (d && d->name == wanted) data = d;
-    EXPECT_NE(data, nullptr) << wanted << " is not among " << c.world << "'s bosses";
+    EXPECT_NE(data, nullptr) << wanted << " is not among " << worldPath << "'s bosses";
     if (!data) return nullptr;
     LevelSegment* segment = test::PlaceWorldSegment(engine, content, world, data);
     engine.Frame();
@@ -263,6 +270,88 @@ TEST_F(BossScenario, AScreenshotOfEachBossMidFight) {
     std::printf("boss screenshot: %s\n", png.c_str());
     EXPECT_GT(std::filesystem::file_size(png), 10000u);
   }
+}
+
+// The reef's tethered boss: the boss and its companion come in on a rope when the segment is made,
+// at their marks, as the segment's own enemies; the rope is a joint that lets them close in but
+// never part further than they stood, drawn behind the boss. The fight goes on as in any boss
+// segment: the boss fires, and the segment is cleared (its tomb rises) once both are out.
+TEST_F(BossScenario, TheTetheredBossComesInOnARopeWithItsCompanionAndTheFightGoesOn) {
+  eng::RenderSystem render(engine,
+                           eng::RenderDevice::Create(eng::RenderBackend::Software, 1280, 720, "Brumlo"),
+                           eng::FrameRateSettings{-1, 0});
+  LevelSegment* segment = LoadBossSegment("data/world/Reef.json", "Segment_RingBossTethered");
+  ASSERT_NE(segment, nullptr);
+  const eng::Ref<LevelSegment> alive(segment);
+  AITemplateBoss* boss = BossOf(*segment);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->GetType().name, "AIBoss4");
+  ASSERT_EQ(segment->GetEnemies().size(), 2u) << "the boss and its companion are the segment's enemies";
+  AITemplate* companion = nullptr;
+  for (auto& e : segment->GetEnemies())
+    if (e.Get() != boss) companion = e.Get();
+  ASSERT_NE(companion, nullptr);
+  EXPECT_EQ(companion->gameObject().name.rfind("Boar", 0), 0u) << companion->gameObject().name;
+  for (AITemplate* fighter : {static_cast<AITemplate*>(boss), companion})
+    EXPECT_EQ(fighter->segment.Get(), segment) << "gathered by the segment copy";
+
+  auto* joint = boss->GetComponent<eng::DistanceJoint2D>();
+  ASSERT_NE(joint, nullptr);
+  EXPECT_EQ(joint->connectedBody.Get(), companion->GetComponent<eng::Rigidbody2D>());
+  EXPECT_TRUE(joint->maxDistanceOnly);
+  EXPECT_TRUE(joint->enableCollision);
+  const eng::Vec2 mark1 = segment->transform().Find("BossMark")->position2();
+  const eng::Vec2 mark2 = segment->transform().Find("CompanionMark")->position2();
+  EXPECT_NEAR(joint->distance, (mark1 - mark2).length(), 1e-3f) << "as far apart as their marks";
+  Rope* rope = segment->GetComponentInChildren<Rope>();
+  ASSERT_NE(rope, nullptr);
+  EXPECT_EQ(rope->transform().parent(), &segment->transform());
+  EXPECT_EQ(rope->start.Get(), &boss->gameObject());
+  EXPECT_EQ(rope->end.Get(), &companion->gameObject());
+  EXPECT_EQ(rope->joint.Get(), joint);
+  const auto* group = boss->GetComponent<eng::SortingGroup>();
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(rope->_line.Get(), nullptr);
+  EXPECT_EQ(rope->_line->sortingLayerName, group->sortingLayerName);
+  EXPECT_EQ(rope->_line->sortingOrder, group->sortingOrder - 10) << "drawn behind the boss";
+  EXPECT_GE(rope->_line->positionCount(), 2);
+
+  // The companion flung away is held by the rope.
+  companion->thisRigidbody->SetVelocity((companion->transform().position2() - boss->transform().position2()).normalized() * 30.0f);
+  float farthest = 0;
+  for (int i = 0; i < 30; ++i) {
+    engine.Frame();
+    farthest = std::max(farthest, (boss->transform().position2() - companion->transform().position2()).length());
+  }
+  EXPECT_LE(farthest, joint->distance + 0.25f);
+  const std::filesystem::path folder = std::filesystem::path(BRUMLO_TEST_BINARY_DIR) / "screenshots" / "run";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(render.device()->SavePng((folder / "boss_on_a_rope.png").string()));
+
+  // The fight goes on: the boss fires its cannon.
+  bool fired = false;
+  Fight(*boss, 4, [&](float) { fired = fired || !eng::FindObjectsOfType<Bullet>().empty(); });
+  EXPECT_TRUE(fired);
+
+  // Both shoved out of the ring: the segment is cleared and the tomb rises.
+  const eng::Ref<AITemplateBoss> bossRef(boss);
+  const eng::Ref<AITemplate> companionRef(companion);
+  BreakArmour(*boss);
+  for (int shove = 0; shove < 12 && ((bossRef && !bossRef->HasDied()) || (companionRef && !companionRef->HasDied())); ++shove) {
+    for (AITemplate* fighter : {static_cast<AITemplate*>(bossRef.Get()), companionRef.Get()}) {
+      if (!fighter || fighter->HasDied()) continue;
+      eng::Vec2 out = fighter->transform().position2();
+      out = out.sqrLength() > 0.01f ? out.normalized() : eng::Vec2{1, 0};
+      fighter->thisRigidbody->SetVelocity(out * 40.0f);
+    }
+    if (ThePlayer()->HasDied()) ThePlayer()->Resurect(eng::Vec2{0, -3}, 0);
+    engine.RunSeconds(0.5f);
+  }
+  ASSERT_TRUE(alive);
+  EXPECT_TRUE(segment->WasCompleted());
+  eng::Transform* tomb = segment->transform().Find("Tomb");
+  ASSERT_NE(tomb, nullptr);
+  EXPECT_TRUE(tomb->gameObject().activeSelf());
 }
 
 // The first boss's rain of blocks, seen by the player: each block comes out of the opening in the

@@ -43,36 +43,9 @@
 
 namespace {
 
-using UIState = StateController::UIState;
-
 struct FighterLookAndRewardPieces : IslandSceneFixture {
   FighterLookAndRewardPieces() : IslandSceneFixture("rewards") {}
 
-  // The menu scene up to its main menu, every screen it offers closed as it comes.
-  void OpenMenu() {
-    eng::Prefs::SetInt("overlayresolver_views_overlayunlockpowermove", 1);
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
-    for (int i = 0; i < 60 * 8 && !InMainMenu(); ++i) {
-      engine.Frame();
-      CloseScreens();
-    }
-    ASSERT_TRUE(InMainMenu());
-    engine.RunSeconds(1);  // the menu's pieces slide in
-  }
-  static void CloseScreens() {
-    if (!OverlayManager::HasInstance()) return;
-    if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>()) shown->Close();
-  }
-  static bool InMainMenu() {
-    StateController* states = StateController::script();
-    return states && states->IsState({UIState::MAIN_MENU});
-  }
-  template <class T>
-  T* Asset(const char* path) {
-    T* asset = content.Load<T>(path);
-    EXPECT_NE(asset, nullptr) << path;
-    return asset;
-  }
   static std::string PictureOf(const eng::GameObject* go) {
     const auto* image = go ? go->GetComponent<UIVectorImage>() : nullptr;
     return image && image->picture ? image->picture->GetName() : "(none)";
@@ -118,6 +91,17 @@ TEST_F(FighterLookAndRewardPieces, TheMenusFighterWearsTheActiveSkinTheBeltAndPr
   engine.RunFrames(2);
   EXPECT_EQ(IconTexts(*row), (std::vector<std::string>{"+100"})) << "level 2 gives 100 coins";
   EXPECT_EQ(Shown("MenuFighter/Panel/NextLabel"), "Next level");
+  // The panel keeps clear of its neighbours on the menu.
+  const eng::Rect panel = Find("MenuFighter/Panel")->GetComponent<eng::RectTransform>()->worldRect();
+  for (const char* other : {"MenuWallet/Fighter", "MenuBoosterPanel/Panel", "MenuUI/MainMenuPanel/RightColumn",
+                            "MenuUI/MainMenuPanel/PlayButton"}) {
+    eng::GameObject* go = Find(other);
+    auto* rect = go ? go->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) continue;  // a neighbour this menu does not have
+    const eng::Rect r = rect->worldRect();
+    EXPECT_TRUE(r.xMax() <= panel.x || panel.xMax() <= r.x || r.yMax() <= panel.y || panel.yMax() <= r.y)
+        << "the fighter panel overlaps " << other;
+  }
   Shoot("menu-fighter-en", 2);
 
   // A new skin: one figure, the new one, with the belt pieces and the ninja's mask.
@@ -143,10 +127,7 @@ TEST_F(FighterLookAndRewardPieces, TheMenusFighterWearsTheActiveSkinTheBeltAndPr
   EXPECT_EQ(PictureOf(frontOnFigure()), "YellowFront");
   ASSERT_EQ(row->_icons.size(), ladder->GetNextData()->GetRewards().size()) << "one icon per reward";
   EXPECT_EQ(IconTexts(*row).front(), "+100") << "level 4 gives 100 coins and the power punch";
-  Chinese();
-  ASSERT_NE(LanguageManager::script(), nullptr);
-  LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
-  engine.RunFrames(2);
+  MenuInChinese();
   EXPECT_EQ(Shown("MenuFighter/Panel/NextLabel"), "下一级");
   Shoot("menu-fighter-ninja-zh", 2);
 }

@@ -46,6 +46,7 @@
 #include "game/modes/RulesIsland.h"
 #include "game/online/BackendManager.h"
 #include "game/online/NativeLeaderboard.h"
+#include "game/online/SetupUsername.h"
 #include "game/progression/venue/VenueProgressData.h"
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleSDKAdapter.h"
@@ -122,9 +123,9 @@ TEST_F(IslandBoardsScenario, AfterARunTheHighscoreScreenListsTheDailyBoardWithTh
   PlayerController::script()->GetPlayer()->Die();
   engine.RunSeconds(1.5f);
   ASSERT_TRUE(rules->IsGameOver());
-  auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+  auto* gameOver = WaitForOverlay<OverlayGameOver>();
   ASSERT_NE(gameOver, nullptr);
-  engine.RunSeconds(0.5f);
+  engine.RunSeconds(0.6f);  // its buttons take taps from half a second on
   EXPECT_EQ(Shown(gameOver->gameObject().name + "/Panel/Rank").rfind("GLOBAL RANK #", 0), 0u)
       << Shown(gameOver->gameObject().name + "/Panel/Rank");
   auto* screen = ContinueToTheHighscores(*gameOver);
@@ -174,9 +175,9 @@ TEST_F(IslandBoardsScenario, TheHighscoreListSortsByItsColumnHeads) {
   rules->reviveAttempts = 0;
   PlayerController::script()->GetPlayer()->Die();
   engine.RunSeconds(1.5f);
-  auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+  auto* gameOver = WaitForOverlay<OverlayGameOver>();
   ASSERT_NE(gameOver, nullptr);
-  engine.RunSeconds(0.5f);
+  engine.RunSeconds(0.6f);  // its buttons take taps from half a second on
   auto* screen = ContinueToTheHighscores(*gameOver);
   ASSERT_NE(screen, nullptr);
   HighscoreList* list = screen->gameObject().GetComponentsInChildren<HighscoreList>().at(0);
@@ -326,6 +327,89 @@ TEST_F(IslandBoardsScenario, TheReefEndsInAChestThatTheFirstPushOpensAndItsRewar
 
 TEST_F(IslandBoardsScenario, TheChestInChinese) {
   PlayTheReefToItsChest("zh");
+}
+
+// A first start names the new account with two random words of the name-giver's lists, once, and
+// the name-giver goes; a later sign-in of a named account keeps its name and sends no new one.
+TEST_F(IslandBoardsScenario, ANewAccountGetsATwoWordNameOnce) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+  engine.Frame();
+  const eng::Ref<SetupUsername> namer(eng::FindObjectOfType<SetupUsername>());
+  ASSERT_TRUE(namer) << "the start-up holds the name-giver";
+  const std::vector<std::string> first = namer->_first, last = namer->_last;
+  ASSERT_NE(LoadIsland(), nullptr);  // the game's sign-in
+  EXPECT_TRUE(namer) << "it outlives the start-up scene";
+  engine.RunSeconds(1);
+  BackendManager* backend = BackendManager::script();
+  ASSERT_NE(backend, nullptr);
+  const std::string player = backend->GetBackendId();
+  ASSERT_EQ(services.backend.PlayerOfDevice(backend->GetUniqueId()), player);
+  const std::string name = services.backend.DisplayNameOf(player);
+  const size_t space = name.find(' ');
+  ASSERT_NE(space, std::string::npos) << name;
+  EXPECT_NE(std::find(first.begin(), first.end(), name.substr(0, space)), first.end()) << name;
+  EXPECT_NE(std::find(last.begin(), last.end(), name.substr(space + 1)), last.end()) << name;
+  EXPECT_EQ(services.backend.CallCount("UpdateUserTitleDisplayName"), 1);
+  EXPECT_FALSE(namer) << "named: the name-giver is gone";
+
+  // A new start-up's name-giver meets the named account at the next sign-in and leaves it be.
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Start"));
+  engine.Frame();
+  const eng::Ref<SetupUsername> again(eng::FindObjectOfType<SetupUsername>());
+  ASSERT_TRUE(again);
+  ASSERT_NE(LoadIsland(), nullptr);
+  BackendManager::script()->LoginAndroid();
+  engine.RunSeconds(1);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(services.backend.CallCount("UpdateUserTitleDisplayName"), 1) << "no second name";
+  EXPECT_EQ(services.backend.DisplayNameOf(player), name);
+}
+
+// The end of a run reads the boards (rank, best, better-than) without a list that would reload
+// them: the game-over screen when it opens, and the score screen when it first shows, reload each
+// board whose last reload is more than two minutes old, and leave fresher ones be.
+TEST_F(IslandBoardsScenario, TheEndOfRunScreensReloadBoardsOlderThanTwoMinutes) {
+  auto* allTime = content.Load<Tarnwick::HighscoreV2::NativeLeaderboard>("data/highscores/native_alltime.json");
+  auto* daily = content.Load<Tarnwick::HighscoreV2::NativeLeaderboard>("data/highscores/native_daily.json");
+  ASSERT_TRUE(allTime && allTime->Native() && daily && daily->Native());
+  enum class Shows { GameOver, ScoreScreen };
+  struct Step {
+    const char* what;
+    float waitSeconds;
+    Shows shows;
+    bool reloaded;
+  };
+  const Step steps[] = {
+      {"a game over within two minutes of start-up", 30, Shows::GameOver, false},
+      {"the score screen after two minutes", 100, Shows::ScoreScreen, true},
+      {"a game over right after", 5, Shows::GameOver, false},
+      {"a game over two minutes later", 121, Shows::GameOver, true},
+  };
+  ASSERT_NE(LoadIsland(), nullptr);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    engine.RunSeconds(step.waitSeconds);
+    const float before[] = {allTime->Native()->TimeSinceLastRefresh(), daily->Native()->TimeSinceLastRefresh()};
+    if (step.shows == Shows::ScoreScreen) {
+      StateController::script()->ChangeState(StateController::UIState::SCORE, true, true);
+      engine.RunFrames(2);
+      ASSERT_TRUE(ActiveAt("ScoreScreen", "Panel"));
+    } else {
+      eng::GameObject* templ = content.LoadTemplate("templates/ui/run/OverlayGameOver.json");
+      ASSERT_NE(templ, nullptr);
+      auto* screen = OverlayManager::script()->AddOverlay(eng::Instantiate(*templ)->GetComponent<Overlay>());
+      ASSERT_NE(screen, nullptr);
+      engine.RunFrames(2);
+      screen->Close();
+    }
+    for (int i = 0; i < 2; ++i) {
+      const float since = (i == 0 ? allTime : daily)->Native()->TimeSinceLastRefresh();
+      if (step.reloaded)
+        EXPECT_LT(since, 1.0f) << "board " << i;
+      else
+        EXPECT_GE(since, before[i]) << "board " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -60,6 +60,8 @@
 #include "game/framework/utils/TextCulture.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/overlays/OverlayManager.h"
+#include "game/ui/overlays/resolver/ConditionDeathScreen.h"
+#include "game/ui/overlays/run/OverlayDeathScreen.h"
 #include "game/ui/overlays/run/OverlayGameOver.h"
 #include "game/ui/overlays/run/OverlayHighscore.h"
 #include "game/ui/overlays/screens/OverlayBossReward.h"
@@ -67,6 +69,11 @@
 #include "game/progression/rewards/RewardLadder.h"
 #include "game/progression/xp/XPSystem.h"
 #include "game/ui/hud/XPBar.h"
+#include "game/ui/notifications/Notification.h"
+#include "game/world/effects/LevelHitFeedbackWithText.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/menu/WordProgressPanelMainMenu.h"
 #include "game/ui/overlays/run/OverlayRetryBoss.h"
 #include "game/ui/overlays/run/OverlayRevive.h"
@@ -267,7 +274,11 @@ TEST_F(IslandRunScenario, ARunFromThePlayerFirstStepToTheMenu) {
   EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayRevive>(), nullptr);
   EXPECT_TRUE(rules->IsGameOver());
   EXPECT_TRUE(rules->failFlg);
-  auto* gameOver = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>();
+  // The death screen comes first, then gives way to the game over.
+  engine.Frame();
+  EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayDeathScreen>(), nullptr);
+  EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  auto* gameOver = WaitForOverlay<OverlayGameOver>();
   ASSERT_NE(gameOver, nullptr);
   engine.RunSeconds(0.5f);
   const std::string scoreText = std::to_string(static_cast<int>(finalScore));
@@ -465,7 +476,7 @@ TEST_F(IslandRunScenario, AClearedWorldGivesWayToTheNextWithoutAPause) {
     engine.Frame();
     EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayBossReward>(), nullptr) << "one reward per boss";
   }
-  EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+  EXPECT_NE(WaitForOverlay<OverlayGameOver>(), nullptr);
   EXPECT_EQ(coins->Amount(), afterChest);
   // The social network heard of the world reached, with the tries it took.
   const auto achieved = services.social.AppEvents(sdk::SocialSdk::EVENT_LEVEL_ACHIEVED);
@@ -660,8 +671,8 @@ TEST_F(IslandRunScenario, ALevelUpInTheRunIsRewardedFirstAtItsEndAndItsCoinsArri
   rules->reviveAttempts = 0;
   rules->upgradeResurrect = nullptr;
   PlayerFalls();
-  auto* reward = OverlayManager::script()->GetVisibleOverlayOfType<OverlayLevelUpReward>();
-  ASSERT_NE(reward, nullptr) << "the level-up reward comes first";
+  auto* reward = WaitForOverlay<OverlayLevelUpReward>();
+  ASSERT_NE(reward, nullptr) << "the level-up reward comes first after the death screen";
   EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
   eng::Ref<Overlay> alive(reward);
   for (int i = 0; i < 900 && alive; ++i) engine.Frame();
@@ -730,6 +741,173 @@ TEST_F(IslandRunScenario, TheInterludesAndTheEndOfRunScreensInBothLanguages) {
         << "without a new best the score keeps its colour";
     EXPECT_EQ(TextAt("ScoreScreen", "Rank/Title"), localization.GetTranslation("Score/RankTitle"));
     Shoot("end_of_run_score" + suffix);
+  }
+}
+
+// The run's end opens the death screen once per scene: the fight is put away under it (venue,
+// ring, segment and player hidden, play paused), its title and line come one after the other in the
+// player's language, and when they have played the game-over screen follows. A scene whose death
+// screen was already shown goes straight to the game over; a new scene shows it again.
+TEST_F(IslandRunScenario, TheRunEndsOnTheDeathScreenOncePerScene) {
+  struct Case {
+    const char* code;
+    bool shownBefore;
+  };
+  for (const Case& c : {Case{"en", false}, Case{"zh-CN", false}, Case{"en", true}}) {
+    SCOPED_TRACE(std::string(c.code) + (c.shownBefore ? " shown before" : " first"));
+    localization.SetLanguageAndCode("", c.code, false);
+    RulesIsland* rules = LoadIsland();
+    ASSERT_NE(rules, nullptr);
+    eng::GameObject* candidate = Find("EndOfRunResolver/DeathScreen");
+    ASSERT_NE(candidate, nullptr);
+    auto* condition = candidate->GetComponent<ConditionDeathScreen>();
+    ASSERT_NE(condition, nullptr);
+    EXPECT_TRUE(condition->shouldShow) << "fresh with the scene";
+    if (c.shownBefore) condition->shouldShow = false;
+    LevelSegment* segment = Creator(*rules)->GetCurrentSegment();
+    ASSERT_NE(segment, nullptr);
+    Player* player = ThePlayer();
+    rules->reviveAttempts = 0;
+    rules->upgradeResurrect = nullptr;
+    PlayerFalls();
+    ASSERT_TRUE(rules->IsGameOver());
+    engine.RunFrames(2);
+    auto* death = OverlayManager::script()->GetVisibleOverlayOfType<OverlayDeathScreen>();
+    if (c.shownBefore) {
+      EXPECT_EQ(death, nullptr);
+      EXPECT_NE(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+      EXPECT_TRUE(segment->gameObject().activeSelf()) << "no death screen, nothing put away";
+      continue;
+    }
+    ASSERT_NE(death, nullptr);
+    EXPECT_FALSE(condition->shouldShow) << "once per scene";
+    EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>(), nullptr);
+    EXPECT_FALSE(segment->gameObject().activeSelf());
+    for (const auto& enemy : segment->GetEnemies())
+      if (enemy) EXPECT_FALSE(enemy->gameObject().activeInHierarchy()) << "its enemies fight from the root: hidden too";
+    EXPECT_FALSE(player->gameObject().activeSelf());
+    EXPECT_TRUE(PauseManager::script()->IsPaused(PauseManager::script()->GetDefaultLayer()));
+    const std::string root = death->gameObject().name;
+    EXPECT_EQ(TextAt(root.c_str(), "Steps/Title/Skull"), localization.GetTranslation("Run/DeathScreenTitle"));
+    // The opening clip starts the steps: the title first, then its line beside it.
+    EXPECT_FALSE(ActiveAt(root.c_str(), "Steps/Body"));
+    engine.RunSeconds(1.4f);
+    EXPECT_TRUE(ActiveAt(root.c_str(), "Steps/Title"));
+    EXPECT_TRUE(ActiveAt(root.c_str(), "Steps/Body"));
+    EXPECT_EQ(TextAt(root.c_str(), "Steps/Body/Line"), localization.GetTranslation("Run/DeathScreenBody"));
+    EXPECT_NE(TextAt(root.c_str(), "Steps/Body/Line"), "Run/DeathScreenBody") << "translated";
+    Shoot(std::string("death_screen-") + c.code);
+    auto* gameOver = WaitForOverlay<OverlayGameOver>();
+    ASSERT_NE(gameOver, nullptr) << "the game over follows the death screen";
+    EXPECT_EQ(OverlayManager::script()->GetVisibleOverlayOfType<OverlayDeathScreen>(), nullptr);
+    EXPECT_EQ(eng::Prefs::GetInt("overlayresolver_views_overlaydeathscreen"), c.code == std::string("en") ? 1 : 2);
+  }
+}
+
+namespace {
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+std::string Describe(const eng::Rect& r) {
+  return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + " .. " + std::to_string(r.xMax()) + ", " +
+         std::to_string(r.yMax()) + "]";
+}
+// Where a UI text's letters are drawn: its measured block placed in its rectangle by its alignment.
+eng::Rect Ink(eng::GameObject* go) {
+  auto* text = go ? go->GetComponent<eng::Text>() : nullptr;
+  auto* rect = go ? go->GetComponent<eng::RectTransform>() : nullptr;
+  if (!text || !rect) return {};
+  text->Measure();
+  const eng::Rect box = rect->worldRect();
+  const float scale = rect->rect().width > 0 ? box.width / rect->rect().width : 1;
+  const float w = text->preferredWidth() * scale, h = text->preferredHeight() * scale;
+  const eng::Vec2 at = eng::TextAnchorFraction(text->alignment);
+  return {box.x + at.x * (box.width - w), box.yMax() - at.y * (box.height - h) - h, w, h};
+}
+}  // namespace
+
+// What the run shows over itself keeps clear of what it would cover: the world title's "WORLD"
+// and its number, the new-best badge and notification and the HUD's score and combo meter (in
+// both languages), and the XP a kill brings and the player it floats over.
+TEST_F(IslandRunScenario, TheRunsLabelsKeepClearOfWhatTheyCover) {
+  for (const char* code : {"en", "zh-CN"}) {
+    SCOPED_TRACE(code);
+    localization.SetLanguageAndCode("", code, false);
+    RulesIsland* rules = LoadIsland();
+    ASSERT_NE(rules, nullptr);
+    PauseManager* pause = PauseManager::script();
+    pause->Pause(pause->GetDefaultLayer());
+    engine.RunSeconds(0.6f);  // the title's band has grown to its size
+    const eng::Rect label = Ink(Find("Interludes/WorldTitle/Band/Label"));
+    const eng::Rect count = Ink(Find("Interludes/WorldTitle/Band/Count"));
+    ASSERT_GT(label.width, 0);
+    ASSERT_GT(count.width, 0);
+    EXPECT_FALSE(Overlap(label, count)) << Describe(label) << " " << Describe(count);
+    EXPECT_LT(label.xMax(), count.x) << "the number follows the word";
+    // The start's word, which comes with the title, stands clear of its band.
+    const eng::Rect band = Find("Interludes/WorldTitle/Band")->GetComponent<eng::RectTransform>()->worldRect();
+    int letters = 0;
+    for (const char* letter : {"StartLogo/Word/Letters/Letter1", "StartLogo/Word/Letters/Letter2", "StartLogo/Word/Letters/Letter3"}) {
+      const eng::Rect ink = Ink(Find(letter));
+      if (ink.width <= 0) continue;
+      ++letters;
+      EXPECT_FALSE(Overlap(ink, band)) << letter << " " << Describe(ink) << " over the band " << Describe(band);
+    }
+    EXPECT_GT(letters, 0) << "the start's word is up with the title";
+    Shoot(std::string("labels_world_title-") + code);
+    engine.RunSeconds(3.0f);
+    pause->Resume(pause->GetDefaultLayer());
+
+    // A new best: the badge and the notification, with the HUD's score and combo meter beside.
+    rules->ScoreWasBeat.Invoke();
+    engine.RunSeconds(0.8f);
+    Shoot(std::string("labels_new_best-") + code);
+    std::vector<std::pair<std::string, eng::Rect>> hud = {
+        {"score", Ink(Find("HUD/Score"))},
+        {"combo", Find("HUD/Combo")->GetComponent<eng::RectTransform>()->worldRect()},
+        {"multiplier", Ink(Find("HUD/Combo/Multiplier"))}};
+    std::vector<std::pair<std::string, eng::Rect>> shown;
+    eng::GameObject* badge = Find("EndGameReactions/BestBoard/Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_GT(badge->transform().localScale().x, 0.5f) << "the badge is up";
+    shown.emplace_back("badge", badge->GetComponent<eng::RectTransform>()->worldRect());
+    for (Notification* note : eng::FindObjectsOfType<Notification>())
+      if (note->gameObject().activeInHierarchy() && note->_container) shown.emplace_back("notification", note->_container->worldRect());
+    EXPECT_GE(shown.size(), 2u) << "the badge and the notification";
+    for (size_t i = 1; i < shown.size(); ++i)
+      EXPECT_FALSE(Overlap(shown[0].second, shown[i].second)) << "the badge " << Describe(shown[0].second) << " under the " << shown[i].first << " " << Describe(shown[i].second);
+    for (const auto& [what, rect] : shown)
+      for (const auto& [element, under] : hud)
+        EXPECT_FALSE(Overlap(rect, under)) << "the " << what << " " << Describe(rect) << " covers the " << element << " "
+                                           << Describe(under);
+
+    // A kill's XP floats above the player, not over it.
+    engine.RunSeconds(2.0f);
+    Player* player = ThePlayer();
+    ASSERT_NE(player, nullptr);
+    LevelSegment* segment = Creator(*rules)->GetCurrentSegment();
+    ASSERT_NE(segment, nullptr);
+    ASSERT_FALSE(segment->GetLivingEnemies().empty());
+    segment->GetLivingEnemies().front()->Die();
+    const eng::Vec2 at = player->transform().position2();
+    const float reach = player->GetComponent<eng::CircleCollider2D>()->radius() * 1.25f;  // the drawn head
+    const eng::Rect body{at.x - reach, at.y - reach, 2 * reach, 2 * reach};
+    int seen = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+      engine.Frame();
+      for (LevelHitFeedbackWithText* popUp : eng::FindObjectsOfType<LevelHitFeedbackWithText>()) {
+        eng::TextRenderer* text = popUp->text.Get();
+        if (!popUp->gameObject().activeInHierarchy() || !text || text->text.find("XP") == std::string::npos) continue;
+        ++seen;
+        const eng::Vec2 size = text->Measure() * popUp->transform().lossyScale().y;
+        const eng::Vec2 origin = text->transform().position2();
+        const eng::Rect box{origin.x - size.x / 2, origin.y, size.x, size.y};  // centred, standing on its point
+        EXPECT_EQ(text->style.vertical, eng::VerticalAlign::Bottom);
+        EXPECT_FALSE(Overlap(box, body)) << "frame " << frame << ": " << Describe(box) << " over the player " << Describe(body);
+      }
+      if (frame == 12) Shoot(std::string("labels_xp-") + code);
+    }
+    EXPECT_GT(seen, 0) << "the kill showed its XP";
   }
 }
 

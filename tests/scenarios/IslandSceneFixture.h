@@ -34,12 +34,15 @@
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
 #include "game/framework/Resources.h"
+#include "game/framework/StateController.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/modes/RulesIsland.h"
 #include "game/modes/breakers/BossIntroOpener.h"
 #include "game/publisher/PublisherSettings.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/overlays/Overlay.h"
+#include "game/ui/overlays/OverlayManager.h"
 #include "game/world/segments/LevelCacher.h"
 #include "game/world/segments/LevelSegment.h"
 #include "game/world/segments/SegmentCreator.h"
@@ -89,6 +92,38 @@ class IslandSceneFixture : public ::testing::Test {
     engine.RunFrames(2);
     return dynamic_cast<RulesIsland*>(GameRules::script());
   }
+  // The menu scene up to its main menu, the first session's screens already seen.
+  // Screens other than `keep` (a template's name) are closed as they come.
+  void OpenMenu(const std::string& keep = "") {
+    eng::Prefs::SetInt("overlayresolver_views_overlayunlockpowermove", 1);
+    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
+    for (int i = 0; i < 60 * 8 && !InMainMenu(); ++i) {
+      engine.Frame();
+      if (OverlayManager::HasInstance())
+        if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>())
+          if (keep.empty() || shown->gameObject().name != keep + "(Clone)") shown->Close();
+    }
+    ASSERT_TRUE(InMainMenu());
+    engine.RunSeconds(1);  // the menu's pieces fade and slide in
+  }
+  // The language switched as the settings screen switches it.
+  void MenuInChinese() {
+    Chinese();
+    ASSERT_NE(LanguageManager::script(), nullptr);
+    LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
+    engine.RunFrames(2);
+  }
+  static bool InMainMenu() {
+    StateController* states = StateController::script();
+    return states && states->IsState({StateController::UIState::MAIN_MENU});
+  }
+  // A content asset, which the test expects to exist.
+  template <class T>
+  T* Asset(const char* path) {
+    T* asset = content.Load<T>(path);
+    EXPECT_NE(asset, nullptr) << path;
+    return asset;
+  }
   static Player* ThePlayer() {
     return PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
   }
@@ -137,6 +172,15 @@ class IslandSceneFixture : public ::testing::Test {
     ASSERT_FALSE(player->HasDied());
     player->Die();
     engine.RunSeconds(0.6f);
+  }
+
+  // Plays on (at most `seconds`) until a screen of type T is visible; null when none came. The end
+  // of a run opens its death screen first, and the game-over screen follows when it has played.
+  template <class T>
+  T* WaitForOverlay(float seconds = 5) {
+    OverlayManager* overlays = OverlayManager::script();
+    for (float t = 0; overlays && t < seconds && !overlays->GetVisibleOverlayOfType<T>(); t += 1.0f / 60) engine.Frame();
+    return overlays ? overlays->GetVisibleOverlayOfType<T>() : nullptr;
   }
 
   // The object at "Root/child/grandchild"; null when any step is missing.

@@ -441,6 +441,7 @@ TEST_F(MenuScenario, SettingsAreRememberedAcrossARestartAndPlayLoadsTheGameUnder
   EXPECT_TRUE(InState(UIState::MAIN_MENU));
   EXPECT_EQ(Shown("MenuUI/MainMenuPanel/PlayButton/Label"), "开始");
   EXPECT_EQ(Shown("MenuWorldProgress/Panel/WorldName"), "新手入门") << "the world label follows the language";
+  EXPECT_EQ(Shown("MenuProgression/XPBar/Level"), "第 1 关") << "and so does the level label";
   Screenshot("menu-zh");
   Press(eng::KeyCode::Escape);  // nothing left to go back from: the menu stays
   EXPECT_TRUE(InState(UIState::MAIN_MENU));

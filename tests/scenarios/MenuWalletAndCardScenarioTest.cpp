@@ -36,37 +36,6 @@ using UIState = StateController::UIState;
 struct MenuWalletAndCard : IslandSceneFixture {
   MenuWalletAndCard() : IslandSceneFixture("ui") {}
 
-  // The menu scene up to its main menu, the first session's screens already seen.
-  // Screens other than `keep` (a template's name) are closed as they come.
-  void OpenMenu(const std::string& keep = "") {
-    eng::Prefs::SetInt("overlayresolver_views_overlayunlockpowermove", 1);
-    ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Menu"));
-    for (int i = 0; i < 60 * 8 && !InMainMenu(); ++i) {
-      engine.Frame();
-      if (OverlayManager::HasInstance())
-        if (Overlay* shown = OverlayManager::script()->GetVisibleOverlayOfType<Overlay>())
-          if (keep.empty() || shown->gameObject().name != keep + "(Clone)") shown->Close();
-    }
-    ASSERT_TRUE(InMainMenu());
-    engine.RunSeconds(1);  // the menu's pieces fade and slide in
-  }
-  // The language switched as the settings screen switches it.
-  void MenuInChinese() {
-    Chinese();
-    ASSERT_NE(LanguageManager::script(), nullptr);
-    LanguageManager::script()->SetLanguageCode(LanguageManager::Languages::Simplified_Chinese);
-    engine.RunFrames(2);
-  }
-  static bool InMainMenu() {
-    StateController* states = StateController::script();
-    return states && states->IsState({UIState::MAIN_MENU});
-  }
-  template <class T>
-  T* Asset(const char* path) {
-    T* asset = content.Load<T>(path);
-    EXPECT_NE(asset, nullptr) << path;
-    return asset;
-  }
   template <class C>
   static C* At(const std::string& path) {
     eng::GameObject* go = Find(path);

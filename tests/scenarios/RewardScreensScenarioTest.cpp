@@ -49,6 +49,7 @@
 #include "game/world/segments/WorldCollection.h"
 #include "game/ui/hud/XPBar.h"
 #include "game/ui/overlays/OverlayManager.h"
+#include "game/ui/overlays/run/OverlayDeathScreen.h"
 #include "game/ui/overlays/resolver/OverlayResolver.h"
 #include "game/ui/overlays/screens/OverlayBossReward.h"
 #include "game/ui/overlays/screens/OverlayLevelUpReward.h"
@@ -112,6 +113,13 @@ struct RewardScreensScenario : test::ContentSceneFixture {
   template <class T>
   static T* Visible() {
     return OverlayManager::script()->GetVisibleOverlayOfType<T>();
+  }
+  // The end of a run opens its death screen first: plays on (at most 5 s) until it has come and gone.
+  void PassTheDeathScreen() {
+    for (int i = 0; i < 10 && !Visible<OverlayDeathScreen>(); ++i) engine.Frame();
+    ASSERT_NE(Visible<OverlayDeathScreen>(), nullptr) << "the run ends on its death screen";
+    for (int i = 0; i < 5 * 60 && Visible<OverlayDeathScreen>(); ++i) engine.Frame();
+    ASSERT_EQ(Visible<OverlayDeathScreen>(), nullptr);
   }
   void Screenshot(const std::string& name, const std::string& area = "screens") {
     device->Begin(SKY);
@@ -191,6 +199,7 @@ TEST_F(RewardScreensScenario, ALevelUpAtTheEndOfARunShowsItsRewardAndTheCoinsArr
   ASSERT_TRUE(ladder->HasUnclaimedReward());
   const int coins = Coins();
   rules->DispatchGameOver();
+  PassTheDeathScreen();
   engine.RunFrames(2);
   auto* screen = Visible<OverlayLevelUpReward>();
   ASSERT_NE(screen, nullptr);
@@ -391,6 +400,7 @@ TEST_F(RewardScreensScenario, AStuckPlayerIsOfferedTheWorldSkipBeforeTheGameOver
   Place("templates/ui/resolver/EndOfRunResolver.json");
   engine.Frame();
   rules->DispatchGameOver();
+  PassTheDeathScreen();
   engine.RunFrames(8);
   auto* skip = Visible<OverlaySkipWorld>();
   ASSERT_NE(skip, nullptr);

@@ -54,11 +54,7 @@ struct RunHudScenario : IslandSceneFixture {
     rules.upgradeResurrect = nullptr;
     PlayerFalls();
     EXPECT_TRUE(rules.IsGameOver());
-    for (int i = 0; i < 120; ++i) {
-      if (auto* shown = OverlayManager::script()->GetVisibleOverlayOfType<OverlayGameOver>()) return shown;
-      engine.Frame();
-    }
-    return nullptr;
+    return WaitForOverlay<OverlayGameOver>();  // after the death screen
   }
 };
 

@@ -2,7 +2,8 @@
 // one at a time in order, counted pushes complete a swipe step, the chest's reward screen opens once
 // however often the chest is pushed, the seen flag is written when the tutorial ends (its scene
 // load is deferred) and, after a restart, a replay drops the reward step. The tutorial scene from
-// content runs every one of its steps: swipes, the dummy, the wait, the coins, the boss and the chest.
+// content runs every one of its steps: swipes, the dummy, power moves, the wait, the coins, the coin
+// box, the boss and the chest.
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
@@ -12,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/ui/UiOverlay.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 #include "engine/anim/Animation.h"
@@ -22,8 +24,10 @@
 #include "game/fighters/enemies/AIBossTutorial.h"
 #include "game/fighters/enemies/AIChest.h"
 #include "game/modes/breakers/BossBreakerTutorial.h"
+#include "game/world/hazards/DestructibleBox.h"
 #include "game/world/pickups/Coin.h"
 #include "game/fighters/body/PushForceReceiver.h"
+#include "game/fighters/controls/Controls.h"
 #include "game/fighters/enemies/ArrowMovement.h"
 #include "game/fighters/player/Player.h"
 #include "game/fighters/player/PlayerController.h"
@@ -38,6 +42,12 @@
 namespace {
 
 struct TutorialScenario : test::ContentSceneFixture {
+  // What a step's speech bubble says.
+  static std::string BubbleOf(HowToPlayStep& step) {
+    eng::Transform* node = step.transform().Find("UI/Bubble/Text");
+    eng::Text* text = node ? node->gameObject().GetComponent<eng::Text>() : nullptr;
+    return text ? text->text() : "<no bubble>";
+  }
   TutorialScenario() : ContentSceneFixture("brumlo-tutorial") {
     intro.id = "intro_swipe";
     eng::SceneManager::RegisterScene("TutorialNext", [](eng::Scene& s) { s.CreateObject("Next"); });
@@ -161,7 +171,7 @@ TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsM
   Player* p = PlayerController::script()->GetPlayer();
   ASSERT_NE(p, nullptr);
   auto step = [&] { return rules->CurrentStep() ? rules->CurrentStep()->gameObject().name : std::string("(none)"); };
-  for (const char* name : {"StepPush", "StepTimed", "StepCoins", "StepBoss", "StepReward"})
+  for (const char* name : {"StepPush", "StepPowermove", "StepTimed", "StepCoins", "StepCoinsBox", "StepBoss", "StepReward"})
     EXPECT_FALSE(eng::GameObject::Find(name)) << name << " waits for its turn";
   EXPECT_EQ(step(), "StepSwipe");
   for (int i = 0; i < 3; ++i) p->movement->Move();
@@ -174,6 +184,32 @@ TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsM
   ASSERT_NE(dummy, nullptr);
   dummy->GetComponent<Creature>()->Die();
   engine.RunSeconds(1.5f);
+
+  // Power moves: held pushes count, quick ones do not.
+  ASSERT_EQ(step(), "StepPowermove");
+  EXPECT_EQ(BubbleOf(*rules->CurrentStep()), localization.GetTranslation("Tutorial/Powermove"));
+  Controls* controls = p->movement->controls.Get();
+  ASSERT_NE(controls, nullptr);
+  // Each push from the ring's middle, and the player caught again before it flies off the ring.
+  auto push = [&](int heldFrames) {
+    p->thisRigidbody->SetPosition({0, 0});
+    p->thisRigidbody->SetVelocity({0, 0});
+    controls->MoveStarted.Invoke();
+    engine.RunFrames(heldFrames);
+    controls->Move.Invoke();
+    engine.RunSeconds(0.2f);
+    ASSERT_FALSE(p->HasDied());
+    p->thisRigidbody->SetPosition({0, 0});
+    p->thisRigidbody->SetVelocity({0, 0});
+    engine.RunSeconds(0.2f);
+  };
+  for (int i = 0; i < 3; ++i) push(2);
+  EXPECT_EQ(step(), "StepPowermove") << "a quick push is no power move";
+  for (int i = 0; i < 2; ++i) push(40);
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialPowermove.png").string()));
+  EXPECT_EQ(step(), "StepPowermove");
+  push(40);
+  engine.RunSeconds(0.5f);
   EXPECT_EQ(step(), "StepTimed");
   engine.RunSeconds(4);
 
@@ -187,8 +223,19 @@ TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsM
     engine.RunFrames(5);
   }
   engine.RunSeconds(0.5f);
+  EXPECT_EQ(coins->Amount(), 3) << "one coin each";
+
+  // The coin box: the first strong push breaks it open.
+  ASSERT_EQ(step(), "StepCoinsBox");
+  EXPECT_EQ(BubbleOf(*rules->CurrentStep()), localization.GetTranslation("Tutorial/CoinsBox"));
+  auto* box = rules->CurrentStep()->gameObject().GetComponentInChildren<DestructibleBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(render.device()->SavePng((shots / "TutorialCoinsBox.png").string()));
+  const eng::Ref<DestructibleBox> boxRef(box);
+  box->GetComponent<PushForceReceiver>()->ForceReceived(0, {4, 0}, 1200, 1, &p->gameObject());
+  engine.RunSeconds(1.5f);
+  EXPECT_TRUE(!boxRef || !boxRef->gameObject().activeInHierarchy()) << "broken";
   const int beforeChest = coins->Amount();
-  EXPECT_EQ(beforeChest, 3) << "one coin each";
 
   // The boss: a tutorial boss that charges at the player.
   ASSERT_EQ(step(), "StepBoss");
@@ -243,7 +290,7 @@ TEST_F(TutorialScenario, TheTutorialSceneRunsEveryStepGrantsItsChestOnceAndEndsM
   engine.RunSeconds(1);
   auto* replay = dynamic_cast<RulesHowToPlay*>(GameRules::script());
   ASSERT_NE(replay, nullptr);
-  ASSERT_EQ(replay->_steps.size(), 5u) << "the chest step is dropped";
+  ASSERT_EQ(replay->_steps.size(), 7u) << "the chest step is dropped";
   for (const auto& s : replay->_steps) EXPECT_NE(s->gameObject().name, "StepReward");
   eng::SecurePrefs::Close();
 }

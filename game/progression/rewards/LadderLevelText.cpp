@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/framework/managers/LanguageManager.h"
 #include "game/framework/utils/StringUtils.h"
 #include "game/progression/rewards/RewardLadder.h"
 #include "game/publisher/BrumloEvent.h"
@@ -19,14 +20,22 @@ void LadderLevelText::OnStart() {
     return;
   }
   ladder->ClaimedRewards.Add(this, &LadderLevelText::Format);
+  if (LanguageManager* manager = LanguageManager::script()) manager->RegisterCustomLocalization(this);
   ReadTemplate();
   Format();
 }
 
 void LadderLevelText::OnDestroy() {
+  if (LanguageManager::HasInstance())
+    if (LanguageManager* manager = LanguageManager::script()) manager->RemoveCustomLoclization(this);
   if (!ladder) return;
   ladder->Changed.Remove(this);
   ladder->ClaimedRewards.Remove(this);
+}
+
+void LadderLevelText::Translate() {
+  ReadTemplate();
+  Format();
 }
 
 void LadderLevelText::ReadTemplate() {

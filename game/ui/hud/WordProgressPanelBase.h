@@ -54,7 +54,7 @@ class WordProgressPanelBase : public eng::Component {
   // Where marker i sits with jitter j, along the panel's axis.
   virtual eng::Vec3 MarkerPosition(int i, int jitter) const = 0;
   // The panel's own extras after the markers are made.
-  virtual void LayoutExtras(int levels) {}
+  virtual void LayoutExtras(int /*levels*/) {}
   virtual const char* BossClearedLine() const = 0;
   int Levels() const;
   // What a start does after subscribing: hides the templates, lays out the markers and shows the

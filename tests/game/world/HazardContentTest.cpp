@@ -11,13 +11,15 @@
 #include "engine/storage/Prefs.h"
 #include "game/world/hazards/Bomb.h"
 #include "game/world/hazards/Laser.h"
+#include "game/world/props/MaskContainer.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The project's hazard templates load, live and (the bomb) blow up without an error.
+// The project's hazard templates load, live and (the bomb) blow up without an error in a scene that
+// holds the arena's circle.
 TEST(HazardContentTest, TemplatesRunHeadlessAndTheBombGoesOffFromItsClip) {
   test::TempDir prefs("brumlo-hazard-content");
   eng::Prefs::Open(prefs.Path());
@@ -25,6 +27,8 @@ TEST(HazardContentTest, TemplatesRunHeadlessAndTheBombGoesOffFromItsClip) {
     eng::Engine engine;
     eng::ContentDatabase db;
     eng::LogCapture log;
+    // As in every game scene, the arena's circle at the centre (a thrown block is kept over it).
+    engine.CreateObject("Arena")->AddComponent<MaskContainer>()->dist = 7;
     int loaded = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(db.root()) / "templates" / "Hazards")) {
       SCOPED_TRACE(entry.path().string());

@@ -16,6 +16,7 @@
 #include "game/world/segments/LevelRandomizerIslandMode.h"
 #include "game/world/segments/LevelRandomizerVersus.h"
 #include "game/world/segments/NameGenerator.h"
+#include "game/modes/RulesIsland.h"
 #include "game/world/segments/PredefinedWorld.h"
 #include "game/world/segments/PredefinedWorldCollection.h"
 #include "game/world/segments/World.h"
@@ -217,6 +218,41 @@ TEST_F(SegmentDataTest, HandMadeRunsFollowTheClearCountThenDrawsTakeOver) {
     } else {
       EXPECT_EQ(island->GetLevels()[2]->name, "Boss") << "drawn from two clears on";
     }
+  }
+}
+
+// The content check refuses a hand-made run the island cannot play through.
+TEST_F(SegmentDataTest, TheContentCheckRefusesAHandMadeRunTheIslandCannotPlay) {
+  Pool made;
+  std::vector<LevelSegmentData*> ten;
+  for (int i = 0; i < RulesIsland::LEVEL_BEFORE_BOSS; ++i) ten.push_back(made.Add("L" + std::to_string(i)));
+  LevelSegmentData* boss = made.Add("Boss");
+  LevelSegmentData* reward = made.Add("Reward");
+  std::vector<LevelSegmentData*> withHole = ten;
+  withHole[4] = nullptr;
+  const struct {
+    const char* what;
+    std::vector<LevelSegmentData*> levels;
+    LevelSegmentData *boss, *reward;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {"complete", ten, boss, reward, {}},
+      {"a level short", {ten.begin(), ten.end() - 1}, boss, reward, {"_levels"}},
+      {"an empty entry", withHole, boss, reward, {"_levels/4"}},
+      {"no boss, no reward", ten, nullptr, nullptr, {"_boss", "_reward"}},
+  };
+  for (const auto& c : cases) {
+    struct : eng::ContentIssues {
+      void Report(const std::string& field, const std::string&) override { fields.push_back(field); }
+      eng::ContentDatabase& database() override { std::abort(); }
+      std::vector<std::string> fields;
+    } issues;
+    PredefinedWorld run;
+    run._levels = c.levels;
+    run._boss = c.boss;
+    run._reward = c.reward;
+    run.ValidateContent(issues);
+    EXPECT_EQ(issues.fields, c.refused) << c.what;
   }
 }
 
