@@ -1,6 +1,5 @@
 #include "game/framework/DebugRestart.h"
 
-#ifdef BRUMLO_DEBUG_BUILD
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 
@@ -9,4 +8,3 @@ void DebugRestart::OnUpdate() {
   if (eng::Scene* active = eng::SceneManager::activeScene())
     eng::SceneManager::LoadScene(active->name(), eng::LoadSceneMode::Single);
 }
-#endif

@@ -1,7 +1,6 @@
 #pragma once
-// Debug builds only: releasing R reloads the active scene by its name as the only scene (no
-// transition, no record of the load).
-#ifdef BRUMLO_DEBUG_BUILD
+// A helper of the test scenes: releasing R reloads the active scene by its name as the only scene
+// (no transition, no record of the load).
 #include "engine/core/Component.h"
 
 class DebugRestart : public eng::Component {
@@ -10,4 +9,3 @@ class DebugRestart : public eng::Component {
   // Each frame: a release of R in this frame asks for the reload (done at the end of the frame).
   void OnUpdate() override;
 };
-#endif

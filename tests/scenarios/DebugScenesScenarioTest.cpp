@@ -1,11 +1,15 @@
 // The test scene of the trail grid and the sorting-order example, from content: 30 x 60 trails laid
 // out around the origin and moved up after a moment; the example's order counts up once a second
 // with its badge kept above it; the keyboard-driven ball beside them rolls, jumps and reloads the
-// scene. The frames are saved under the build folder's screenshots/debug/.
+// scene. Releasing R in the test arena starts it afresh. The frames are saved under the build
+// folder's screenshots/debug/.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputEvent.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/fighters/player/Player.h"
+#include "game/fighters/player/PlayerController.h"
 #include "game/framework/MovementTest.h"
 #include "game/framework/PatternTest.h"
 #include "game/world/effects/LayerSortingOrder.h"
@@ -100,6 +104,27 @@ TEST_F(DebugScenes, RInThePatternsSceneLoadsItAgain) {
   ASSERT_NE(eng::SceneManager::activeScene(), nullptr);
   EXPECT_EQ(eng::SceneManager::activeScene()->name(), "Patterns");
   EXPECT_NE(eng::FindObjectOfType<MovementTest>(), nullptr);
+}
+
+TEST_F(DebugScenes, ReleasingRStartsTheTestArenaAfresh) {
+  ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Arena"));
+  engine.RunSeconds(1);
+  ASSERT_NE(PlayerController::script(), nullptr);
+  const eng::Ref<Player> before(PlayerController::script()->GetPlayer());
+  ASSERT_TRUE(before);
+  before->thisRigidbody->SetPosition({3, 2});
+  input.Push(eng::InputEvent::Key(true, eng::KeyCode::R));
+  engine.RunFrames(3);
+  EXPECT_TRUE(before) << "holding R does nothing";
+  input.Push(eng::InputEvent::Key(false, eng::KeyCode::R));
+  engine.RunFrames(2);
+  EXPECT_FALSE(before) << "the old arena is gone";
+  ASSERT_NE(eng::SceneManager::activeScene(), nullptr);
+  EXPECT_EQ(eng::SceneManager::activeScene()->name(), "Arena");
+  ASSERT_NE(PlayerController::script(), nullptr);
+  Player* player = PlayerController::script()->GetPlayer();
+  ASSERT_NE(player, nullptr);
+  EXPECT_GT(eng::Vec2::Distance(player->transform().position2(), {3, 2}), 1) << "a new fighter at its start";
 }
 
 }  // namespace

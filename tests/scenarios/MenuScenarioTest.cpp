@@ -71,6 +71,7 @@
 #include "game/modes/breakers/TextBreaker.h"
 #include "game/publisher/VindleSDKAdapter.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/menu/LevelSelectorCharacterImage.h"
 #include "game/ui/menu/IntroBreaker.h"
 #include "game/ui/menu/IntroData.h"
 #include "game/ui/menu/MainMenuIsland.h"
@@ -392,7 +393,13 @@ TEST_F(MenuScenario, StartUpLeadsThroughTheLogoToTheMenuWithTheFirstWorldsIsland
   ASSERT_NE(raw, nullptr);
   ASSERT_NE(raw->texture, nullptr);
   EXPECT_GT(raw->texture->framesDrawn(), 0u);
-  EXPECT_NEAR(raw->uvRect.x, 0.5f, 1e-4);
+  // The window follows the figure, which wanders a little on its stage.
+  auto* follow = window->GetComponent<LevelSelectorCharacterImage>();
+  ASSERT_NE(follow, nullptr);
+  const eng::Vec2 framed = LevelSelectorCharacterImage::WindowPosition(
+      follow->_camera->transform().position2() - follow->_target->transform().position2());
+  EXPECT_NEAR(raw->uvRect.x, framed.x, 1e-4);
+  EXPECT_NEAR(raw->uvRect.x, 0.5f, 0.05f);
   EXPECT_NEAR(raw->uvRect.width, 200.0f / 1920, 1e-5);
   EXPECT_EQ(StartScene::script()->StartSceneName(), "Menu");
   for (const auto& line : log.lines()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
@@ -1330,7 +1337,11 @@ TEST_F(MenuScenario, TheSettingsLanguageButtonShowsTheFlagAndOpensTheLanguageScr
   EXPECT_EQ(Shown(std::string(SETTINGS) + "Controls/ControlsSwitch/State0/Label"), "滑动");
   Screenshot("settings-zh", "uistruct");
 
-  // The control-scheme switch starts on the active scheme and stores each choice.
+  // The control-scheme switch starts on the active scheme (swiping, for a stored one that is gone)
+  // and stores each choice in turn.
+  EXPECT_EQ(Shown(std::string(SETTINGS) + "Controls/ControlsSwitch/State1/Label"), "单指");
+  Tap(std::string(SETTINGS) + "Controls/ControlsSwitch");
+  EXPECT_EQ(eng::Prefs::GetString("controls_main"), "single_touch");
   Tap(std::string(SETTINGS) + "Controls/ControlsSwitch");
   EXPECT_EQ(eng::Prefs::GetString("controls_main"), "swipe");
   Restart();

@@ -19,10 +19,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/ui/UiFixture.h"
 
-#ifdef BRUMLO_DEBUG_BUILD
 #include "engine/core/Scene.h"
 #include "game/framework/DebugRestart.h"
-#endif
 
 namespace {
 
@@ -244,7 +242,6 @@ TEST_F(UtilitiesTest, TheSortingReadmeCountsTheOrderUpOnceASecondAndTheChildrenF
   EXPECT_EQ(childSprite->sortingLayerName, "Front");
 }
 
-#ifdef BRUMLO_DEBUG_BUILD
 TEST_F(UtilitiesTest, DebugRestartReloadsTheActiveSceneWhenRIsReleased) {
   int builds = 0;
   eng::SceneManager::RegisterScene("Level", [&](eng::Scene& s) {
@@ -260,6 +257,5 @@ TEST_F(UtilitiesTest, DebugRestartReloadsTheActiveSceneWhenRIsReleased) {
   engine.RunFrames(2);
   EXPECT_EQ(builds, 2);
 }
-#endif
 
 }  // namespace
