@@ -6,10 +6,10 @@ void TransitionWithAnimator::Methods(eng::MethodTable<TransitionWithAnimator>& m
 }
 
 bool TransitionWithAnimator::RunsTestCycle() {
-#ifdef NDEBUG
-  return false;
-#else
+#ifdef BRUMLO_DEBUG_BUILD
   return true;
+#else
+  return false;
 #endif
 }
 
