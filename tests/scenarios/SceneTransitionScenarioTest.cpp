@@ -22,6 +22,7 @@
 #include "game/framework/StateController.h"
 #include "game/framework/TransitionCover.h"
 #include "game/framework/TransitionWithAnimator.h"
+#include "game/ui/UIVectorImage.h"
 #include "game/ui/overlays/OverlayManager.h"
 #include "game/world/camera/CameraShaderTransition.h"
 #include "scenarios/IslandSceneFixture.h"
@@ -220,7 +221,9 @@ TEST_F(SceneTransitionScenario, TheSettingsLanguageButtonShowsItsFlag) {
   ASSERT_NE(flag, nullptr);
   auto* image = flag->GetComponent<eng::Image>();
   ASSERT_NE(image, nullptr);
-  ASSERT_EQ(image->sprite, "sprites/FlagEnglish.json");
+  const auto* shapes = flag->GetComponent<UIVectorImage>();
+  const std::string shown = !image->sprite.empty() ? image->sprite : shapes && shapes->picture ? shapes->picture->path : "";
+  ASSERT_EQ(shown, "sprites/FlagEnglish.json");
   engine.RunFrames(2);
   Save("settings_flag");
   const eng::Rect r = flag->GetComponent<eng::RectTransform>()->worldRect();
