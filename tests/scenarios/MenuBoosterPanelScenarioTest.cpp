@@ -46,8 +46,12 @@ TEST_F(MenuBoosterPanel, EachBoosterShowsWhileItHoldsSomething) {
     EXPECT_EQ(Shows(Row("OfflineEarnings")), c.offline) << at;
     EXPECT_EQ(Shows(Row("Coins3x")), c.coins3x) << at;
     EXPECT_EQ(Shows(Row("OfflineHint")), c.hint) << at;
-    if (c.offlineText) EXPECT_EQ(Shown(Row("OfflineEarnings/Value")), c.offlineText) << at;
-    if (c.usesText) EXPECT_EQ(Shown(Row("Coins3x/Uses/Count")), c.usesText) << at;
+    if (c.offlineText) {
+      EXPECT_EQ(Shown(Row("OfflineEarnings/Value")), c.offlineText) << at;
+    }
+    if (c.usesText) {
+      EXPECT_EQ(Shown(Row("Coins3x/Uses/Count")), c.usesText) << at;
+    }
   }
   // A run spends a use of the 3x coins: the count follows.
   auto* coins3x = content.Load<Booster>("data/economy/booster_coins3x.json");

@@ -156,7 +156,9 @@ TEST_F(UIAnimationsScenario, TheConfirmationScreensStampThePurchaseBeforeTheyCon
       eng::GameObject* button = Below(root, confirmButton);
       ASSERT_NE(button, nullptr);
       button->GetComponent<ButtonBase>()->Click();
-      if (priced) EXPECT_EQ(coins->Amount(), 4000 - price) << "paid once";
+      if (priced) {
+        EXPECT_EQ(coins->Amount(), 4000 - price) << "paid once";
+      }
       std::vector<bool> heard(sounds.size(), false);
       auto listen = [&] {
         for (size_t i = 0; i < sounds.size(); ++i)

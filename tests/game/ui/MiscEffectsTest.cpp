@@ -156,8 +156,9 @@ TEST_F(MiscEffectsTest, APurchaseClipThatNeverReportsItsEndIsRefused) {
     Issues issues;
     go->AddComponent<PurchaseAnimation>()->ValidateContent(issues);
     EXPECT_EQ(issues.messages.size(), c.refused ? 1u : 0u) << c.name;
-    if (c.refused && !issues.messages.empty())
+    if (c.refused && !issues.messages.empty()) {
       EXPECT_NE(issues.messages[0].find(c.name), std::string::npos) << "names the object";
+    }
   }
 }
 
