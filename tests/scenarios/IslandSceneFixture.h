@@ -22,9 +22,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayerSettings.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SoftwareDevice.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SecurePrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GlyphTextMeasurer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlay.h"
@@ -64,8 +67,14 @@ class IslandSceneFixture : public ::testing::Test {
     input.SetScreen(WIDTH, HEIGHT, 96);
     eng::TextMeasurer::Set(&measurer);
     localization.LoadTables(eng::Localization::DefaultTextsDir());
+    // The project's sorting layers reach the canvases as the program gives them: which full-screen
+    // canvas is the topmost depends on them.
+    if (auto* layers = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
+      layers->ApplyTo(sortingLayers);
+    eng::Canvas::UseSortingLayers(&sortingLayers);
   }
   ~IslandSceneFixture() override {
+    eng::Canvas::UseSortingLayers(nullptr);
     eng::SceneManager::LoadSceneNow("Empty");
     VindleSDKAdapter::DestroyInstance();
     eng::TextMeasurer::Set(nullptr);
@@ -250,6 +259,7 @@ class IslandSceneFixture : public ::testing::Test {
   test::TempDir dir;
   eng::Engine engine;
   eng::ContentDatabase content;
+  eng::SortingLayers sortingLayers;
   eng::ContentPollSystem poll{engine, content};
   ContentResources resources{content};
   eng::LogCapture log;

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/render/SortingLayerSettings.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/Currency.h"
 #include "game/modes/Stat.h"
@@ -22,17 +20,7 @@
 namespace {
 
 struct RunHudScenario : IslandSceneFixture {
-  // The project's sorting layers, as the program gives them to the canvases: which full-screen
-  // canvas is the topmost depends on them.
-  RunHudScenario() : IslandSceneFixture("uistruct") {
-    English();
-    if (auto* settings = content.Load<eng::SortingLayerSettings>("data/settings/sorting_layers.json"))
-      settings->ApplyTo(layers);
-    eng::Canvas::UseSortingLayers(&layers);
-  }
-  ~RunHudScenario() override { eng::Canvas::UseSortingLayers(nullptr); }
-
-  eng::SortingLayers layers;
+  RunHudScenario() : IslandSceneFixture("uistruct") { English(); }
 
   static eng::Canvas* HudCanvas() {
     eng::GameObject* hud = Find("HUD");
