@@ -40,17 +40,6 @@ struct CameraAidsScenario : test::ContentSceneFixture {
     enemies = eng::FindObjectsOfType<AITemplate>();
     return player;
   }
-  // Holds a fighter still where it is put, alive even off the ring, so that the view and the fighters
-  // stay where the case wants.
-  static void Pin(eng::GameObject& fighter, eng::Vec2 at) {
-    if (auto* creature = fighter.GetComponent<Creature>()) creature->dieFromMask = false;
-    fighter.transform().SetPosition(eng::Vec3{at.x, at.y, 0});
-    if (auto* body = fighter.GetComponent<eng::Rigidbody2D>()) {
-      body->SetPosition(at);
-      body->SetVelocity({});
-      body->SetBodyType(eng::RigidbodyType2D::Kinematic);
-    }
-  }
   std::vector<OffScreenPointerGfx*> Shown() const {
     std::vector<OffScreenPointerGfx*> shown;
     for (const auto& p : pointers->GetPointers())

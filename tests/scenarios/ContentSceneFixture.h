@@ -14,11 +14,13 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LanguageStore.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/Prefs.h"
 #include "game/economy/ContentResources.h"
+#include "game/fighters/body/Creature.h"
 #include "game/framework/Resources.h"
 #include "game/ui/LocalizedText.h"
 #include "support/TempDir.h"
@@ -49,6 +51,18 @@ struct ContentSceneFixture : ::testing::Test {
       if (text->term.empty()) continue;
       EXPECT_TRUE(localization.HasTranslation(text->term))
           << text->gameObject().name << " would show the raw term \"" << text->term << "\"";
+    }
+  }
+
+  // Holds a fighter still where it is put, alive even off the ring, so that the view and the fighters
+  // stay where a case wants them.
+  static void Pin(eng::GameObject& fighter, eng::Vec2 at) {
+    if (auto* creature = fighter.GetComponent<Creature>()) creature->dieFromMask = false;
+    fighter.transform().SetPosition(eng::Vec3{at.x, at.y, 0});
+    if (auto* body = fighter.GetComponent<eng::Rigidbody2D>()) {
+      body->SetPosition(at);
+      body->SetVelocity({});
+      body->SetBodyType(eng::RigidbodyType2D::Kinematic);
     }
   }
 

@@ -40,8 +40,8 @@
 
 namespace {
 
-struct RingPiecesScenario : test::ContentSceneFixture {
-  RingPiecesScenario() : ContentSceneFixture("brumlo-ring-pieces") {}
+struct RingDressingScenario : test::ContentSceneFixture {
+  RingDressingScenario() : ContentSceneFixture("brumlo-ring-dressing") {}
 
   // The segment described by `segmentName` among `world`'s levels, bosses or rewards, on the emptied
   // test arena.
@@ -62,16 +62,6 @@ struct RingPiecesScenario : test::ContentSceneFixture {
   }
   static Player* ThePlayer() {
     return PlayerController::script() ? PlayerController::script()->GetPlayer() : nullptr;
-  }
-  // Holds a fighter still where it is put, alive even off the ring.
-  static void Pin(eng::GameObject& fighter, eng::Vec2 at) {
-    if (auto* creature = fighter.GetComponent<Creature>()) creature->dieFromMask = false;
-    fighter.transform().SetPosition(eng::Vec3{at.x, at.y, 0});
-    if (auto* body = fighter.GetComponent<eng::Rigidbody2D>()) {
-      body->SetPosition(at);
-      body->SetVelocity({});
-      body->SetBodyType(eng::RigidbodyType2D::Kinematic);
-    }
   }
   static void PlaceBody(eng::GameObject& object, eng::Vec2 at) {
     object.transform().SetPosition(eng::Vec3{at.x, at.y, 0});
@@ -98,7 +88,7 @@ struct RingPiecesScenario : test::ContentSceneFixture {
   std::unique_ptr<eng::RenderSystem> render;
 };
 
-TEST_F(RingPiecesScenario, BossRingsZoomTheCameraOutAndLeanItTowardsTheBossTheTreasureRingTowardsTheChest) {
+TEST_F(RingDressingScenario, BossRingsZoomTheCameraOutAndLeanItTowardsTheBossTheTreasureRingTowardsTheChest) {
   const struct {
     const char* world;
     const char* segment;
@@ -164,7 +154,7 @@ TEST_F(RingPiecesScenario, BossRingsZoomTheCameraOutAndLeanItTowardsTheBossTheTr
   }
 }
 
-TEST_F(RingPiecesScenario, TheShoresGeyserBlastsWhoeverStandsByItAwayAndALogDriftsPastOnce) {
+TEST_F(RingDressingScenario, TheShoresGeyserBlastsWhoeverStandsByItAwayAndALogDriftsPastOnce) {
   LevelSegment* segment = LoadSegment("data/world/Reef.json", "Segment_RingShore");
   ASSERT_NE(segment, nullptr);
   auto* geyser = segment->gameObject().GetComponentInChildren<FlyEffect>();
@@ -226,7 +216,7 @@ TEST_F(RingPiecesScenario, TheShoresGeyserBlastsWhoeverStandsByItAwayAndALogDrif
 }
 
 // A bull kicks up dust on the ground behind it while it runs to either side, none while it stands.
-TEST_F(RingPiecesScenario, AChargingBullKicksUpDust) {
+TEST_F(RingDressingScenario, AChargingBullKicksUpDust) {
   LevelSegment* segment = LoadSegment("data/world/Reef.json", "Segment_RingPasture");
   ASSERT_NE(segment, nullptr);
   std::vector<GroundInstantiator*> kickers = eng::FindObjectsOfType<GroundInstantiator>();
@@ -279,7 +269,7 @@ TEST_F(RingPiecesScenario, AChargingBullKicksUpDust) {
 }
 
 // The first boss's thrown blocks are drawn back over the ring when they land beyond it.
-TEST_F(RingPiecesScenario, ThrownBlocksAreDrawnBackOverTheRing) {
+TEST_F(RingDressingScenario, ThrownBlocksAreDrawnBackOverTheRing) {
   test::LoadEmptyArena(engine);
   const struct {
     eng::Vec2 at;
@@ -303,7 +293,7 @@ TEST_F(RingPiecesScenario, ThrownBlocksAreDrawnBackOverTheRing) {
 
 // Each time the swarm's ring is made, its sequence of flyers is put in a new order before the ring's
 // placeholders take from it: the butterfly comes at different places of the swarm.
-TEST_F(RingPiecesScenario, TheSwarmComesInANewOrderEachTimeItsRingIsMade) {
+TEST_F(RingDressingScenario, TheSwarmComesInANewOrderEachTimeItsRingIsMade) {
   auto* swarm = content.Load<PlaceholderSequencedItemSet>("data/world/placeholders/Swarm.json");
   ASSERT_NE(swarm, nullptr);
   const auto butterflyAt = [&](int from) {

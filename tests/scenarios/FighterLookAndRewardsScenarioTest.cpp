@@ -43,8 +43,8 @@
 
 namespace {
 
-struct FighterLookAndRewardPieces : IslandSceneFixture {
-  FighterLookAndRewardPieces() : IslandSceneFixture("rewards") {}
+struct FighterLookAndRewards : IslandSceneFixture {
+  FighterLookAndRewards() : IslandSceneFixture("rewards") {}
 
   static std::string PictureOf(const eng::GameObject* go) {
     const auto* image = go ? go->GetComponent<UIVectorImage>() : nullptr;
@@ -64,7 +64,7 @@ struct FighterLookAndRewardPieces : IslandSceneFixture {
 // The menu shows the active skin's figure where its placeholder stood, wearing the belt and the
 // belt's front; picking another skin swaps the figure (the belt pieces move over, the skin's own
 // parts come with it); claiming a level changes the belt front and the preview of the next level.
-TEST_F(FighterLookAndRewardPieces, TheMenusFighterWearsTheActiveSkinTheBeltAndPreviewsTheNextLevel) {
+TEST_F(FighterLookAndRewards, TheMenusFighterWearsTheActiveSkinTheBeltAndPreviewsTheNextLevel) {
   auto* skins = Asset<SkinCollection>("data/fighters/Skins.json");
   auto* belt = Asset<Belt>("data/progression/Belt.json");
   auto* ladder = Asset<RewardLadder>("data/progression/RewardLadder.json");
@@ -133,7 +133,7 @@ TEST_F(FighterLookAndRewardPieces, TheMenusFighterWearsTheActiveSkinTheBeltAndPr
 }
 
 // The fighter of a run carries a tag over its head in its skin's colour, whichever skin it wears.
-TEST_F(FighterLookAndRewardPieces, TheRunsFighterIsTaggedInItsSkinsColour) {
+TEST_F(FighterLookAndRewards, TheRunsFighterIsTaggedInItsSkinsColour) {
   auto* skins = Asset<SkinCollection>("data/fighters/Skins.json");
   ASSERT_NE(skins, nullptr);
   for (const char* id : {"brumlo", "skin_crimson", "ninja"}) {
@@ -159,7 +159,7 @@ TEST_F(FighterLookAndRewardPieces, TheRunsFighterIsTaggedInItsSkinsColour) {
 // The level-up screen of level 8: its backdrop grows in and then pulses, and its steps show the
 // coin multiplier as "3X", which the claim grants as one use of the triple-coins booster. The
 // offline bonus icon reads its percentage whatever the row's multiplier.
-TEST_F(FighterLookAndRewardPieces, TheLevelUpScreenShowsTheMultiplierOnItsPulsingBackdrop) {
+TEST_F(FighterLookAndRewards, TheLevelUpScreenShowsTheMultiplierOnItsPulsingBackdrop) {
   auto* xp = Asset<XPSystem>("data/progression/XPSystem.json");
   auto* ladder = Asset<RewardLadder>("data/progression/RewardLadder.json");
   auto* uses = Asset<CountedObject>("data/economy/coins3x_uses.json");
@@ -219,7 +219,7 @@ TEST_F(FighterLookAndRewardPieces, TheLevelUpScreenShowsTheMultiplierOnItsPulsin
 }
 
 // The chest stop's backdrop is a shape the size of the screen's canvas, built once when it starts.
-TEST_F(FighterLookAndRewardPieces, TheChestStopsBackdropIsSizedToTheScreen) {
+TEST_F(FighterLookAndRewards, TheChestStopsBackdropIsSizedToTheScreen) {
   eng::GameObject* templ = content.LoadTemplate("templates/segments/RingChest.json");
   ASSERT_NE(templ, nullptr);
   ASSERT_TRUE(eng::SceneManager::LoadSceneNow("Empty"));
